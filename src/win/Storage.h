@@ -1,0 +1,63 @@
+// Moves blocks of bytes to and from files, global memory and the clipboard.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string_view>
+
+#include "core/Archive.h"
+#include "win/Handles.h"
+
+namespace qg {
+
+inline ByteView AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// Nothing if the file cannot be opened or read to its end.
+std::optional<Bytes> ReadWholeFile(const char* path);
+
+// Creates or replaces the file. A short write and a failed close are failures.
+bool WriteWholeFile(const char* path, ByteView bytes);
+
+// A moveable block with a copy of the bytes; empty if there is no memory for it.
+UniqueGlobal CopyToGlobal(ByteView bytes);
+
+// The contents of a global block, for the length of a scope. Empty for a null or invalid handle.
+class GlobalView : Pinned {
+public:
+    explicit GlobalView(HGLOBAL block);
+    ~GlobalView();
+
+    std::span<std::uint8_t> Get() const { return m_bytes; }
+    explicit operator bool() const { return m_bytes.data() != nullptr; }
+
+private:
+    HGLOBAL m_block;
+    std::span<std::uint8_t> m_bytes;
+};
+
+// Opens and empties the clipboard, and closes it at the end of the scope.
+class Clipboard : Pinned {
+public:
+    explicit Clipboard(HWND owner);
+    ~Clipboard();
+
+    explicit operator bool() const { return m_open; }
+
+    // The clipboard takes the data over; if it refuses, the data is freed.
+    template <typename Handle, auto Close>
+    bool Put(UINT format, UniqueHandle<Handle, Close> data) {
+        if (!m_open || !data || !::SetClipboardData(format, data.Get())) {
+            return false;
+        }
+        data.Release();
+        return true;
+    }
+
+private:
+    bool m_open;
+};
+
+}  // namespace qg
