@@ -27,7 +27,7 @@ extern "C" {
 
 /* ---- Life cycle ---- */
 
-/* Creates a chart of a QGOT_ object type as a child of `parent`, or without a window when `parent` is null.
+/* Creates a chart of a QGO_ object type as a child of `parent`, or without a window when `parent` is null.
  * Given the handle of a live chart instead of a type, creates that chart's window anew and keeps its
  * properties. `rect` and a nonzero `controlId` are required. Returns the chart's handle, or null. */
 QGAPI HWND WINAPI QGcreate(UINT_PTR typeOrChart, DWORD style, const RECT* rect, HWND parent, UINT controlId);
