@@ -3,9 +3,10 @@
 
 #include <array>
 
+#include "chart/Background.h"
+
 namespace qg {
 
-inline constexpr int kMaxAxes = 6;       // Y axes, each with a left and a right scale
 inline constexpr int kMaxExtraAxes = 5;  // extra X axes on each side of a scientific graph
 
 enum class YSide : unsigned char { Left, Right };

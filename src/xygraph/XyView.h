@@ -1,6 +1,7 @@
 // Which part of its data an x/y chart shows: graphed subsets, points and axes, paging and zoom.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
