@@ -70,7 +70,7 @@
 #define QGAS_GRID        3 /* The grid alone. */
 #define QGAS_TITLEONLY   4 /* The title alone. */
 #define QGAS_NONE        5 /* Nothing. */
-#define QGAS_NUMBERSONLY 6 /* Numbers without grid lines. */
+#define QGAS_NUMBERSONLY 6 /* Numbers and title, without ticks or grid. */
 
 /* QGP_nYAXISSCALECONTROL and its kin. */
 #define QGAC_AUTO   0 /* Logarithmic when positive limits span more than three decades. */
@@ -197,6 +197,11 @@
 #define QGZS_HORIZONTAL 1 /* Along X. */
 #define QGZS_VERTICAL   2 /* Along Y. */
 #define QGZS_BOTH       3 /* Both ways. */
+
+/* QGP_nZOOMKIND. */
+#define QGZK_CHART 0 /* The chart applies the zoom box. */
+#define QGZK_HOST  1 /* It only works out the extents and notifies. */
+#define QGZK_LINE  2 /* The same, for a line drawn in place of the box. */
 
 /* QGP_nCURSORMODE. A free line takes its place from QGP_nCURSORPOINT (x) or QGP_nCURSORSUBSET (y). */
 #define QGCM_NONE       0 /* No data cursor. */
