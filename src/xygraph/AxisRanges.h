@@ -1,0 +1,18 @@
+// Turns the data extents into the ranges that the axes of one image show.
+#pragma once
+
+#include "chart/ChartState.h"
+#include "xygraph/XyState.h"
+
+namespace qg {
+
+// Fills xy.ranges. Needs xy.mode and the sides of the graphed axes. A histogram's counts replace the Z
+// data. False, after QGERR_INVALIDDATA, when some range is empty.
+bool SetupAxisRanges(ChartState& chart, XyState& xy);
+
+// The X range of a point-number axis that shows `points` points.
+inline Interval PointNumberRange(int points, float margin) {
+    return {1.0 - margin, static_cast<double>(points) + margin};
+}
+
+}  // namespace qg

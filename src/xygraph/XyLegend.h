@@ -1,0 +1,22 @@
+// The legend of the x/y charts: its entries, the room it needs, and where it is drawn.
+#pragma once
+
+#include "chart/ChartState.h"
+#include "xygraph/XyState.h"
+
+namespace qg {
+
+class Canvas;
+
+// Rebuilds and measures chart.layout.legend.items.
+void LayoutLegendItems(Canvas& canvas, ChartState& chart, const XyState& xy);
+
+// Builds the entries and arranges them into chart.layout.legend. `availableWidth` is that of the graph, or 0
+// before it is known. A contour plot's value ranges replace the subset labels and the legend's subset list.
+void CalcLegendLayout(Canvas& canvas, ChartState& chart, XyState& xy, int availableWidth);
+
+// Draws the legend in whichever way its style and the kind of chart ask for: a grid, a flow, blocks beside
+// the axes, or the colour scale of a contour plot.
+void DrawXyLegend(Canvas& canvas, const ChartState& chart, const XyState& xy);
+
+}  // namespace qg
