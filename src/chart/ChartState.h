@@ -9,6 +9,7 @@
 #include "chart/Background.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartSettings.h"
+#include "chart/HotSpots.h"
 #include "chart/InterfaceSettings.h"
 #include "chart/Look.h"
 #include "chart/TableAnnotation.h"
@@ -62,11 +63,12 @@ struct ChartStatus {
 struct WorkingState {
     ColorSet colors{0, 0, 0, 0, 0, 0, 0};  // QGP_dwWORKING...: the set that everything is drawn with
     bool fixedFonts = false;
-    bool axesSwapped = false;    // horizontal bars: the points run down the side
-    int graphTableMode = 0;      // the graph's working choice of graph, table or both
-    bool scrollSubsets = false;  // a scroll bar pages through the subsets
-    bool scrollPoints = false;   // a scroll bar moves along the points
-    int currentScrollRow = 1;    // QGP_nCURRENTSCROLLROW
+    bool axesSwapped = false;     // horizontal bars: the points run down the side
+    int graphTableMode = 0;       // the graph's working choice of graph, table or both
+    bool scrollSubsets = false;   // a scroll bar pages through the subsets
+    bool scrollPoints = false;    // a scroll bar moves along the points
+    int currentScrollRow = 1;     // QGP_nCURRENTSCROLLROW
+    float unitsPerPixelY = 1.0f;  // of the image before the last resize: it lags by one
 };
 
 struct KeyDownData {
@@ -125,6 +127,7 @@ struct ChartState {
     WorkingState work;
     HostExchange exchange;
     ChartLayout layout;
+    HotSpots hotSpots;
 };
 
 }  // namespace qg

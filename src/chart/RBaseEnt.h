@@ -1,0 +1,194 @@
+// The base of every chart: it owns the records, the window and the image, and conducts their life.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "chart/ChartDialogs.h"
+#include "chart/ChartMenu.h"
+#include "chart/ChartState.h"
+#include "chart/ImageStage.h"
+#include "chart/Notifier.h"
+#include "chart/OffScreen.h"
+#include "chart/ScrollExchange.h"
+#include "chart/TextTable.h"
+#include "win/Window.h"
+
+namespace qg {
+
+class Canvas;
+
+// Why the data cursor is being drawn. Hosts pass these numbers to QGdrawcursor.
+enum class CursorDraw { Paint = 0, Move = 1, Erase = 2 };
+
+// The steps by which keys move the data cursor.
+enum class CursorMove {
+    Redraw = -1,
+    FirstPoint,
+    LastPoint,
+    NextPoint,
+    PointPageForward,
+    PreviousPoint,
+    PointPageBack,
+    FirstSubset,
+    LastSubset,
+    NextSubset,
+    SubsetPageForward,
+    PreviousSubset,
+    SubsetPageBack,
+};
+
+// Always owned by a std::shared_ptr. Every export and window message holds one for its length, so the
+// object outlasts a host that destroys the chart inside a notification; only Handle() turns null.
+class RBaseEnt : public Window {
+public:
+    ~RBaseEnt() override;
+
+    ChartState& State() { return m_state; }
+    const ChartState& State() const { return m_state; }
+    int ObjectType() const { return m_state.objectType; }
+
+    Notifier Messenger() const { return {Handle(), m_state.window.host}; }
+    void Notify(int code) const { Messenger().Notify(code); }
+
+    // Settings. An override calls its base class.
+
+    // Fills the default lists and sample data; called once, after construction.
+    virtual void InitDefaults();
+    // Validates the properties and derives what follows from them. A kind goes on to ReinitializeCustoms
+    // and BuildPopupMenu, and clears status.dataValid when it fails.
+    virtual bool Reinitialize();
+    // Selects the working tier. A kind ends by sending QGWN_REINITIALIZED.
+    virtual bool ReinitializeCustoms();
+    // Copies every working setting of the kind into its user tier. Call it before the change of tiers:
+    // the lists of subsets and points are seeded only while the host's are still in force.
+    virtual void SeedUserSettings();
+    virtual void SetQuickStyle(int style);
+
+    // The image.
+
+    // Fails inside another build, without valid data, and when drawing throws. A size of 0 is the window's.
+    bool ResetImage(BuildLevel level = BuildLevel::Full, int width = 0, int height = 0);
+    // Draws points that the host has just added.
+    virtual int PartialResetImage(int /*firstPoint*/, int /*count*/) { return 1; }
+    // Catches up with changed properties, unless the host has switched that off.
+    void BringUpToDate();
+    // Shows changed settings: ReinitializeCustoms, a full build, and an invalid viewer.
+    void ApplySettings();
+
+    ImageStage& Stage() { return m_stage; }
+    const ImageStage& Stage() const { return m_stage; }
+
+    // Paints what the last build left open; `area` is where the image lies in the target.
+    void DrawBackgrounds(HDC reference, HDC target, const Rect& area) const;
+    const OffScreen& Buffer() const { return m_buffer; }
+    // Makes a new off-screen bitmap of the window's size.
+    bool AllocateBuffer();
+
+    // Draws one table annotation at once, without a build. The context may be null.
+    virtual void DrawTable(int table, HDC dc);
+
+    // The end user.
+
+    // Clears the kind of the last hot spot, then looks for one at a client point.
+    bool TestHotSpot(Point client);
+    virtual void DrawCursor(HDC /*dc*/, CursorDraw /*reason*/) {}  // the context may be null
+    virtual void MoveCursor(CursorMove /*move*/) {}
+
+    bool LaunchPopupMenu(Point client);
+    // Carries out a popup command, whether or not the menu offers it.
+    int OnCommand(int command);
+
+    // Dialogs: modal, or one modeless instance of each, as QGP_nUSEMODALDIALOGS says.
+
+    // `page` is a page switch such as QGP_nALLOWFONTPAGE. Returns the result of a modal sheet, else 0.
+    int LaunchCustomize(int page = 0);
+    int LaunchExportDialog();
+    int LaunchPrintDialog(const PrintRequest& request);
+    int LaunchTextExport(bool toFile, const char* fileName);
+    int LaunchMaximize();
+
+    std::vector<int> CustomizePages() const { return SheetPages(m_state, OfferedPages()); }
+    int GetCustomizePageIndex(int page) const;
+    // What the buttons of the sheet do, modal or not.
+    void RestoreHostSettings();
+    void RepaintAfterCancel() const;
+
+    virtual TextExportTypes ExportTypes() const { return {}; }
+    std::string ExportText(const TextExportOptions& options) const;
+
+protected:
+    explicit RBaseEnt(int objectType);
+
+    // Runs before a build looks at the change marks.
+    virtual void PrepareBuild() {}
+    // Lays the chart out and draws it. The level is never Export: that is a Full build elsewhere.
+    virtual void DrawImage(Canvas& canvas, BuildLevel level) = 0;
+
+    // Finds the hot spot at a point in image units and copies it to exchange.lastHotSpot.
+    virtual bool GetHotSpot(Point image);
+
+    // Does nothing but drop the old menu for a chart without a window or without the permission.
+    void BuildPopupMenu(MenuRows body);
+    void DropPopupMenu() { m_menu.clear(); }
+    // Sees every command that the base did not finish, the common ones included.
+    virtual CommandResult OnMenuCommand(int /*command*/) { return CommandResult::Changed; }
+    // Copies the working settings that the kind's menu changes into the host tier.
+    virtual void KeepHostSettings() {}
+    // Grays the menu's item for the customisation sheet.
+    virtual bool CustomizeBlocked() const { return false; }
+
+    virtual PageOffer OfferedPages() const { return {}; }
+    virtual TextCells ExportCells(const TextExportOptions& /*options*/) const { return {}; }
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnWindowGone(HWND window) override;
+
+    // Points are client pixels. An override that wants the usual notification calls its base class.
+    virtual void OnMouseMove(Point point, WPARAM keys);
+    virtual void OnLButtonDown(Point point, WPARAM keys);
+    virtual void OnLButtonUp(Point point, WPARAM keys);
+    virtual void OnLButtonDblClk(Point point, WPARAM keys);
+    // `bar` is SB_HORZ or SB_VERT; the position is the message's own, a signed 16-bit number.
+    virtual void OnScroll(int /*bar*/, ScrollRequest /*request*/) {}
+    // The QGMP_ code or handle of the pointer while a drag is running.
+    virtual std::optional<int> DragPointer() const { return std::nullopt; }
+
+    // Shows a text as a one-item popup at a client point.
+    void ShowValuePopup(Point client, const std::string& text);
+
+private:
+    enum DialogSlot { kCustomizeSlot, kExportSlot, kPrintSlot, kTextSlot, kMaximizeSlot, kSlotCount };
+    using DialogMaker = std::function<ChartDialogs::Made()>;
+
+    void OnCreate();
+    void OnSize();
+    void OnPaint();
+    void OnPageLayout();
+    void OnRButtonDown(Point point);
+    void OnFocusChange(bool focused);
+    void OnKeyDown(int key, LPARAM details);
+    void OnKeyUp(int key);
+    void RunShortcut(int key, bool shift);
+
+    bool PaintBuffered(HDC dc, Size client);
+
+    int Launch(DialogSlot slot, const DialogMaker& make, int modelessResult);
+    int RunModalDialog(ChartDialog& dialog);
+    bool ShowModeless(DialogSlot slot, const DialogMaker& make);
+    void ConcludeCustomize(int result);
+
+    ChartState m_state;
+    ImageStage m_stage;
+    OffScreen m_buffer;
+    bool m_building = false;
+    MenuRows m_menu;  // empty: no popup
+    std::array<ChartDialogs::Made, kSlotCount> m_dialogs;
+};
+
+}  // namespace qg
