@@ -1,0 +1,85 @@
+// Ends a test program at its first crash, even where Windows or Wine would swallow the exception.
+#include "support/CrashReport.h"
+
+#include <windows.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+namespace qg::test {
+namespace {
+
+constexpr UINT kCrashExitCode = 99;
+
+struct CodeLocation {
+    std::string module;
+    unsigned long offset = 0;
+};
+
+CodeLocation Locate(const void* address) {
+    HMODULE module = nullptr;
+    if (!GetModuleHandleExA(
+            GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+            static_cast<const char*>(address), &module)) {
+        return {"unknown"};
+    }
+    std::array<char, MAX_PATH> buffer{};
+    const std::string path(buffer.data(), GetModuleFileNameA(module, buffer.data(), MAX_PATH));
+    return {path.substr(path.rfind('\\') + 1),
+            static_cast<unsigned long>(static_cast<const char*>(address) - reinterpret_cast<char*>(module))};
+}
+
+void PrintFrame(const void* address) {
+    const CodeLocation location = Locate(address);
+    std::printf("  at %s+0x%lx\n", location.module.c_str(), location.offset);
+}
+
+bool IsCrash(const EXCEPTION_RECORD& exception) {
+    switch (exception.ExceptionCode) {
+        case EXCEPTION_ACCESS_VIOLATION:
+            // The system's own probes, such as IsBadReadPtr, fault on purpose.
+            return !Locate(exception.ExceptionAddress).module.starts_with("kernel");
+        case EXCEPTION_ILLEGAL_INSTRUCTION:
+        case EXCEPTION_INT_DIVIDE_BY_ZERO:
+        case EXCEPTION_INT_OVERFLOW:
+        case EXCEPTION_STACK_OVERFLOW:
+            return true;
+        default:
+            return false;
+    }
+}
+
+LONG WINAPI OnException(EXCEPTION_POINTERS* pointers) {
+    const EXCEPTION_RECORD& exception = *pointers->ExceptionRecord;
+    if (!IsCrash(exception)) {
+        return EXCEPTION_CONTINUE_SEARCH;
+    }
+    std::printf("Exception %08lx\n", exception.ExceptionCode);
+    PrintFrame(exception.ExceptionAddress);
+    ReportCrash(exception.ExceptionCode == EXCEPTION_ILLEGAL_INSTRUCTION ? "undefined behaviour" : "fault");
+}
+
+}  // namespace
+
+void InstallCrashReport() {
+    AddVectoredExceptionHandler(1, OnException);
+    std::signal(SIGABRT, [](int) { ReportCrash("abort"); });
+}
+
+void ReportCrash(const char* reason) {
+    std::printf("CRASH: %s\n", reason);
+    std::array<void*, 24> frames{};
+    const USHORT count = CaptureStackBackTrace(1, static_cast<DWORD>(frames.size()), frames.data(), nullptr);
+    for (const void* returnAddress : std::span(frames).first(count)) {
+        PrintFrame(static_cast<const char*>(returnAddress) - 1);
+    }
+    std::fflush(stdout);
+    TerminateProcess(GetCurrentProcess(), kCrashExitCode);
+    std::_Exit(kCrashExitCode);
+}
+
+}  // namespace qg::test

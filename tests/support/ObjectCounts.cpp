@@ -1,0 +1,32 @@
+// Counts the system objects that the process holds, for finding leaks.
+#include "support/ObjectCounts.h"
+
+#include <windows.h>
+
+namespace qg::test {
+namespace {
+
+// GetGuiResources gives 0 under Wine, but the low word of a handle is enough to name its object.
+template <class Predicate>
+int CountHandles(Predicate isLive) {
+    int count = 0;
+    for (UINT_PTR value = 1; value <= 0xFFFF; ++value) {
+        count += isLive(reinterpret_cast<void*>(value)) ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+int CountGdiObjects() {
+    return CountHandles([](void* handle) { return GetObjectType(handle) != 0; });
+}
+
+int CountMenus() {
+    // Wine reaches each menu through an odd value too.
+    return CountHandles([](void* handle) {
+        return reinterpret_cast<UINT_PTR>(handle) % 2 == 0 && IsMenu(static_cast<HMENU>(handle));
+    });
+}
+
+}  // namespace qg::test
