@@ -90,6 +90,7 @@ inline constexpr int kFirstExtraLegendId = 10000;
 struct LegendItem {
     int id = 0;  // subset or slice index, or kFirstExtraLegendId + n
     int axis = 0;
+    int group = 0;  // the flowing band it belongs to; negative for none
     std::string text;
     Sample sample;
     int sampleWidth = 0;  // both widths are measured by AddLegendItem

@@ -1,0 +1,50 @@
+// The rectangles that an image's labels, symbols and lines occupy, and the search for a free place among
+// them.
+#pragma once
+
+#include <optional>
+
+#include "chart/ChartSettings.h"
+#include "core/Geometry.h"
+#include "core/RectIndex.h"
+
+namespace qg {
+
+// Where a label may go. To occupy or test a rectangle of your own, use Occupy or OccupyIfFree.
+enum class LabelFit {
+    Always,      // the first free place, or else the last one tried
+    IfFree,      // one of the first four places, or not at all
+    UpperRight,  // only there, if it is free; on the ellipse, only at the first angle
+    UpperLeft,
+    LowerLeft,
+    LowerRight,
+};
+
+class LabelSpace {
+public:
+    // Starts afresh, with everything outside the graph occupied.
+    void BuildExclusionRects(const Rect& graph);
+    void Clear() { m_occupied.Clear(); }
+
+    bool IsFree(const Rect& rect) const { return !m_occupied.Overlaps(rect); }
+    void Occupy(const Rect& rect) { m_occupied.Add(rect); }
+    bool OccupyIfFree(const Rect& rect);
+
+    // Places a label `gap` away from a corner of `at`, counterclockwise from the upper right, and occupies
+    // its rectangle.
+    std::optional<Rect> PlaceLabelRect(Point at, Size label, Size gap, LabelFit fit = LabelFit::Always);
+
+    // Places a label on the ellipse of these radii round `at`, at the host's angles, moving outward when all
+    // are taken, and occupies its rectangle.
+    std::optional<Rect> CalcAngleOffset(const LabelPlacement& settings, Point at, Size label, Size radii,
+                                        LabelFit fit = LabelFit::Always);
+
+    // Hosts read back the growth limit as it was used, once a label has been placed by it.
+    void WriteBackGrowthLimit(LabelPlacement& settings);
+
+private:
+    RectIndex m_occupied;
+    bool m_growthLimitUsed = false;
+};
+
+}  // namespace qg
