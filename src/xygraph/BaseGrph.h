@@ -1,0 +1,41 @@
+// What the graph, the scientific graph and the polar graph share: the x/y records and their upkeep.
+#pragma once
+
+#include "chart/RBaseEnt.h"
+#include "xygraph/Paging.h"
+#include "xygraph/XyState.h"
+
+namespace qg {
+
+class BaseGrph : public RBaseEnt {
+public:
+    XyState& Xy() { return m_xy; }
+    const XyState& Xy() const { return m_xy; }
+
+    void InitDefaults() override;
+    // Ends with ReinitializeCustoms; the kinds then build their menus.
+    bool Reinitialize() override;
+    bool ReinitializeCustoms() override;
+    void SeedUserSettings() override;
+
+    // The window's bars in their present roles. Take a new one after the host has had control.
+    PagingBars Bars() const { return {Handle(), State().work.axesSwapped}; }
+
+    // Choose the page of subsets or points that the scroll bars stand at.
+    void CalcSubsetsToGraph() { qg::CalcSubsetsToGraph(State(), m_xy, Bars()); }
+    void CalcPointsToGraph() { qg::CalcPointsToGraph(State(), m_xy, Bars()); }
+
+protected:
+    explicit BaseGrph(int objectType);
+
+    PageOffer OfferedPages() const override;
+
+private:
+    bool DeriveFromData();
+    void DeriveView();
+    void ChooseGraphed();
+
+    XyState m_xy;
+};
+
+}  // namespace qg
