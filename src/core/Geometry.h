@@ -33,6 +33,7 @@ struct Rect {
     static constexpr Rect FromSize(Point origin, Size size) {
         return {origin.x, origin.y, SatAdd(origin.x, size.width), SatAdd(origin.y, size.height)};
     }
+    static constexpr Rect FromCorners(Point a, Point b) { return {a.x, a.y, b.x, b.y}; }
     static constexpr Rect Around(Point center, int dx, int dy) {
         return Rect{center.x, center.y, center.x, center.y}.Inflated(dx, dy);
     }

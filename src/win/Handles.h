@@ -74,6 +74,32 @@ private:
     T m_old;
 };
 
+// Storage for a static object that has to stay usable while other static objects are being destroyed.
+template <typename T>
+union Immortal {
+    Immortal() : value() {}
+    ~Immortal() {}
+
+    T value;
+};
+
+// Runs `action` where Windows has called us, and no exception may pass.
+template <typename Result, typename Action>
+Result Guarded(Result onFailure, Action action) noexcept {
+    try {
+        return action();
+    } catch (...) {
+        return onFailure;
+    }
+}
+template <typename Action>
+bool Guarded(Action action) noexcept {
+    return Guarded(false, [&] {
+        action();
+        return true;
+    });
+}
+
 // Selects a pen, brush, font or bitmap into a real device context for the length of a scope.
 class ScopedSelection : Pinned {
 public:

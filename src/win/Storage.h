@@ -18,8 +18,14 @@ inline ByteView AsBytes(std::string_view text) {
 // Nothing if the file cannot be opened or read to its end.
 std::optional<Bytes> ReadWholeFile(const char* path);
 
-// Creates or replaces the file. A short write and a failed close are failures.
-bool WriteWholeFile(const char* path, ByteView bytes);
+enum class WriteResult { Written, CannotOpen, CannotWrite };
+
+// Creates or replaces the file. A short write and a failed close are failures, and leave no partial file.
+WriteResult TryWriteFile(const char* path, ByteView bytes);
+
+inline bool WriteWholeFile(const char* path, ByteView bytes) {
+    return TryWriteFile(path, bytes) == WriteResult::Written;
+}
 
 // A moveable block with a copy of the bytes; empty if there is no memory for it.
 UniqueGlobal CopyToGlobal(ByteView bytes);
@@ -38,7 +44,7 @@ private:
     std::span<std::uint8_t> m_bytes;
 };
 
-// Opens and empties the clipboard, and closes it at the end of the scope.
+// Holds the clipboard open for the length of a scope. The first Put replaces what was on it.
 class Clipboard : Pinned {
 public:
     explicit Clipboard(HWND owner);
@@ -46,10 +52,12 @@ public:
 
     explicit operator bool() const { return m_open; }
 
+    bool Empty();
+
     // The clipboard takes the data over; if it refuses, the data is freed.
     template <typename Handle, auto Close>
     bool Put(UINT format, UniqueHandle<Handle, Close> data) {
-        if (!m_open || !data || !::SetClipboardData(format, data.Get())) {
+        if (!data || !(m_emptied || Empty()) || !::SetClipboardData(format, data.Get())) {
             return false;
         }
         data.Release();
@@ -58,6 +66,7 @@ public:
 
 private:
     bool m_open;
+    bool m_emptied = false;
 };
 
 }  // namespace qg

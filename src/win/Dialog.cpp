@@ -1,0 +1,266 @@
+// Dialog procedure, keyboard hook and control access.
+#include "win/Dialog.h"
+
+#include "win/Resources.h"
+#include "win/Window.h"
+
+namespace qg {
+namespace {
+
+// Marks a window that has a keyboard interface. The value tells our windows from those of another copy of the
+// library.
+constexpr char kKeyboardProperty[] = "QGGraphs.KeyboardInterface";
+constexpr UINT kLastKeyMessage = 0x108;
+
+LRESULT CALLBACK KeyboardHook(int code, WPARAM removal, LPARAM lParam) {
+    if (code >= 0 && removal == PM_REMOVE) {
+        MSG& message = *reinterpret_cast<MSG*>(lParam);
+        if (message.message >= WM_KEYFIRST && message.message <= kLastKeyMessage &&
+            KeyboardInterface::PreTranslate(message)) {
+            message = {.time = message.time, .pt = message.pt};  // the host's loop gets a WM_NULL
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, removal, lParam);
+}
+
+HINSTANCE TemplateModule(int templateId) {
+    return ModuleWithResource(reinterpret_cast<const char*>(RT_DIALOG), MAKEINTRESOURCEA(templateId));
+}
+
+}  // namespace
+
+LRESULT Controls::Send(int id, UINT message, WPARAM wParam, LPARAM lParam) const {
+    return ::SendDlgItemMessageA(m_dialog, id, message, wParam, lParam);
+}
+
+std::string Controls::Text(int id) const {
+    std::string text(::GetWindowTextLengthA(Item(id)) + 1, '\0');
+    text.resize(::GetWindowTextA(Item(id), text.data(), Saturate(text.size())));
+    return text;
+}
+
+void Controls::SetText(int id, const std::string& text) const {
+    if (Text(id) != text) {  // spares the flicker
+        ::SetDlgItemTextA(m_dialog, id, text.c_str());
+    }
+}
+
+void Controls::Enable(Ids ids, bool enabled) const {
+    for (const int id : ids) {
+        ::EnableWindow(Item(id), enabled);
+    }
+}
+
+void Controls::Show(Ids ids, bool visible) const {
+    for (const int id : ids) {
+        ::ShowWindow(Item(id), visible ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void Controls::Focus(int id) const {
+    if (const HWND item = Item(id)) {
+        ::SendMessageA(m_dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item), TRUE);
+    }
+}
+
+bool Controls::IsChecked(int id) const {
+    return ::IsDlgButtonChecked(m_dialog, id) == BST_CHECKED;
+}
+
+void Controls::Check(int id, bool checked) const {
+    ::CheckDlgButton(m_dialog, id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+int Controls::CheckedRadio(int first, int last) const {
+    for (int id = first; id <= last; ++id) {
+        if (IsChecked(id)) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+void Controls::CheckRadio(int first, int last, int id) const {
+    for (int radio = first; radio <= last; ++radio) {
+        Check(radio, radio == id);
+    }
+}
+
+void Controls::FillList(int id, int count, const std::function<std::string(int)>& text) const {
+    constexpr int kTypicalLength = 16;
+    const HWND list = Item(id);
+    ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    ::SendMessageA(list, LB_INITSTORAGE, std::max(count, 0), SatMul(std::max(count, 0), kTypicalLength));
+    for (int i = 0; i < count; ++i) {
+        if (::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text(i).c_str())) < 0) {
+            break;
+        }
+    }
+    ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(list, nullptr, TRUE);
+}
+
+std::vector<int> Controls::Selection(int id) const {
+    std::vector<int> entries(std::max(Saturate(Send(id, LB_GETSELCOUNT)), 0));
+    if (!entries.empty()) {
+        Send(id, LB_GETSELITEMS, entries.size(), reinterpret_cast<LPARAM>(entries.data()));
+    }
+    return entries;
+}
+
+KeyboardInterface::KeyboardInterface(HWND dialog)
+    : m_dialog(dialog),
+      m_hook(::SetWindowsHookExA(WH_GETMESSAGE, KeyboardHook, nullptr, ::GetCurrentThreadId())) {
+    ::SetPropA(m_dialog, kKeyboardProperty, LibraryInstance());
+}
+
+KeyboardInterface::~KeyboardInterface() {
+    ::RemovePropA(m_dialog, kKeyboardProperty);
+}
+
+bool KeyboardInterface::PreTranslate(MSG& message) {
+    const HWND dialog = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    return dialog && ::GetPropA(dialog, kKeyboardProperty) == LibraryInstance() &&
+           ::IsDialogMessageA(dialog, &message);
+}
+
+Dialog::~Dialog() {
+    if (const HWND window = m_handle) {
+        Unbind();
+        ::DestroyWindow(window);
+    }
+}
+
+int Dialog::RunModal(HWND owner) {
+    const std::shared_ptr<Dialog> keepAlive = weak_from_this().lock();
+    m_modal = true;
+    return Saturate(::DialogBoxParamA(TemplateModule(m_templateId), MAKEINTRESOURCEA(m_templateId), owner,
+                                      Procedure, reinterpret_cast<LPARAM>(this)));
+}
+
+bool Dialog::CreateModeless(HWND owner, bool topmost) {
+    const std::shared_ptr<Dialog> keepAlive = weak_from_this().lock();
+    m_modal = false;
+    ::CreateDialogParamA(TemplateModule(m_templateId), MAKEINTRESOURCEA(m_templateId), owner, Procedure,
+                         reinterpret_cast<LPARAM>(this));
+    if (m_handle && topmost) {
+        ::SetWindowPos(m_handle, HWND_TOPMOST, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOREDRAW | SWP_NOACTIVATE);
+    }
+    return m_handle != nullptr;
+}
+
+void Dialog::BringForward() {
+    ::ShowWindow(m_handle, SW_SHOW);
+    ::SetFocus(m_handle);
+}
+
+void Dialog::Close(int result) {
+    if (m_handle) {
+        m_modal ? ::EndDialog(m_handle, result) : ::DestroyWindow(m_handle);
+    }
+}
+
+void Dialog::SetCaption(const std::string& caption) {
+    ::SetWindowTextA(m_handle, caption.c_str());
+}
+
+void Dialog::Center() {
+    const Size size = ScreenRect(m_handle).Extent();
+    ::MoveWindow(m_handle, (::GetSystemMetrics(SM_CXSCREEN) - size.width) / 2,
+                 (::GetSystemMetrics(SM_CYSCREEN) - size.height) / 3, size.width, size.height, FALSE);
+}
+
+void Dialog::PostClose() {
+    if (m_handle) {
+        ::PostMessageA(m_handle, WM_CLOSE, 0, 0);
+    }
+}
+
+void Dialog::SetHelpContexts(WORD context, Controls::Ids ids) {
+    SetHelpContext(m_helpWindows.emplace_back(m_handle), context);
+    for (const int id : ids) {
+        SetHelpContext(m_helpWindows.emplace_back(Items().Item(id)), context);
+    }
+}
+
+void Dialog::ShowHelp(const std::string& helpFile, WORD context) {
+    ::WinHelpA(::GetWindow(m_handle, GW_OWNER), helpFile.c_str(), HELP_CONTEXT, context);
+}
+
+int Dialog::ShowMessage(const std::string& text, const char* caption, UINT style) {
+    const auto child = ChildDialogScope();
+    return ::MessageBoxA(m_handle, text.c_str(), caption, style);
+}
+
+void Dialog::Unbind() {
+    ::SetWindowLongPtrA(std::exchange(m_handle, nullptr), DWLP_USER, 0);
+    m_keyboard.reset();
+    for (const HWND window : std::exchange(m_helpWindows, {})) {
+        RemoveHelpContext(window);
+    }
+}
+
+bool Dialog::Initialize() {
+    if (!m_modal && WantsKeyboardInterface()) {
+        m_keyboard.emplace(m_handle);
+    }
+    bool defaultFocus = false;
+    if (!Guarded([&] { defaultFocus = OnInit(); })) {
+        Close(IDABORT);
+    }
+    return defaultFocus;
+}
+
+INT_PTR Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> result = OnMessage(message, wParam, lParam)) {
+        ::SetWindowLongPtrA(m_handle, DWLP_MSGRESULT, *result);
+        return TRUE;
+    }
+    switch (message) {
+        case WM_INITDIALOG:
+            return Initialize();
+        case WM_COMMAND:
+            if (const int id = LOWORD(wParam); id == IDOK) {
+                OnOk();
+            } else if (id == IDCANCEL) {
+                OnCancel();
+            } else {
+                OnCommand(id, HIWORD(wParam));
+            }
+            return TRUE;
+        case WM_CLOSE:
+            OnCancel();
+            return TRUE;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE && !m_modal && !m_inChildDialog && ClosesOnDeactivate()) {
+                PostClose();
+            }
+            return FALSE;
+        case WM_DESTROY:
+            OnDestroy();
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    if (message == WM_INITDIALOG) {
+        ::SetWindowLongPtrA(window, DWLP_USER, lParam);
+        reinterpret_cast<Dialog*>(lParam)->m_handle = window;
+    }
+    auto* self = reinterpret_cast<Dialog*>(::GetWindowLongPtrA(window, DWLP_USER));
+    if (!self) {
+        return FALSE;
+    }
+    const std::shared_ptr<Dialog> keepAlive = self->weak_from_this().lock();
+    const INT_PTR result = Guarded<INT_PTR>(FALSE, [&] { return self->Dispatch(message, wParam, lParam); });
+    if (message == WM_NCDESTROY && self->m_handle == window) {
+        self->Unbind();
+    }
+    return result;
+}
+
+}  // namespace qg

@@ -1,0 +1,129 @@
+// The base of the library's dialogs, access to their controls, and their keyboard interface.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win/Handles.h"
+
+namespace qg {
+
+// The controls of a dialog or page, by identifier. A missing control is ignored.
+class Controls {
+public:
+    using Ids = std::initializer_list<int>;
+
+    explicit Controls(HWND dialog) : m_dialog(dialog) {}
+
+    HWND Item(int id) const { return ::GetDlgItem(m_dialog, id); }
+    LRESULT Send(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+
+    std::string Text(int id) const;
+    void SetText(int id, const std::string& text) const;
+    void Enable(Ids ids, bool enabled) const;
+    void Show(Ids ids, bool visible) const;
+    void Focus(int id) const;
+
+    bool IsChecked(int id) const;
+    void Check(int id, bool checked) const;
+    // The checked one of the radio buttons first..last, or 0.
+    int CheckedRadio(int first, int last) const;
+    // An `id` outside the group leaves none checked.
+    void CheckRadio(int first, int last, int id) const;
+
+    // Replaces the entries of a list box by text(0) .. text(count - 1).
+    void FillList(int id, int count, const std::function<std::string(int)>& text) const;
+    // The selected entries of a multiple-selection list box, in ascending order.
+    std::vector<int> Selection(int id) const;
+
+private:
+    HWND m_dialog;
+};
+
+// Makes Tab, Enter, Escape and mnemonics work in a modeless window whose messages the host's loop fetches.
+class KeyboardInterface : Pinned {
+public:
+    explicit KeyboardInterface(HWND dialog);
+    ~KeyboardInterface();
+
+    // Offers a message to the window that it is meant for, if that has such an interface. True if it was
+    // handled.
+    static bool PreTranslate(MSG& message);
+
+private:
+    HWND m_dialog;
+    UniqueHook m_hook;
+};
+
+// A dialog from a template of the resource module in use. If a std::shared_ptr owns it, it stays alive until
+// the message in hand has been answered. An exception from a handler ends there.
+class Dialog : public std::enable_shared_from_this<Dialog>, Pinned {
+public:
+    static constexpr int kCannotRun = -1;
+
+    // Destroys the window without calling any handler.
+    virtual ~Dialog();
+
+    // Null while the dialog is not open.
+    HWND Handle() const { return m_handle; }
+
+    // The result given to Close, or kCannotRun.
+    int RunModal(HWND owner);
+    bool CreateModeless(HWND owner, bool topmost);
+    void BringForward();
+    // Ends a modal run, or destroys a modeless window.
+    void Close(int result);
+
+protected:
+    explicit Dialog(int templateId) : m_templateId(templateId) {}
+
+    // An exception closes the dialog with IDABORT. Returns false if it has placed the focus itself.
+    virtual bool OnInit() = 0;
+    // Any WM_COMMAND but OK and Cancel.
+    virtual void OnCommand(int /*id*/, int /*code*/) {}
+    virtual void OnOk() { Close(IDOK); }
+    virtual void OnCancel() { Close(IDCANCEL); }
+    virtual void OnDestroy() {}
+    // Sees every message first; a result ends its handling.
+    virtual std::optional<LRESULT> OnMessage(UINT /*message*/, WPARAM, LPARAM) { return std::nullopt; }
+    // Whether a modeless dialog closes when another window than one of its own is activated.
+    virtual bool ClosesOnDeactivate() const { return false; }
+    // False leaves all keys to the window with the focus.
+    virtual bool WantsKeyboardInterface() const { return true; }
+
+    bool IsModal() const { return m_modal; }
+    Controls Items() const { return Controls(m_handle); }
+    void SetCaption(const std::string& caption);
+    // Centres the dialog across the screen, a third of the way down.
+    void Center();
+    void PostClose();
+
+    // Gives the dialog and these controls a help context for as long as the window exists.
+    void SetHelpContexts(WORD context, Controls::Ids ids);
+    void ShowHelp(const std::string& helpFile, WORD context);
+
+    // Hold this while a window of the dialog's own is up, so that losing activation to it does not count.
+    [[nodiscard]] ScopedValue<bool> ChildDialogScope() { return {m_inChildDialog, true}; }
+    int ShowMessage(const std::string& text, const char* caption, UINT style);
+
+private:
+    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    bool Initialize();
+    void Unbind();
+
+    int m_templateId;
+    HWND m_handle = nullptr;
+    bool m_modal = false;
+    bool m_inChildDialog = false;
+    std::optional<KeyboardInterface> m_keyboard;
+    std::vector<HWND> m_helpWindows;
+};
+
+}  // namespace qg

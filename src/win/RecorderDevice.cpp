@@ -1,0 +1,259 @@
+// Lazy state changes, batched lines, and the square units in which turned text is drawn.
+#include "win/RecorderDevice.h"
+
+#include <cmath>
+#include <new>
+
+namespace qg {
+namespace {
+
+// The denominator of the ratios by which a window extent is scaled.
+constexpr int kRatioUnit = 10000;
+constexpr double kMaxAspect = 100;
+// A text record counts its characters in 15 bits, and far fewer fit on any picture.
+constexpr std::size_t kMaxTextLength = 8192;
+
+double UsableAspect(double aspect) {
+    return aspect > 0 ? std::clamp(aspect, 1 / kMaxAspect, kMaxAspect) : 1;
+}
+
+// How much wider than high a logical unit is on the device.
+double AspectOf(HDC dc) {
+    SIZE window{1, 1};
+    SIZE viewport{1, 1};
+    ::GetWindowExtEx(dc, &window);
+    ::GetViewportExtEx(dc, &viewport);
+    return std::abs(1.0 * viewport.cx * window.cy / (1.0 * viewport.cy * window.cx));
+}
+
+}  // namespace
+
+Recorder::Device::Device(double aspect)
+    : m_dc(::CreateMetaFileA(nullptr)), m_recording(true), m_aspect(UsableAspect(aspect)) {
+    if (!m_dc) {
+        throw std::bad_alloc();
+    }
+}
+
+Recorder::Device::Device(HDC target)
+    : m_dc(target),
+      m_recording(false),
+      m_savedLevel(::SaveDC(target)),
+      m_aspect(UsableAspect(AspectOf(target))) {
+    ::GetWindowOrgEx(target, &m_windowOrigin);
+}
+
+Recorder::Device::~Device() {
+    if (!m_recording) {
+        ForAnything();
+        ::RestoreDC(m_dc, m_savedLevel);
+    } else if (m_dc) {
+        const UniqueMetafile abandoned(::CloseMetaFile(m_dc));
+    }
+}
+
+UniqueMetafile Recorder::Device::Finish() {
+    ForAnything();
+    if (!m_recording || !m_dc) {
+        return {};
+    }
+    for (const int stock : {BLACK_PEN, WHITE_BRUSH, SYSTEM_FONT}) {
+        ::SelectObject(m_dc, ::GetStockObject(stock));
+    }
+    // Deleted while the recording is open, so that it deletes them too.
+    m_pens.Clear();
+    m_brushes.Clear();
+    m_fonts.Clear();
+    return UniqueMetafile(::CloseMetaFile(std::exchange(m_dc, nullptr)));
+}
+
+template <typename T, typename Setter>
+void Recorder::Device::Apply(std::optional<T> DrawingState::*member, Setter set) {
+    if (const std::optional<T>& wanted = m_wanted.*member; wanted && wanted != m_applied.*member) {
+        set(m_dc, *wanted);
+        m_applied.*member = wanted;
+    }
+}
+
+template <typename Tool>
+void Recorder::Device::Select(std::optional<Tool>& applied, const std::optional<Tool>& wanted,
+                              ToolCache<Tool>& cache) {
+    if (wanted && wanted != applied) {
+        cache.Select(m_dc, *wanted, m_saved.empty() && !m_beforeSquareUnits);
+        applied = wanted;
+    }
+}
+
+void Recorder::Device::ApplyBackground() {
+    Apply(&DrawingState::backColor, ::SetBkColor);
+    Apply(&DrawingState::backMode, ::SetBkMode);
+}
+
+void Recorder::Device::ApplyLineState() {
+    EndSquareUnits();
+    Select(m_applied.pen, m_wanted.pen, m_pens);
+    Apply(&DrawingState::mixMode, ::SetROP2);
+    ApplyBackground();
+}
+
+HDC Recorder::Device::ForAnything() {
+    FlushLines();
+    EndSquareUnits();
+    return m_dc;
+}
+
+HDC Recorder::Device::ForLines() {
+    FlushLines();
+    ApplyLineState();
+    return m_dc;
+}
+
+HDC Recorder::Device::ForAreas() {
+    ForLines();
+    Select(m_applied.brush, m_wanted.brush, m_brushes);
+    Apply(&DrawingState::fillMode, ::SetPolyFillMode);
+    Apply(&DrawingState::textColor, ::SetTextColor);  // the ink of a pattern brush
+    return m_dc;
+}
+
+HDC Recorder::Device::ForState() {
+    ForAreas();
+    Select(m_applied.font, m_wanted.font, m_fonts);
+    Apply(&DrawingState::textAlign, ::SetTextAlign);
+    return m_dc;
+}
+
+void Recorder::Device::ForgetState() {
+    m_applied = {};
+}
+
+void Recorder::Device::Save() {
+    ::SaveDC(ForAnything());
+    m_saved.push_back({m_wanted, m_applied});
+}
+
+void Recorder::Device::Restore() {
+    ::RestoreDC(ForAnything(), -1);
+    m_wanted = std::move(m_saved.back().wanted);
+    m_applied = std::move(m_saved.back().applied);
+    m_saved.pop_back();
+}
+
+Vertices& Recorder::Device::Load(std::span<const Point> points) {
+    m_figure.resize(points.size());
+    std::ranges::transform(points, m_figure.begin(), [](Point point) { return To16Bits(point); });
+    return m_figure;
+}
+
+// Only then does it not matter how often a pixel is drawn, or where a line is broken.
+bool Recorder::Device::DrawsSolidLines() const {
+    const bool solid = m_wanted.pen ? m_wanted.pen->style == PS_SOLID : false;
+    return solid && m_wanted.mixMode.value_or(R2_COPYPEN) == R2_COPYPEN;
+}
+
+void Recorder::Device::MoveTo(POINT point) {
+    if (!m_path.empty() && (m_path.back().x != point.x || m_path.back().y != point.y)) {
+        FlushLines();
+    }
+    m_position = point;
+}
+
+void Recorder::Device::LineTo(POINT point) {
+    if (m_position && DrawsSolidLines()) {
+        if (m_path.empty()) {
+            m_path.push_back(*m_position);
+        }
+        m_path.push_back(point);
+    } else if (m_position) {
+        const POINT ends[] = {*m_position, point};
+        ::Polyline(ForLines(), ends, 2);
+    } else {
+        ::LineTo(ForLines(), point.x, point.y);
+    }
+    m_position = point;
+}
+
+void Recorder::Device::FlushLines() {
+    if (!m_path.empty()) {
+        EmitPolyline(m_path);
+        m_path.clear();
+    }
+}
+
+void Recorder::Device::Polyline(Vertices& vertices) {
+    FlushLines();
+    EmitPolyline(vertices);
+}
+
+void Recorder::Device::EmitPolyline(Vertices& vertices) {
+    ApplyLineState();
+    if (DrawsSolidLines()) {
+        ThinColumns(vertices);
+    }
+    // Each piece starts where the one before it ends.
+    for (std::size_t start = 0; start + 1 < vertices.size(); start += kMaxRecordVertices - 1) {
+        ::Polyline(m_dc, &vertices[start], Saturate(std::min(kMaxRecordVertices, vertices.size() - start)));
+    }
+}
+
+void Recorder::Device::Text(POINT at, std::string_view text) {
+    FlushLines();
+    if (m_wanted.font && m_wanted.font->escapement != 0 && m_aspect != 1) {
+        BeginSquareUnits();
+        Select(m_applied.font, std::optional(InSquareUnits(*m_wanted.font)), m_fonts);
+    } else {
+        EndSquareUnits();
+        Select(m_applied.font, m_wanted.font, m_fonts);
+    }
+    Apply(&DrawingState::textColor, ::SetTextColor);
+    Apply(&DrawingState::textAlign, ::SetTextAlign);
+    ApplyBackground();
+
+    if ((m_wanted.textAlign.value_or(0) & TA_UPDATECP) && m_position) {
+        const POINT start = InSquareUnits(*std::exchange(m_position, std::nullopt));
+        ::MoveToEx(m_dc, start.x, start.y, nullptr);
+    }
+    at = InSquareUnits(at);
+    ::TextOutA(m_dc, at.x, at.y, text.data(), Saturate(std::min(text.size(), kMaxTextLength)));
+}
+
+// Some players advance turned text by the scale of the wrong axis, which runs its letters together. With
+// equal scales there is no wrong axis. Shrinking an extent, rather than enlarging the other, keeps within 16
+// bits.
+void Recorder::Device::BeginSquareUnits() {
+    if (m_beforeSquareUnits) {
+        return;
+    }
+    m_beforeSquareUnits = m_applied;
+    ::SaveDC(m_dc);
+    ::ScaleWindowExtEx(m_dc, RoundToInt(kRatioUnit * std::min(m_aspect, 1.0)), kRatioUnit,
+                       RoundToInt(kRatioUnit / std::max(m_aspect, 1.0)), kRatioUnit, nullptr);
+}
+
+void Recorder::Device::EndSquareUnits() {
+    if (m_beforeSquareUnits) {
+        ::RestoreDC(m_dc, -1);
+        m_applied = *std::exchange(m_beforeSquareUnits, std::nullopt);
+    }
+}
+
+POINT Recorder::Device::InSquareUnits(POINT point) const {
+    if (!m_beforeSquareUnits) {
+        return point;
+    }
+    const auto shrink = [](LONG value, double origin, double factor) {
+        return RoundToInt(origin + (value - origin) * std::min(factor, 1.0));
+    };
+    return {shrink(point.x, m_windowOrigin.x, m_aspect), shrink(point.y, m_windowOrigin.y, 1 / m_aspect)};
+}
+
+Font Recorder::Device::InSquareUnits(const Font& font) const {
+    // A size must not round to 0, which would ask for the default.
+    const auto shrink = [](int size, double factor) {
+        const int shrunk = RoundToInt(size * std::min(factor, 1.0));
+        return shrunk != 0 ? shrunk : std::clamp(size, -1, 1);
+    };
+    return font.Sized(shrink(font.height, 1 / m_aspect), shrink(font.width, m_aspect));
+}
+
+}  // namespace qg

@@ -1,0 +1,135 @@
+// The inside of a Recorder: the device context, and the difference between its state and the one asked for.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "win/Figures.h"
+#include "win/Recorder.h"
+
+namespace qg {
+
+// An empty member has not been asked for, or is not known.
+struct DrawingState {
+    std::optional<Pen> pen;
+    std::optional<Brush> brush;
+    std::optional<Font> font;
+    std::optional<COLORREF> textColor;
+    std::optional<COLORREF> backColor;
+    std::optional<int> backMode;
+    std::optional<UINT> textAlign;
+    std::optional<int> fillMode;
+    std::optional<int> mixMode;
+};
+
+// Keeps the GDI objects of one kind alive for as long as they may be selected.
+template <typename Tool>
+class ToolCache {
+public:
+    // `mayEvict` is false while a saved state may still refer to an older object.
+    void Select(HDC dc, const Tool& tool, bool mayEvict) {
+        Objects evicted;  // deleted only once their successor is selected
+        auto entry = m_objects.find(tool);
+        if (entry == m_objects.end()) {
+            auto object = MakeGdiObject(tool);
+            if (!object) {
+                return;
+            }
+            if (mayEvict && m_objects.size() >= kCapacity) {
+                evicted.swap(m_objects);
+            }
+            entry = m_objects.emplace(tool, std::move(object)).first;
+        }
+        ::SelectObject(dc, entry->second.Get());
+    }
+    void Clear() { m_objects.clear(); }
+
+private:
+    // Whoever plays the metafile has to hold this many objects at once.
+    static constexpr std::size_t kCapacity = 200;
+
+    using Objects = std::map<Tool, decltype(MakeGdiObject(Tool{}))>;
+    Objects m_objects;
+};
+
+class Recorder::Device : Pinned {
+public:
+    explicit Device(double aspect);
+    explicit Device(HDC target);
+    ~Device();
+
+    UniqueMetafile Finish();
+
+    const DrawingState& Wanted() const { return m_wanted; }
+    // Asks for a state; lines that are held back are drawn in the old one first.
+    template <typename T>
+    void Want(std::optional<T> DrawingState::*member, const T& value) {
+        if (m_wanted.*member != value) {
+            FlushLines();
+            m_wanted.*member = value;
+        }
+    }
+
+    // Each of these draws what is held back, brings the context into the state that the next call depends
+    // on, and returns it.
+    HDC ForAnything();
+    HDC ForState();
+    HDC ForLines();
+    HDC ForAreas();
+    // Somebody else has had the context.
+    void ForgetState();
+
+    void MoveTo(POINT point);
+    void LineTo(POINT point);
+    void Polyline(Vertices& vertices);
+    void Text(POINT at, std::string_view text);
+
+    void Save();
+    void Restore();
+
+    // Reused from figure to figure.
+    Vertices& Load(std::span<const Point> points);
+
+private:
+    struct Saved {
+        DrawingState wanted;
+        DrawingState applied;
+    };
+
+    template <typename T, typename Setter>
+    void Apply(std::optional<T> DrawingState::*member, Setter set);
+    template <typename Tool>
+    void Select(std::optional<Tool>& applied, const std::optional<Tool>& wanted, ToolCache<Tool>& cache);
+    void ApplyLineState();
+    void ApplyBackground();
+    bool DrawsSolidLines() const;
+    void FlushLines();
+    void EmitPolyline(Vertices& vertices);
+
+    void BeginSquareUnits();
+    void EndSquareUnits();
+    POINT InSquareUnits(POINT point) const;
+    Font InSquareUnits(const Font& font) const;
+
+    HDC m_dc;
+    bool m_recording;
+    int m_savedLevel = 0;  // of a borrowed context
+
+    ToolCache<Pen> m_pens;
+    ToolCache<Brush> m_brushes;
+    ToolCache<Font> m_fonts;
+    DrawingState m_wanted;
+    DrawingState m_applied;
+    std::vector<Saved> m_saved;
+
+    std::optional<POINT> m_position = POINT{};  // empty once a text has moved it
+    Vertices m_path;                            // connected lines, held back
+    Vertices m_figure;
+
+    double m_aspect = 1;
+    POINT m_windowOrigin{};
+    std::optional<DrawingState> m_beforeSquareUnits;
+};
+
+}  // namespace qg

@@ -1,0 +1,73 @@
+// A memory context in the picture's mapping, and the fonts that have been measured on it.
+#include "win/TextMeasurer.h"
+
+#include <new>
+
+namespace qg {
+namespace {
+
+constexpr std::size_t kMaxFonts = 128;
+
+}  // namespace
+
+TextMeasurer::TextMeasurer(Size logicalExtent, Size pixels) : m_dc(::CreateCompatibleDC(nullptr)) {
+    if (!m_dc) {
+        throw std::bad_alloc();
+    }
+    ::SetMapMode(m_dc.Get(), MM_ANISOTROPIC);
+    ::SetWindowExtEx(m_dc.Get(), logicalExtent.width, logicalExtent.height, nullptr);
+    ::SetViewportExtEx(m_dc.Get(), pixels.width, pixels.height, nullptr);
+}
+
+void TextMeasurer::Select(const Font& font) {
+    if (m_selected && *m_selected == font) {
+        return;
+    }
+    m_selected = nullptr;
+    if (m_fonts.size() >= kMaxFonts) {
+        ::SelectObject(m_dc.Get(), ::GetStockObject(SYSTEM_FONT));
+        m_fonts.clear();
+    }
+    auto& [description, object] = *m_fonts.try_emplace(font).first;
+    if (!object) {
+        object = MakeGdiObject(font);
+    }
+    ::SelectObject(m_dc.Get(), object.Get());
+    m_selected = &description;
+}
+
+Size TextMeasurer::Extent(const Font& font, std::string_view text) {
+    Select(font);
+    SIZE extent{};
+    ::GetTextExtentPoint32A(m_dc.Get(), text.empty() ? "" : text.data(), Saturate(text.size()), &extent);
+    return FromWin32(extent);
+}
+
+TEXTMETRICA TextMeasurer::Metrics(const Font& font) {
+    Select(font);
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(m_dc.Get(), &metrics);
+    return metrics;
+}
+
+Point TextMeasurer::ToDevice(Point logical) const {
+    POINT point = ToWin32(logical);
+    ::LPtoDP(m_dc.Get(), &point, 1);
+    return FromWin32(point);
+}
+
+Point TextMeasurer::ToLogical(Point pixel) const {
+    POINT point = ToWin32(pixel);
+    ::DPtoLP(m_dc.Get(), &point, 1);
+    return FromWin32(point);
+}
+
+Rect TextMeasurer::ToDevice(const Rect& logical) const {
+    return Rect::FromCorners(ToDevice(logical.TopLeft()), ToDevice(logical.BottomRight()));
+}
+
+Rect TextMeasurer::ToLogical(const Rect& pixels) const {
+    return Rect::FromCorners(ToLogical(pixels.TopLeft()), ToLogical(pixels.BottomRight()));
+}
+
+}  // namespace qg

@@ -1,0 +1,209 @@
+// The binding between windows and objects, scroll bars, the wait cursor and the help contexts.
+#include "win/Window.h"
+
+#include <mutex>
+#include <unordered_map>
+
+#include "win/Resources.h"
+
+namespace qg {
+namespace {
+
+// The object's address is kept in the window's extra bytes, which leaves GWLP_USERDATA to the host.
+constexpr int kObjectSlot = 0;
+
+// The object whose window is being created. Its first message comes before CreateWindowEx returns.
+thread_local Window* t_creating = nullptr;
+
+thread_local int t_waitDepth = 0;
+thread_local HCURSOR t_cursorBeforeWait = nullptr;
+
+struct HelpContexts {
+    std::mutex mutex;
+    std::unordered_map<HWND, WORD> byWindow;
+};
+
+// Never destroyed, because charts remove their entries while the library is being unloaded.
+HelpContexts& TheHelpContexts() {
+    static Immortal<HelpContexts> contexts;
+    return contexts.value;
+}
+
+}  // namespace
+
+Window::~Window() {
+    if (const HWND window = m_handle) {
+        Unbind();
+        ::DestroyWindow(window);
+    }
+}
+
+bool Window::RegisterWindowClass(const char* name, UINT style, HCURSOR cursor, HBRUSH background) {
+    const WNDCLASSA description{.style = style,
+                                .lpfnWndProc = Procedure,
+                                .cbWndExtra = sizeof(Window*),
+                                .hInstance = LibraryInstance(),
+                                .hCursor = cursor,
+                                .hbrBackground = background,
+                                .lpszClassName = name};
+    return ::RegisterClassA(&description) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+void Window::UnregisterWindowClass(const char* name) {
+    ::UnregisterClassA(name, LibraryInstance());
+}
+
+bool Window::Create(const char* className, const char* title, DWORD style, const Rect& rect, HWND parent,
+                    UINT controlId, DWORD exStyle) {
+    Destroy();
+    const ScopedValue creating(t_creating, this);
+    // Any other window would take the identifier for a menu.
+    const auto id = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(style & WS_CHILD ? controlId : 0));
+    const HWND window = ::CreateWindowExA(exStyle, className, title, style, rect.left, rect.top, rect.Width(),
+                                          rect.Height(), parent, id, LibraryInstance(), nullptr);
+    if (!window) {
+        Unbind();
+    }
+    return m_handle != nullptr;
+}
+
+void Window::Destroy() {
+    const HWND window = m_handle;
+    if (!window) {
+        return;
+    }
+    const std::shared_ptr<Window> keepAlive = weak_from_this().lock();
+    ::DestroyWindow(window);
+    // Still bound if the window is another thread's, or is being destroyed further up the stack.
+    if (m_handle == window) {
+        Unbind();
+        OnWindowGone(window);
+    }
+}
+
+void Window::Unbind() {
+    if (const HWND window = std::exchange(m_handle, nullptr)) {
+        ::SetWindowLongPtrA(window, kObjectSlot, 0);
+        RemoveHelpContext(window);
+    }
+}
+
+LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefaultHandling(message, wParam, lParam);
+}
+
+LRESULT Window::DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_handle ? ::DefWindowProcA(m_handle, message, wParam, lParam) : 0;
+}
+
+LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    auto* self = reinterpret_cast<Window*>(::GetWindowLongPtrA(window, kObjectSlot));
+    if (!self && t_creating) {
+        self = std::exchange(t_creating, nullptr);
+        self->m_handle = window;
+        ::SetWindowLongPtrA(window, kObjectSlot, reinterpret_cast<LONG_PTR>(self));
+    }
+    if (!self) {
+        return ::DefWindowProcA(window, message, wParam, lParam);
+    }
+
+    const std::shared_ptr<Window> keepAlive = self->weak_from_this().lock();
+    const LRESULT result = Guarded<LRESULT>(0, [&] { return self->HandleMessage(message, wParam, lParam); });
+    if (message == WM_NCDESTROY && self->m_handle == window) {
+        self->Unbind();
+        Guarded([&] { self->OnWindowGone(window); });
+    }
+    return result;
+}
+
+Rect ClientRect(HWND window) {
+    RECT rect{};
+    return window && ::GetClientRect(window, &rect) ? FromWin32(rect) : Rect{};
+}
+
+Rect ScreenRect(HWND window) {
+    RECT rect{};
+    return window && ::GetWindowRect(window, &rect) ? FromWin32(rect) : Rect{};
+}
+
+Point ToScreen(HWND window, Point client) {
+    POINT point = ToWin32(client);
+    ::ClientToScreen(window, &point);
+    return FromWin32(point);
+}
+
+Point ToClient(HWND window, Point screen) {
+    POINT point = ToWin32(screen);
+    ::ScreenToClient(window, &point);
+    return FromWin32(point);
+}
+
+void ScrollBar::SetRange(int minimum, int maximum, bool redraw) const {
+    if (m_window) {
+        ::SetScrollRange(m_window, m_bar, minimum, maximum, redraw);
+    }
+}
+
+void ScrollBar::SetPosition(int position, bool redraw) const {
+    if (m_window) {
+        ::SetScrollPos(m_window, m_bar, position, redraw);
+    }
+}
+
+void ScrollBar::SetPage(int page, bool redraw) const {
+    if (m_window) {
+        const SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_PAGE, .nPage = static_cast<UINT>(page)};
+        ::SetScrollInfo(m_window, m_bar, &info, redraw);
+    }
+}
+
+void ScrollBar::Show(bool visible) const {
+    if (m_window) {
+        ::ShowScrollBar(m_window, m_bar, visible);
+    }
+}
+
+SCROLLINFO ScrollBar::Info() const {
+    SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_ALL};
+    if (m_window) {
+        ::GetScrollInfo(m_window, m_bar, &info);
+    }
+    return info;
+}
+
+WaitCursor::WaitCursor() {
+    const HCURSOR previous = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+    if (t_waitDepth++ == 0) {
+        t_cursorBeforeWait = previous;
+    }
+}
+
+WaitCursor::~WaitCursor() {
+    if (--t_waitDepth == 0) {
+        ::SetCursor(t_cursorBeforeWait);
+    }
+}
+
+bool WaitCursor::IsShown() {
+    return t_waitDepth > 0;
+}
+
+void SetHelpContext(HWND window, WORD context) {
+    if (window) {
+        const std::scoped_lock lock(TheHelpContexts().mutex);
+        TheHelpContexts().byWindow[window] = context;
+    }
+}
+
+void RemoveHelpContext(HWND window) {
+    const std::scoped_lock lock(TheHelpContexts().mutex);
+    TheHelpContexts().byWindow.erase(window);
+}
+
+WORD HelpContextOf(HWND window) {
+    const std::scoped_lock lock(TheHelpContexts().mutex);
+    const auto entry = TheHelpContexts().byWindow.find(window);
+    return entry != TheHelpContexts().byWindow.end() ? entry->second : 0;
+}
+
+}  // namespace qg
