@@ -50,6 +50,7 @@
 #define QGSZ_SMALL  0 /* Thin, small or coarse. */
 #define QGSZ_MEDIUM 1 /* In between. */
 #define QGSZ_LARGE  2 /* Thick, large or fine. */
+#define QGSZ_TINY   3 /* QGP_nDATALINEWIDTH only: the smallest point symbols. */
 
 /* QGP_nMINIMUMPOINTSIZE. */
 #define QGMS_NONE   0 /* No limit. */
