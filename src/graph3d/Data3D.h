@@ -23,10 +23,10 @@ struct Data3D : PerAxis<DataGrid> {
         return {data, graph, data.orientation != 0};
     }
 
-    DataPoint At(int subset, int point) const {
+    DataPoint3D At(int subset, int point) const {
         return {x.At(subset, point), y.At(subset, point), z.At(subset, point)};
     }
-    bool IsNull(const DataPoint& value) const {
+    bool IsNull(const DataPoint3D& value) const {
         return x.IsNull(value.x) || y.IsNull(value.y) || z.IsNull(value.z);
     }
     std::int64_t Cell(int subset, int point) const { return y.Shape().Cell(subset, point); }

@@ -28,7 +28,7 @@ struct WorldScale {
 
 using WorldScales = PerAxis<WorldScale>;
 
-inline Vec3 ToWorld(const WorldScales& scales, const DataPoint& point) {
+inline Vec3 ToWorld(const WorldScales& scales, const DataPoint3D& point) {
     return {scales.x.ToWorld(point.x), scales.y.ToWorld(point.y), scales.z.ToWorld(point.z)};
 }
 

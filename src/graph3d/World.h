@@ -28,7 +28,7 @@ struct PerAxis {
 // A position or direction in world units.
 using Vec3 = PolygonVertex;
 // A position in the host's units.
-using DataPoint = PerAxis<double>;
+using DataPoint3D = PerAxis<double>;
 
 // Every axis maps its range onto -kCubeEdge..kCubeEdge.
 inline constexpr float kCubeEdge = 10;

@@ -1,0 +1,51 @@
+// The 3-D graph: a surface, bars, the host's polygons or a scatter, in a cube that the end user can turn.
+#pragma once
+
+#include "chart/RBaseEnt.h"
+#include "graph3d/Graph3DState.h"
+
+namespace qg {
+
+class SGraph3D final : public RBaseEnt {
+public:
+    SGraph3D();
+
+    Graph3DState& State3D() { return m_graph; }
+    const Graph3DState& State3D() const { return m_graph; }
+
+    void InitDefaults() override;
+    bool Reinitialize() override;
+    bool ReinitializeCustoms() override;
+    void SeedUserSettings() override;
+    void SetQuickStyle(int style) override;
+    int PartialResetImage(int firstPoint, int count) override;
+    TextExportTypes ExportTypes() const override;
+
+private:
+    void PrepareBuild() override;
+    void DrawImage(Canvas& canvas, BuildLevel level) override;
+    bool GetHotSpot(Point image) override;
+
+    CommandResult OnMenuCommand(int command) override;
+    void KeepHostSettings() override;
+    bool CustomizeBlocked() const override;
+    TextCells ExportCells(const TextExportOptions& options) const override;
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnWindowGone(HWND window) override;
+    void OnLButtonDblClk(Point point, WPARAM keys) override;
+    void OnScroll(int bar, ScrollRequest request) override;
+
+    bool BuildModel();
+    void SetUpScrollBars();
+    void FollowAnimationSwitch();
+    void SetRotation(int degrees);
+    void AdvanceAnimation();
+    void ScrollTo(int bar, int position);
+    void Redraw();
+    void RequestRepaint() const;
+
+    Graph3DState m_graph;
+};
+
+}  // namespace qg
