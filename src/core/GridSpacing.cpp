@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/NumberText.h"
+#include "core/Text.h"
 
 // Steps are compared exactly throughout. One that has drifted off its series takes the "any other"
 // branch, and the steps that hosts know depend on that.
@@ -102,7 +102,7 @@ GridSteps StepsForCount(double span, double fewest, double most, int maxDecades)
 
 int StepDecimals(double step) {
     constexpr int kFinestDecimals = 7;
-    const std::string text = FormatNumber(step, {.format = {.decimals = kFinestDecimals}});
+    const std::string text = FormatFixed(step, kFinestDecimals);
     const size_t point = text.find('.');
     return point == std::string::npos ? 0 : static_cast<int>(text.find_last_not_of('0') - point);
 }

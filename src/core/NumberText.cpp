@@ -2,10 +2,10 @@
 #include "core/NumberText.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
 #include <numeric>
+
+#include "core/Numeric.h"
+#include "core/Text.h"
 
 namespace qg {
 namespace {
@@ -13,12 +13,7 @@ namespace {
 constexpr auto npos = std::string::npos;
 
 std::string FixedDigits(double value, const NumberFormat& format) {
-    constexpr int kMaxDecimals = 40;
-    std::array<char, 312 + kMaxDecimals> buffer;  // a sign, the largest double, a point
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
-                      std::clamp(format.decimals, 0, kMaxDecimals));
-    std::string digits(buffer.data(), written.ptr);
+    std::string digits = FormatFixed(value, format.decimals);
     if (const int missing = format.minLength - static_cast<int>(digits.size()); missing > 0)
         digits.insert(digits.starts_with('-') ? 1 : 0, missing, '0');
     return digits;
@@ -29,14 +24,13 @@ std::string WithFraction(std::string digits, double step) {
     const size_t point = digits.find('.');
     if (point == npos)
         return digits;
-    double fraction = 0;
-    std::from_chars(digits.data() + point, digits.data() + digits.size(), fraction);
+    const double fraction = ParseDouble(digits.substr(point));
     if (fraction < step)
         return digits.substr(0, point);
     for (const int denominator : {2, 4, 8, 16, 32, 64}) {
         if (step * denominator != 1.0)
             continue;
-        const int numerator = static_cast<int>(fraction * denominator);  // 1 to 63
+        const int numerator = ToInt(fraction * denominator);
         const int common = std::gcd(numerator, denominator);
         return digits.substr(0, point) + ' ' + std::to_string(numerator / common) + '/' +
                std::to_string(denominator / common);
@@ -59,7 +53,7 @@ std::string Localized(std::string_view digits, const NumberStyle& style) {
     const size_t point = digits.find('.');
     std::string text = Grouped(digits.substr(0, point), style.thousands);
     if (point != npos)
-        text.append(style.decimalPoint).append(digits.substr(point + 1));
+        text.append(1, style.decimalPoint).append(digits.substr(point + 1));
     return text;
 }
 
@@ -78,6 +72,11 @@ NumberTemplate ParseNumberTemplate(std::string_view text, char delimiter) {
         parsed.minDecimals = static_cast<int>(text.rfind('0') - zero + 1);
     parsed.hasComma = text.find(',') != npos;
     return parsed;
+}
+
+NumberStyle LocalNumberStyle(const IntlSettings& intl, bool groupThousands) {
+    return {.thousands = groupThousands && !intl.thousand.empty() ? intl.thousand.front() : '\0',
+            .decimalPoint = intl.decimal.empty() ? '.' : intl.decimal.front()};
 }
 
 std::string FormatNumber(double value, const NumberStyle& style) {
@@ -102,9 +101,9 @@ std::string UnitSuffix(int powerOfTen, std::string_view unitLetters) {
     return position < unitLetters.size() ? std::string(1, unitLetters[position]) : std::string();
 }
 
-std::string StationText(std::string_view number, std::string_view decimalPoint) {
+std::string StationText(std::string_view number, char decimalPoint) {
     constexpr size_t kMaxRemainderLength = 12;
-    const size_t whole = std::min(decimalPoint.empty() ? npos : number.find(decimalPoint), number.size());
+    const size_t whole = std::min(number.find(decimalPoint), number.size());
     if (whole < 3)
         return "0+" + std::string(number);
     return std::string(number.substr(0, whole - 2)) + '+' +

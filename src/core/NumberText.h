@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Intl.h"
+
 namespace qg {
 
 inline constexpr int kMaxAxisDecimals = 9;
@@ -31,11 +33,14 @@ struct NumberStyle {
     size_t maxLength = std::string::npos;  // the digits are cut here, before anything is added
     double fractionStep = 0.0;             // 1/2 ... 1/64: the decimals are written as a common fraction
     char thousands = 0;                    // 0: no grouping
-    std::string decimalPoint = ".";
+    char decimalPoint = '.';
     std::string prefix = {};
     std::string unit = {};  // see UnitSuffix; zero goes without
     std::string suffix = {};
 };
+
+// Plain digits with the user's separators.
+NumberStyle LocalNumberStyle(const IntlSettings& intl, bool groupThousands = false);
 
 std::string FormatNumber(double value, const NumberStyle& style);
 
@@ -47,6 +52,6 @@ std::string DecorateDigits(std::string_view digits, const NumberStyle& style);
 std::string UnitSuffix(int powerOfTen, std::string_view unitLetters);
 
 // The surveyor's notation, in hundreds and a remainder: 1234.5 reads 12+34.5.
-std::string StationText(std::string_view number, std::string_view decimalPoint);
+std::string StationText(std::string_view number, char decimalPoint);
 
 }  // namespace qg

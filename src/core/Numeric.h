@@ -35,6 +35,15 @@ constexpr int RoundToInt(double value) {
     return ToInt(value < 0 ? value - 0.5 : value + 0.5);
 }
 
+// Rounds to single precision; a value beyond that range becomes an infinity.
+constexpr float ToFloat(double value) {
+    using Limits = std::numeric_limits<float>;
+    if (value > Limits::max() || value < Limits::lowest()) {
+        return value > 0 ? Limits::infinity() : -Limits::infinity();
+    }
+    return static_cast<float>(value);
+}
+
 // Narrows a wide or unsigned integer, such as the size of a container.
 template <std::integral T>
 constexpr int Saturate(T value) {

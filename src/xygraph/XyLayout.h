@@ -2,12 +2,12 @@
 // the axes, their scales and steps, and the rooms around the graph. All lengths are image units.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "core/Geometry.h"
 #include "core/GridSpacing.h"
 #include "core/NumberText.h"
+#include "xygraph/Sides.h"
 
 namespace qg {
 
@@ -25,13 +25,11 @@ struct YAxisLayout : AxisScale {
 };
 
 // One graphed axis. A slot is a position in the list of graphed axes, not the host's axis number.
-struct SlotLayout {
+struct SlotLayout : LeftRight<YAxisLayout> {
     Rect region = {};      // where its data are plotted
     Rect band = {};        // what is framed: the region plus the legend and tables inside the frame
     int height = 0;        // of the region before it was aligned to pixels; negative when nothing fits
     int legendBottom = 0;  // where the legend block ends; kept by overlap group when there are groups
-    YAxisLayout left;
-    YAxisLayout right;
 };
 
 // What is reserved beside one edge of the graph, from the edge outwards.
@@ -39,11 +37,6 @@ struct AxisRooms {
     int ticks = 0;
     int numbers = 0;
     int title = 0;
-};
-
-// An axis's parsed number template, and whether measuring found numbers long enough to be grouped.
-struct NumberDress : NumberTemplate {
-    bool groupsThousands = false;
 };
 
 // Which points of a point-number X axis are labelled, and how. The step between them is that of the X axis.
@@ -61,23 +54,18 @@ struct AxisGap {
 };
 
 struct XyLayout {
-    static constexpr int kSlots = 6;
-    static constexpr int kExtraAxes = 5;
-
     int graphWidth = 0;  // before the graph rectangle was aligned to pixels
-    std::array<SlotLayout, kSlots> slots;
+    BySlot<SlotLayout> slots;
     std::vector<AxisGap> gaps;  // from the top down
 
     // With horizontal bars `x` runs down the graph and the Y scales of slot 0 run across it.
     AxisScale x;
     AxisScale topX;
     AxisScale contourZ;  // steps and format only
-    std::array<AxisScale, kExtraAxes> extraX;
-    std::array<AxisScale, kExtraAxes> extraTopX;
+    BottomTop<ByExtraAxis<AxisScale>> extraX;
 
-    // Y templates go by axis number, since the data table also dresses axes that are not graphed.
-    std::array<NumberDress, kSlots> leftYDress;
-    std::array<NumberDress, kSlots> rightYDress;
+    // Measuring found numbers that are long enough for the separators that the template asks for.
+    ByAxis<LeftRight<bool>> groupsThousands;
 
     // Named for the unswapped axes that they serve: left Y, right Y, bottom X, top X.
     AxisRooms left;
@@ -93,6 +81,13 @@ struct XyLayout {
     int tableHeight = 0;             // of those rows and the annotation rows
     int tableHeadHeight = 0;         // of the annotation rows above the subset rows
     std::vector<int> tabledSubsets;  // the subset of each row that was drawn
+
+    AxisScale& X(XSide side) { return side == XSide::Bottom ? x : topX; }
+    const AxisScale& X(XSide side) const { return side == XSide::Bottom ? x : topX; }
+    AxisRooms& Rooms(XSide side) { return side == XSide::Bottom ? bottom : top; }
+    const AxisRooms& Rooms(XSide side) const { return side == XSide::Bottom ? bottom : top; }
+    AxisRooms& Rooms(YSide side) { return side == YSide::Left ? left : right; }
+    const AxisRooms& Rooms(YSide side) const { return side == YSide::Left ? left : right; }
 };
 
 }  // namespace qg

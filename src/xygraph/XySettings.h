@@ -8,6 +8,7 @@
 
 #include "chart/AxisSettings.h"
 #include "core/Arrays.h"
+#include "core/DateSettings.h"
 #include "core/Geometry.h"
 #include "core/Interval.h"
 #include "xygraph/Sides.h"
@@ -118,25 +119,6 @@ struct PointAxisSettings {
     int labelOffset = 0;      // QGP_nLAYOUTOPTION: shifts which points get a label
     int labelsReadUp = 0;     // QGP_nPOINTLABELSREADUP
     int labelSet = 0;         // QGP_nPOINTLABELSET and its ALT identifier
-};
-
-struct DateSettings {
-    int mode = 0;               // QGP_nDATETIMEMODE: the serial-date mode of the X values; 0 is no dates
-    int interval = 0;           // QGP_nDATEDATAINTERVAL
-    int pointsPerDay = 0;       // QGP_nDATEPOINTSPERDAY
-    int skipWeekends = 0;       // QGP_nSKIPWEEKENDS
-    int sessionAxis = 0;        // QGP_nSESSIONTIMEAXIS
-    double sessionStart = 0.0;  // QGP_dSESSIONSTART; on a graph the first generated date
-    double sessionEnd = 0.0;    // QGP_dSESSIONEND
-    int yearLabelType = 0;      // QGP_nYEARLABELTYPE
-    int monthLabelType = 0;     // QGP_nMONTHLABELTYPE
-    int dayLabelType = 0;       // QGP_nDAYLABELTYPE
-    int labelRows = 0;          // QGP_nHOURLABELRULEA
-    int hourFormat = 0;         // QGP_nHOURLABELRULEB
-    int showSeconds = 0;        // QGP_nSHOWSECONDS
-    int daylightSaving = 0;     // QGP_nDAYLIGHTSAVING
-    DateTimeRecord daylightStart{4, 1, 0, 2, 0, 0, 0, 0};  // QGP_naDAYLIGHTSTART
-    DateTimeRecord daylightEnd{10, 5, 0, 2, 0, 0, 0, 0};   // QGP_naDAYLIGHTEND
 };
 
 // Shaded regions above an upper and below a lower value.
