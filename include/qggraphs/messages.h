@@ -30,10 +30,8 @@
 
 /* Private window messages. */
 #define QGWM_COLORPICKED 1524 /* From a colour swatch to its dialog page. */
-#define QGWM_PAGELAYOUT \
-    3958 /* Host to chart: move to QGP_naWINDOWRECT, scaled from the page to the parent. */
-#define QGWM_INVALIDATE \
-    3962 /* Chart to host window: repaint the RECT at lParam (image units), or all if 0. */
+#define QGWM_PAGELAYOUT  3958 /* Host to chart: move to QGP_naWINDOWRECT, scaled to the parent. */
+#define QGWM_INVALIDATE  3962 /* To the host window: repaint the image RECT at lParam, or all if 0. */
 #define QGWM_ADDFONTFACE 3963 /* From the font enumeration to the font page. */
 #define QGWM_PAGEPRINTED 3965 /* From the print job to its progress dialog. */
 

@@ -29,22 +29,21 @@
 #define QGPT_ARROWUPLEFT       99 /* An arrow to the top left. */
 
 /* Line types: QGP_naSUBSETLINESTYLES and the types of axis annotations. */
-#define QGLT_THIN        0  /* Solid, one pixel. */
-#define QGLT_DASH        1  /* Dashes. */
-#define QGLT_DOT         2  /* Dots. */
-#define QGLT_DASHDOT     3  /* A dash and a dot in turn. */
-#define QGLT_DASHDOTDOT  4  /* A dash and two dots in turn. */
-#define QGLT_MEDIUM      5  /* Solid, of the chart's thick pen width. */
-#define QGLT_THICK       6  /* Twice as wide as medium. */
-#define QGLT_GRIDTICK    7  /* An axis annotation drawn as a tick of the grid. */
-#define QGLT_GRIDLINE    8  /* An axis annotation drawn as a line of the grid. */
-#define QGLT_MEDIUMTHIN  9  /* 0.6 of medium. */
-#define QGLT_MEDIUMTHICK 10 /* 1.2 of medium. */
-#define QGLT_EXTRATHICK  11 /* Three times medium. */
-#define QGLT_EXTRATHIN   12 /* The chart's thin pen width. */
-#define QGLT_HAIRLINE    13 /* Half of that. */
-#define QGLT_RIGHTAXIS \
-    1000 /* Added to the type of a Y-axis annotation or extra legend entry: on the right axis. */
+#define QGLT_THIN        0    /* Solid, one pixel. */
+#define QGLT_DASH        1    /* Dashes. */
+#define QGLT_DOT         2    /* Dots. */
+#define QGLT_DASHDOT     3    /* A dash and a dot in turn. */
+#define QGLT_DASHDOTDOT  4    /* A dash and two dots in turn. */
+#define QGLT_MEDIUM      5    /* Solid, of the chart's thick pen width. */
+#define QGLT_THICK       6    /* Twice as wide as medium. */
+#define QGLT_GRIDTICK    7    /* An axis annotation drawn as a tick of the grid. */
+#define QGLT_GRIDLINE    8    /* An axis annotation drawn as a line of the grid. */
+#define QGLT_MEDIUMTHIN  9    /* 0.6 of medium. */
+#define QGLT_MEDIUMTHICK 10   /* 1.2 of medium. */
+#define QGLT_EXTRATHICK  11   /* Three times medium. */
+#define QGLT_EXTRATHIN   12   /* The chart's thin pen width. */
+#define QGLT_HAIRLINE    13   /* Half of that. */
+#define QGLT_RIGHTAXIS   1000 /* Added for a Y-axis annotation or extra legend entry: the right axis. */
 
 /* Samples: QGP_naEXTRALEGENDTYPE and QGP_naTATYPE. The arrows have their QGPT_ codes, and any code not
  * listed draws a filled box. */

@@ -30,6 +30,10 @@ struct ChartData {
     CLabelArray subsetLabels;  // QGP_szaSUBSETLABELS
     CLabelArray pointLabels;   // QGP_szaPOINTLABELS
 
+    // How many values the counts call for.
+    std::int64_t Cells() const { return std::int64_t{std::max(subsets, 0)} * std::max(points, 0); }
+    MatrixShape Shape() const { return {subsets, points, orientation != 0}; }
+
     // Where a value lies in the data arrays, which may well be shorter than that.
     std::int64_t Index(int subset, int point) const {
         return orientation ? std::int64_t{subset} * points + point : std::int64_t{point} * subsets + subset;

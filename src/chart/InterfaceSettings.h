@@ -159,6 +159,11 @@ struct DataCursor {
     int promptTracking = 0;  // QGP_nCURSORPROMPTTRACKING
     int mouseControl = 0;    // QGP_nMOUSECURSORCONTROL
     int pageAmount = 20;     // QGP_nCURSORPAGEAMOUNT
+
+    // Where the cursor stands in the modes that follow the data; `subset` and `point` derive from these.
+    int subsetPosition = 0;          // among the graphed subsets
+    int pointPosition = 0;           // on a graph the point itself, else among the graphed points
+    bool inKeyNotification = false;  // QGWN_CURSORKEY is being sent: the host's changes are drawn afterwards
 };
 
 }  // namespace qg

@@ -21,7 +21,9 @@
 
 namespace qg {
 
+class Archive;
 class Canvas;
+class Property;
 
 // Why the data cursor is being drawn. Hosts pass these numbers to QGdrawcursor.
 enum class CursorDraw { Paint = 0, Move = 1, Erase = 2 };
@@ -69,6 +71,11 @@ public:
     // the lists of subsets and points are seeded only while the host's are still in force.
     virtual void SeedUserSettings();
     virtual void SetQuickStyle(int style);
+    // The row of the property table for an identifier, valid for one access.
+    virtual Property FindProperty(UINT id);
+    // Stores or loads the property stream; a partial one lacks data and labels. Throws for a damaged stream,
+    // and keeps what was read until then.
+    virtual void SerializeProperties(Archive& ar, bool partial);
 
     // The image.
 

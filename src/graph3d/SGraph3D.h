@@ -18,6 +18,8 @@ public:
     bool ReinitializeCustoms() override;
     void SeedUserSettings() override;
     void SetQuickStyle(int style) override;
+    Property FindProperty(UINT id) override;
+    void SerializeProperties(Archive& ar, bool partial) override;
     int PartialResetImage(int firstPoint, int count) override;
     TextExportTypes ExportTypes() const override;
 

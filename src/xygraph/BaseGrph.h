@@ -17,6 +17,11 @@ public:
     bool Reinitialize() override;
     bool ReinitializeCustoms() override;
     void SeedUserSettings() override;
+    Property FindProperty(UINT id) override;
+    void SerializeProperties(Archive& ar, bool partial) override;
+
+    // Has what a BuildLevel::Points build changes painted anew: graph, X labels and data table.
+    virtual void InvalidatePointPage() { Messenger().InvalidateImage(); }
 
     // The window's bars in their present roles. Take a new one after the host has had control.
     PagingBars Bars() const { return {Handle(), State().work.axesSwapped}; }
