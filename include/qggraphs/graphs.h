@@ -4,7 +4,7 @@
 
 /* Plotting methods of the x/y graphs: QGP_nPLOTTINGMETHOD and QGP_naSUBSETPLOTTINGMETHODS. */
 #define QGPM_LINE                     0    /* A line through the points. */
-#define QGPM_BAR                      1    /* Bars; sticks on the scientific and polar graphs. */
+#define QGPM_BAR                      1    /* Bars. */
 #define QGPM_POINT                    2    /* Symbols. */
 #define QGPM_AREA                     3    /* The area under the line. */
 #define QGPM_AREASTACKED              4    /* Areas on top of each other. */
@@ -33,6 +33,8 @@
 #define QGPM_HIGHLOWCLOSE             27   /* Per subset only: three subsets. */
 #define QGPM_OPENHIGHLOWCLOSE         28   /* Per subset only: four subsets as a line with ticks. */
 #define QGPM_CANDLESTICK              29   /* Per subset only: four subsets as a candle. */
+#define QGPM_SGRAPHSTICK              4    /* Sticks on the scientific graph, which has no stacks. */
+#define QGPM_PGRAPHSTICK              1    /* Sticks on the polar graph, which has no bars. */
 #define QGPM_HIDDEN                   999  /* Per subset only: not plotted. */
 #define QGPM_RIGHTAXIS                1000 /* Added per subset: against the right Y axis. */
 #define QGPM_RIGHTTOPAXES             2000 /* Added per subset: against the right Y and top X axes. */

@@ -1,19 +1,48 @@
-# Runs Windows programs under Wine, in a prefix of the project's own and on a display that nobody sees.
+# Runs Windows programs under Wine, in prefixes of the project's own.
 
 # Without the debugger override a crash would wait for ever in a dialog.
 export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winedbg.exe=d'
-export WINEPREFIX=$root/build/wine
 
-# headless COMMAND...
+# headless COMMAND...: runs it on a display that nobody sees.
 headless() {
     xvfb-run -a -s '-screen 0 1400x1000x24' "$@" </dev/null
 }
 
-prepare_wine() {
+# Some virtual machines run no 32-bit Linux programs, and Wine's x86 loader is one. There a copy of the
+# loader runs under QEMU, and starts every further process through the preloader that it finds beside it.
+emulate_x86_loader() {
+    local folder=$root/build/emulation
+    install_packages qemu-user
+    wine=$folder/wine
+    WINEDLLOVERRIDES+=';winedevice.exe=d'
+    [ ! -e "$wine" ] || return 0
+
+    mkdir -p "$folder/lib/wine"
+    cp /usr/lib/wine/wine "$folder/lib/wine"
+    ln -sf /usr/lib/wine/wineserver "$folder/lib/wine"
+    ln -sf /usr/lib/i386-linux-gnu "$folder/lib"
+    ln -sf /usr/share "$folder"
+    # With all 4 GB on offer, Wine's reservations of address space take QEMU most of a minute.
+    printf '#!/bin/sh\nexec qemu-i386 -R 0x7fff0000 "$@"\n' >"$folder/lib/wine/wine-preloader"
+    printf '#!/bin/sh\nexec "%s/wine-preloader" "%s/wine" "$@"\n' "$folder/lib/wine"{,} >"$wine"
+    chmod +x "$folder/lib/wine/wine-preloader" "$wine"
+}
+
+# use_wine ARCH: sets up the prefix for x64 or x86 programs, and leaves their loader in $wine.
+use_wine() {
     install_packages "${run_packages[@]}"
+    export WINEPREFIX=$root/build/wine-$1
+    if [ "$1" = x64 ]; then
+        export WINEARCH=win64
+        wine=/usr/lib/wine/wine64
+    else
+        export WINEARCH=win32
+        wine=/usr/lib/wine/wine
+        "$wine" --version >/dev/null 2>&1 || emulate_x86_loader
+    fi
     [ ! -e "$WINEPREFIX/complete" ] || return 0
-    echo "Creating a Wine prefix"
-    quietly build/logs/wineboot.log headless sh -c 'wineboot -i && wineserver -w'
+    echo "Creating a Wine prefix for $1"
+    quietly "build/logs/wineboot-$1.log" headless sh -c '"$0" wineboot -i && wineserver -w' "$wine"
     touch "$WINEPREFIX/complete"
 }
 
@@ -22,7 +51,8 @@ prepare_wine() {
 run_headless() {
     local seconds=$1
     shift
-    headless sh -c 'timeout "$0" wine "$@"; status=$?; wineserver -k; wineserver -w; exit $status' "$seconds" "$@"
+    headless sh -c 'timeout "$0" "$@"; status=$?; wineserver -k; wineserver -w; exit $status' \
+        "$seconds" "$wine" "$@"
 }
 
 # name_crash_frames BIN: copies its input, adding the source line to each frame of a crash report.

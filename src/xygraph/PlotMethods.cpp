@@ -101,7 +101,7 @@ constexpr PlotMethod PaintedBy(Painter painter, PlotMethod row) {
 PlotMethod ScientificMethod(int method) {
     const PlotMethod row = GraphMethod(method);
     switch (method) {
-        case QGPM_AREASTACKED:  // this kind has no stacks, and uses the code for sticks
+        case QGPM_SGRAPHSTICK:
             return PaintedBy(Painter::Stick, row);
         case QGPM_BUBBLE:
             return PaintedBy(Painter::Points, row);

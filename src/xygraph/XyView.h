@@ -122,6 +122,7 @@ struct XyZoom {
     NCFloatArray proportions;  // streamed: their shares of the height
 
     // The paging before the first zoom, for undoing it.
+    bool pagingSaved = false;
     int savedFirstPoint = 1;
     int savedPointsToGraph = 0;
     int savedUserPointsToGraph = 0;

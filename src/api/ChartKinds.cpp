@@ -1,0 +1,43 @@
+// The five kinds of chart: how each is made, and the class of its window.
+#include "api/ChartKinds.h"
+
+#include <qggraphs.h>
+
+#include <algorithm>
+
+#include "api/Application.h"
+#include "graphtypes/Graph.h"
+#include "graphtypes/SGraph.h"
+
+namespace qg {
+namespace {
+
+template <typename Kind>
+ChartPtr Construct() {
+    return std::make_shared<Kind>();
+}
+
+constexpr ChartKind kKinds[] = {
+    {QGO_GRAPH, "QGGraphClass", Construct<Graph>},
+    {QGO_SGRAPH, "QGSGraphClass", Construct<SGraph>},
+};
+
+}  // namespace
+
+std::span<const ChartKind> ChartKinds() {
+    return kKinds;
+}
+
+const ChartKind* FindKind(UINT_PTR objectType) {
+    const auto* found = std::ranges::find(kKinds, objectType, &ChartKind::objectType);
+    return found == std::end(kKinds) ? nullptr : found;
+}
+
+ChartPtr MakeChart(const ChartKind& kind) {
+    ChartPtr chart = kind.construct();
+    chart->InitDefaults();
+    ApplyLocale(chart->State());
+    return chart;
+}
+
+}  // namespace qg

@@ -1,0 +1,191 @@
+// The exported functions that move a chart's properties to and from memory blocks and files.
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "api/ChartKinds.h"
+#include "api/Frame.h"
+#include "api/LifeCycle.h"
+#include "core/Archive.h"
+#include "win/Storage.h"
+
+using namespace qg;
+
+namespace {
+
+// Older hosts passed a 16-bit size; anything larger is taken for a variable that was never set.
+constexpr DWORD kLargestSizeOnEntry = 0xFFFF;
+
+Bytes Store(RBaseEnt& chart, bool partial = false) {
+    Archive archive;
+    chart.SerializeProperties(archive, partial);
+    return archive.TakeStored();
+}
+
+// Throws for a damaged stream. The chart keeps what was read until then.
+void Load(RBaseEnt& chart, ByteView stream, bool partial = false) {
+    Archive archive(stream);
+    chart.SerializeProperties(archive, partial);
+}
+
+int StoreInBlock(HWND handle, HGLOBAL* block, DWORD* size, bool partial) {
+    if (!block || !size || *size > kLargestSizeOnEntry) {
+        return Refuse(QGERR_STOREARG);
+    }
+    return WithChart(handle, 0, [&](RBaseEnt& chart) {
+        *block = nullptr;
+        const Bytes stream = Store(chart, partial);
+        *size = static_cast<DWORD>(stream.size());
+        *block = CopyToGlobal(stream).Release();
+        return *block != nullptr;
+    });
+}
+
+int LoadFromBlock(HWND handle, const HGLOBAL* block, bool partial) {
+    if (!block || !*block) {
+        return Refuse(QGERR_LOADARG);
+    }
+    return WithChart(handle, 0, [&](RBaseEnt& chart) {
+        Load(chart, GlobalView(*block).Get(), partial);
+        return 1;
+    });
+}
+
+struct ChartFileHeader {
+    std::uint16_t version = 3;  // never checked
+    std::uint16_t reserved = 0;
+    std::uint32_t objectType = 0;
+    std::uint32_t streamLength = 0;
+    std::array<std::uint8_t, 32> padding{};
+};
+
+void Transfer(Archive& ar, ChartFileHeader& header) {
+    ar.io(header.version, header.reserved, header.objectType, header.streamLength, header.padding);
+}
+
+// Precedes the stream in the file of QGserializetofile, which is written for a reader outside the library.
+struct ControlStreamHeader {
+    std::array<std::uint32_t, 4> fixedWords{0x00010000, 3175, 3175, 96};
+    std::uint16_t reserved = 0;
+    std::uint8_t fixedByte = 1;
+    std::uint32_t streamLength = 0;
+};
+
+void Transfer(Archive& ar, ControlStreamHeader& header) {
+    ar.io(header.fixedWords, header.reserved, header.fixedByte, header.streamLength);
+}
+
+template <typename Header>
+bool WriteChartFile(const char* fileName, Header header, RBaseEnt& chart) {
+    Bytes stream = Store(chart);
+    header.streamLength = static_cast<std::uint32_t>(stream.size());
+    Archive file;
+    Transfer(file, header);
+    file.Raw(stream.data(), stream.size());
+    return fileName && WriteWholeFile(fileName, file.Stored());
+}
+
+struct ChartFile {
+    UINT_PTR objectType = 0;
+    Bytes stream;
+};
+
+// Throws when the file is shorter than a header.
+std::optional<ChartFile> ReadChartFile(const char* fileName) {
+    const std::optional<Bytes> bytes = fileName ? ReadWholeFile(fileName) : std::nullopt;
+    if (!bytes) {
+        return std::nullopt;
+    }
+    Archive file(*bytes);
+    ChartFileHeader header;
+    Transfer(file, header);
+    if (header.streamLength > file.Remaining()) {
+        return std::nullopt;
+    }
+    const ByteView stream = file.Peek(header.streamLength);
+    return ChartFile{header.objectType, {stream.begin(), stream.end()}};
+}
+
+bool LoadAndBuild(HWND handle, const ChartFile& file) {
+    return WithChart(handle, false, [&](RBaseEnt& chart) {
+        if (file.objectType != static_cast<UINT_PTR>(chart.ObjectType())) {
+            return false;
+        }
+        Load(chart, file.stream);
+        chart.Reinitialize();
+        chart.ResetImage();
+        return true;
+    });
+}
+
+}  // namespace
+
+int WINAPI QGstore(HWND handle, HGLOBAL* block, DWORD* size) {
+    return StoreInBlock(handle, block, size, false);
+}
+
+int WINAPI QGstorepartial(HWND handle, HGLOBAL* block, DWORD* size) {
+    return StoreInBlock(handle, block, size, true);
+}
+
+int WINAPI QGload(HWND handle, HGLOBAL* block) {
+    return LoadFromBlock(handle, block, false);
+}
+
+int WINAPI QGloadpartial(HWND handle, HGLOBAL* block) {
+    return LoadFromBlock(handle, block, true);
+}
+
+int WINAPI QGreset(HWND handle) {
+    if (!Charts().Find(handle)) {
+        // Without a chart there is no object type either, and both are reported.
+        Refuse(QGERR_INVALIDHANDLE);
+        return Refuse(QGERR_CREATETYPE);
+    }
+    return WithChart(handle, 0, [](RBaseEnt& chart) {
+        const ChartPtr defaults = MakeChart(*FindKind(chart.ObjectType()));
+        Load(chart, Store(*defaults));
+        chart.Reinitialize();
+        return 1;
+    });
+}
+
+int WINAPI QGsavetofile(HWND handle, const char* fileName) {
+    // Alone among the exports, it does not report an unknown handle.
+    return Charts().Find(handle) && WithChart(handle, false, [&](RBaseEnt& chart) {
+               const auto objectType = static_cast<std::uint32_t>(chart.ObjectType());
+               return WriteChartFile(fileName, ChartFileHeader{.objectType = objectType}, chart);
+           });
+}
+
+int WINAPI QGserializetofile(HWND handle, const char* fileName) {
+    return WithChart(handle, 0,
+                     [&](RBaseEnt& chart) { return WriteChartFile(fileName, ControlStreamHeader{}, chart); });
+}
+
+int WINAPI QGloadfromfile(HWND handle, const char* fileName) {
+    return Guarded(false, [&] {
+        const std::optional<ChartFile> file = ReadChartFile(fileName);
+        return file && LoadAndBuild(handle, *file);
+    });
+}
+
+HWND WINAPI QGcreatefromfile(const char* fileName, HWND parent, const RECT* rect, UINT controlId) {
+    return Guarded(HWND{}, [&]() -> HWND {
+        const std::optional<ChartFile> file = parent && rect ? ReadChartFile(fileName) : std::nullopt;
+        if (!file) {
+            return nullptr;
+        }
+        // A file must not be able to name a live chart, which would be created anew.
+        if (!FindKind(file->objectType)) {
+            Diagnose(QGERR_CREATETYPE);
+            return nullptr;
+        }
+        const HWND handle = CreateChart(file->objectType, {WS_VISIBLE, FromWin32(*rect), parent, controlId});
+        if (handle && !LoadAndBuild(handle, *file)) {
+            DestroyChart(handle);
+            return nullptr;
+        }
+        return handle;
+    });
+}

@@ -1,0 +1,41 @@
+// Puts the x/y records together with axes, painters and interaction, for the three kinds that have them.
+#pragma once
+
+#include <vector>
+
+#include "axes/AxisScene.h"
+#include "graphtypes/XyMenus.h"
+#include "xygraph/BaseGrph.h"
+
+namespace qg {
+
+class XyChart : public BaseGrph {
+public:
+    bool Reinitialize() override;
+    int PartialResetImage(int firstPoint, int count) override;
+    void DrawTable(int table, HDC dc) override;
+
+protected:
+    using BaseGrph::BaseGrph;
+
+    // The kind's own part of the popup menu, and the plotting methods that it can offer there.
+    virtual MenuRows MenuBody() const = 0;
+    virtual std::vector<MethodItem> MethodItems() const = 0;
+
+    // Lays out and draws, once the graphed subsets and their sides are known. False when nothing fits.
+    virtual bool Compose(const AxisScene& scene) = 0;
+
+    void DrawImage(Canvas& canvas, BuildLevel level) final;
+
+    CommandResult OnMenuCommand(int command) override;
+    void KeepHostSettings() override;
+
+    // Of the first axis. It reaches the host tier even on a kind whose KeepHostSettings leaves it out.
+    CommandResult ChooseMethod(int method);
+
+private:
+    CommandResult Flip(int& working, int& host);
+    bool SizeData();
+};
+
+}  // namespace qg

@@ -1,0 +1,80 @@
+// The steps that the images of the graph, the scientific graph and the polar graph have in common.
+#include "graphtypes/XyImage.h"
+
+#include "chart/Fonts.h"
+#include "chart/TableLayout.h"
+#include "chart/Titles.h"
+#include "xygraph/PlotMethods.h"
+
+namespace qg {
+namespace {
+
+constexpr int kLayoutAttempts = 4;
+
+// A subset's own method code overrules the counts by which the host assigns subsets to sides.
+MethodCode SidesOf(const XyState& xy, int subset) {
+    if (HasSubsetMethods(xy)) {
+        return SubsetCode(xy, subset);
+    }
+    const SubsetRole role = xy.Role(subset);
+    return {.ySide = role.listedRight ? YSide::Right : YSide::Left,
+            .xSide = role.listedTop ? XSide::Top : XSide::Bottom};
+}
+
+void MarkSubsets(XyState& xy, GraphedAxis& axis) {
+    axis.has = {false, xy.y[axis.axis].right.forced != 0};
+    axis.comparisonCount = 0;
+    axis.ordinaryCount = 0;
+    for (const int subset : axis.subsets) {
+        const MethodCode sides = SidesOf(xy, subset);
+        axis.has[sides.ySide] = true;
+        xy.mode.hasX[sides.xSide] = true;
+        if (!HasSubsetMethods(xy)) {
+            ++(xy.Role(subset).comparison ? axis.comparisonCount : axis.ordinaryCount);
+        }
+    }
+}
+
+}  // namespace
+
+void ResetHotSpots(ChartState& chart, XyState& xy, const Canvas& canvas) {
+    HotSpots& hotSpots = chart.hotSpots;
+    if (canvas.IsFullBuild()) {
+        hotSpots.Clear();
+        xy.results.axisNumberCount = 0;
+        return;
+    }
+    hotSpots.data.Clear();
+    if (canvas.Records(Layer::Legend)) {
+        hotSpots.subsetLabels.Clear();
+    }
+    // A grid behind the data is drawn with them; one in front stays from the last full build.
+    if (!xy.choices.working.gridInFront) {
+        hotSpots.axisBands.Clear();
+    }
+}
+
+void MarkAxisSides(const ChartState& chart, XyState& xy) {
+    xy.mode.hasX = {false, false};
+    for (GraphedAxis& axis : xy.graphed.axes) {
+        MarkSubsets(xy, axis);
+    }
+    if (chart.objectType == QGO_SGRAPH) {
+        xy.mode.hasX.top |= xy.x.top.forced != 0;
+    } else {
+        xy.mode.hasX = {true, chart.objectType == QGO_GRAPH && HasSubsetMethods(xy) && xy.mode.hasX.top};
+    }
+}
+
+bool FitLayout(ChartState& chart, Canvas& canvas, const std::function<LayoutResult()>& attempt) {
+    LayoutResult result = LayoutResult::Retry;
+    for (int i = 0; i < kLayoutAttempts && result == LayoutResult::Retry; ++i) {
+        CalcFontSizes(chart, canvas);
+        LayoutTitles(chart);
+        LayoutTableAnnotations(chart, canvas, TableSet::Desk);
+        result = attempt();
+    }
+    return result == LayoutResult::Done;
+}
+
+}  // namespace qg
