@@ -15,6 +15,7 @@
 
 namespace qg {
 
+class Menu;
 struct ChartState;
 struct MenuRow;
 using MenuRows = std::vector<MenuRow>;
@@ -59,8 +60,13 @@ MenuRow Choice(int, int, int, const int&&) = delete;
 MenuRow Choices(int, int, int, const int&&) = delete;
 
 bool OffersCommand(const MenuRows& rows, int command);
+// With the check marks and gray states of this moment.
+Menu MakeMenu(const MenuRows& rows);
 
 // The rows that chart kinds share.
+
+// Whether a kind can put its legend inside or beside its axes.
+bool HasAxisLegends(int objectType);
 
 struct LookMenuOptions {
     bool monoWithSymbols = true;

@@ -9,7 +9,7 @@
 
 namespace qg {
 
-// Conversions are in single precision and truncate toward zero.
+// Conversions truncate toward zero.
 struct ClientArea {
     int width = 0;
     int height = 0;

@@ -26,13 +26,15 @@ public:
     const std::vector<HotSpotRecord>& Records() const { return m_records; }
 
     // Left and top edges are inside, right and bottom outside.
-    std::optional<HotSpotRecord> FirstAt(Point point) const;
-    std::optional<HotSpotRecord> LastAt(Point point) const;
+    std::optional<HotSpotRecord> FirstAt(Point point) const { return Find(point, false); }
+    std::optional<HotSpotRecord> LastAt(Point point) const { return Find(point, true); }
     // Whether anything but the graph area (QGHS_GRAPH) lies at the point.
     bool HasDetailAt(Point point) const;
 
 private:
+    std::optional<HotSpotRecord> Find(Point point, bool last) const;
     void CatchUp() const;
+    void DropIndex();
 
     std::vector<HotSpotRecord> m_records;
     mutable RectIndex m_index;              // numbered like the records; graph areas are left empty

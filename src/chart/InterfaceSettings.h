@@ -1,7 +1,7 @@
 // The host's settings for the user interface of every kind of chart: menus, dialogs, mouse, keys.
 #pragma once
 
-#include <windows.h>
+#include <qggraphs.h>
 
 #include <array>
 #include <string>
@@ -22,6 +22,9 @@ struct Permissions {
     int graphTableOptions = 1;   // QGP_nALLOWGRAPHTABLEOPTIONS
     int escapeClosesParent = 0;  // QGP_nESCAPECLOSESPARENT
     int uKeyClearsParent = 0;    // QGP_nUKEYCLEARSPARENT
+
+    bool Mouse() const { return userInterface == QGUI_ALL || userInterface == QGUI_DOUBLECLICK; }
+    bool Keyboard() const { return userInterface == QGUI_ALL || userInterface == QGUI_SHORTCUTS; }
 };
 
 // One switch per popup item: 0 hidden, 1 shown, 2 grayed.
@@ -159,6 +162,8 @@ struct DataCursor {
     int promptTracking = 0;  // QGP_nCURSORPROMPTTRACKING
     int mouseControl = 0;    // QGP_nMOUSECURSORCONTROL
     int pageAmount = 20;     // QGP_nCURSORPAGEAMOUNT
+
+    bool FollowsMouse() const { return mode >= QGCM_POINTFREEY && mode <= QGCM_FREEY; }
 
     // Where the cursor stands in the modes that follow the data; `subset` and `point` derive from these.
     int subsetPosition = 0;          // among the graphed subsets

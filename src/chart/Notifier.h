@@ -22,6 +22,9 @@ public:
     // The host window, else the chart's parent.
     HWND Listener() const;
 
+    void FocusViewer() const;
+    // Paints what is invalid at once.
+    void UpdateViewer() const;
     // Invalidates the whole viewer, without erasing.
     void InvalidateViewer() const;
     // Asks a host window with QGWM_INVALIDATE to redraw the image, or else invalidates the chart.

@@ -16,14 +16,17 @@ public:
     HBITMAP Bitmap() const { return m_bitmap.Get(); }  // QGP_nMEMORYBITMAP
     Size Extent() const { return m_size; }
 
-    // Replaces both; on failure there is neither.
-    bool Allocate(HDC reference, Size size);
+    // Leaves a white bitmap of that size, mapped one unit to the pixel; on failure there is nothing.
+    bool Prepare(Size size);
+    void MarkDrawn() { m_hasPicture = true; }
+    bool HasPicture() const { return m_hasPicture; }
     void Free();
 
 private:
     UniqueBitmap m_bitmap;
     UniqueDC m_dc;
     Size m_size;
+    bool m_hasPicture = false;
 };
 
 }  // namespace qg

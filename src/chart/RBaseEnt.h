@@ -13,37 +13,21 @@
 #include "chart/ChartMenu.h"
 #include "chart/ChartState.h"
 #include "chart/ImageStage.h"
+#include "chart/Keyboard.h"
 #include "chart/Notifier.h"
 #include "chart/OffScreen.h"
 #include "chart/ScrollExchange.h"
 #include "chart/TextTable.h"
+#include "chart/ValuePopup.h"
 #include "win/Window.h"
 
 namespace qg {
 
 class Archive;
-class Canvas;
 class Property;
 
 // Why the data cursor is being drawn. Hosts pass these numbers to QGdrawcursor.
 enum class CursorDraw { Paint = 0, Move = 1, Erase = 2 };
-
-// The steps by which keys move the data cursor.
-enum class CursorMove {
-    Redraw = -1,
-    FirstPoint,
-    LastPoint,
-    NextPoint,
-    PointPageForward,
-    PreviousPoint,
-    PointPageBack,
-    FirstSubset,
-    LastSubset,
-    NextSubset,
-    SubsetPageForward,
-    PreviousSubset,
-    SubsetPageBack,
-};
 
 // Always owned by a std::shared_ptr. Every export and window message holds one for its length, so the
 // object outlasts a host that destroys the chart inside a notification; only Handle() turns null.
@@ -175,15 +159,21 @@ private:
 
     void OnCreate();
     void OnSize();
-    void OnPaint();
     void OnPageLayout();
+    void OnPaint();
+    void Paint(HDC dc, Size client);
+    bool PaintBuffered(HDC dc, Size client);
+    void RequestDeferredPaint();
+
+    bool HandleInput(UINT message, WPARAM wParam, LPARAM lParam);
     void OnRButtonDown(Point point);
     void OnFocusChange(bool focused);
     void OnKeyDown(int key, LPARAM details);
     void OnKeyUp(int key);
-    void RunShortcut(int key, bool shift);
+    void RunShortcut(int key);
 
-    bool PaintBuffered(HDC dc, Size client);
+    CommandResult ChangeSetting(int command);
+    void ShowMenuChange(int notification);
 
     int Launch(DialogSlot slot, const DialogMaker& make, int modelessResult);
     int RunModalDialog(ChartDialog& dialog);
@@ -193,7 +183,10 @@ private:
     ChartState m_state;
     ImageStage m_stage;
     OffScreen m_buffer;
-    bool m_building = false;
+    bool m_building = false;  // also covers the reinitialisation that a build forces
+    bool m_paintDeferred = false;
+    MouseCursors m_defaultCursors;
+    CTitleMenu m_valuePopup;
     MenuRows m_menu;  // empty: no popup
     std::array<ChartDialogs::Made, kSlotCount> m_dialogs;
 };

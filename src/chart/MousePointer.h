@@ -1,0 +1,16 @@
+// The shape of the mouse pointer over a chart.
+#pragma once
+
+#include <optional>
+
+#include "chart/ChartState.h"
+
+namespace qg {
+
+// Takes a QGMP_ code or a cursor handle.
+void SetCursorType(int code);
+
+// The pointer for the hot spot at a point in image units; nothing when there is none.
+std::optional<int> HotSpotPointer(const ChartState& state, Point image);
+
+}  // namespace qg
