@@ -48,6 +48,7 @@ public:
         bool hasWindow = false;
         bool direct = false;
         bool clipSuppressed = false;
+        Size client = {};
     };
 
     Canvas(const Setup& setup, const ImageSize& image, ImageRecords& records, qg::HotSpots& hotSpots);
@@ -59,6 +60,8 @@ public:
     // Drawing over a finished picture, outside any build.
     bool IsDirect() const { return m_setup.direct; }
     bool HasWindow() const { return m_setup.hasWindow; }
+    // The pixels of the window's client area; empty without a window.
+    Size ClientSize() const { return m_setup.client; }
 
     // False for a layer that this build keeps. A drawer that records hot spots returns at once then.
     bool Records(qg::Layer layer) const;

@@ -1,0 +1,215 @@
+// Paints the Z data over the grid of subsets by points, as lines of equal value or as coloured bands.
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "chart/ColorCycle.h"
+#include "chart/Fonts.h"
+#include "core/Contours.h"
+#include "core/NumberText.h"
+#include "plot/MethodPainters.h"
+
+namespace qg {
+namespace {
+
+constexpr double kLabelFontScale = 0.75;
+constexpr std::size_t kMaxLabelLength = 27;
+
+// The corner of a cell that has the lowest subset and point number.
+struct Node {
+    int row = 0;
+    int column = 0;
+
+    // In the order of CellHeights.
+    Node Corner(std::size_t corner) const {
+        return {row + (corner >= 2 ? 1 : 0), column + (corner == 1 || corner == 2 ? 1 : 0)};
+    }
+};
+
+// Always subset by subset, whatever the data's orientation, and without null values.
+class ContourGrid {
+public:
+    explicit ContourGrid(const PlotJob& job)
+        : m_mapping(MappingFor(job.chart, job.xy, {})), m_clamp(job.xy), m_columns(job.chart.data.points) {
+        const ChartData& data = job.chart.data;
+        const XyData& wide = job.xy.data;
+        const GridShape shape = GridShape::Of(data.subsets, data.points, true);
+        m_x = wide.doubleX != 0 ? DataGrid(wide.x.Span(), shape, 0) : DataGrid(data.x.Span(), shape, 0);
+        m_y = wide.doubleY != 0 ? DataGrid(wide.y.Span(), shape, 0) : DataGrid(data.y.Span(), shape, 0);
+        m_z = DataGrid(data.z.Span(), shape, 0);
+        m_rows = std::min(data.subsets,
+                          SatDiv(wide.doubleY != 0 ? wide.y.GetSize() : data.y.GetSize(), m_columns));
+    }
+
+    int Rows() const { return m_rows; }
+    int Columns() const { return m_columns; }
+
+    CellHeights HeightsOf(Node cell) const {
+        const auto [row, column] = cell;
+        return {m_z.At(row, column), m_z.At(row, column + 1), m_z.At(row + 1, column + 1),
+                m_z.At(row + 1, column)};
+    }
+
+    // A row is taken to have one Y value.
+    std::optional<Point> Place(Node cell, const CellPoint& point) const {
+        DataPoint value = ValueAt(cell.Corner(point.from));
+        if (!point.IsCorner()) {
+            const DataPoint to = ValueAt(cell.Corner(point.to));
+            const double fraction = static_cast<float>(point.fraction);
+            value.x += (to.x - value.x) * fraction;
+            value.y += point.IsAlongRow() ? 0 : (to.y - value.y) * fraction;
+        }
+        return m_clamp(m_mapping.ToImage(value));
+    }
+
+private:
+    DataPoint ValueAt(Node node) const {
+        return {m_x.At(node.row, node.column), m_y.At(node.row, node.column)};
+    }
+
+    Mapping m_mapping;
+    PositionClamp m_clamp;
+    DataGrid m_x;
+    DataGrid m_y;
+    DataGrid m_z;
+    int m_columns;
+    int m_rows = 0;
+};
+
+// Writes a level's value on its line: in every so many rows, and there every so many cells.
+class LevelLabels {
+public:
+    LevelLabels(const PlotJob& job, const ContourGrid& grid) : m_job(job), m_grid(grid) {
+        const ChartState& chart = job.chart;
+        // From the closest spacing to the widest, the labelled rows go from 12 to about 2.
+        const float spacing = static_cast<float>(job.xy.plot.contourLabelSpacing) / 10;
+        m_rowGap = ToInt(static_cast<float>(grid.Rows()) / (12 - 11 * spacing));
+        m_distance = ToInt(static_cast<float>(grid.Columns()) / (2.7F - 1.7F * spacing));
+
+        const FontSize size = Scaled(chart.layout.baseFont, chart.fonts.axisLabelScale * kLabelFontScale);
+        const ColorSet& colors = chart.work.colors;
+        m_measuringFont = PlainFont(chart, chart.look.working.labelFont.face, size);
+        job.recorder.SelectFont(LabelFont(chart, size));
+        job.recorder.SetTextColor(colors.graphFore);
+        job.recorder.SetBkColor(colors.graphBack);
+        job.recorder.SetBkMode(colors.graphBack == kMarkerColor ? TRANSPARENT : OPAQUE);
+        job.recorder.SetTextAlign(TA_CENTER | TA_TOP);
+    }
+
+    void StartRow(int row) {
+        const int lead = m_rowGap / 3;
+        m_rowIsLabelled =
+            m_job.LabelsPoints() && (row + lead) % (m_rowGap + 1) == 0 && row + lead <= m_grid.Rows();
+        m_lastLabel = -m_distance / 2;
+    }
+
+    // The line of `level` starts at `at`, in this column of the row.
+    void Offer(int column, Point at, double level) {
+        const std::int64_t reached = std::int64_t{column} * kStepsPerCell + kStepsPerCell - 1;
+        if (!m_rowIsLabelled || reached - m_lastLabel < m_distance ||
+            column + m_distance / 4 > m_grid.Columns()) {
+            return;
+        }
+        m_lastLabel = reached;
+        const std::string text =
+            FormatNumber(level, {.format = m_job.xy.layout.contourZ.format, .maxLength = kMaxLabelLength});
+        const Size size{m_job.canvas.MeasureTextWidth(m_measuringFont, text), m_measuringFont.height};
+        // The place that is claimed lies above and right of the text; hosts' pictures rely on its spacing.
+        if (m_job.canvas.Labels().OccupyIfFree(Rect::FromSize(at - Point{0, size.height}, size))) {
+            m_job.recorder.Text(at, text);
+        }
+    }
+
+private:
+    static constexpr int kStepsPerCell = 5;
+
+    const PlotJob& m_job;
+    const ContourGrid& m_grid;
+    Font m_measuringFont;
+    int m_rowGap = 0;
+    int m_distance = 0;  // between the labels of a row, in steps
+    bool m_rowIsLabelled = false;
+    std::int64_t m_lastLabel = 0;  // in steps from the start of the row
+};
+
+void DrawCellLines(Recorder& recorder, const ContourGrid& grid, Node cell, double level,
+                   LevelLabels& labels) {
+    const LevelCut cut = CutLevel(grid.HeightsOf(cell), level);
+    for (std::size_t line = 0; line < cut.LineCount(); ++line) {
+        const auto from = grid.Place(cell, cut.crossings[2 * line]);
+        const auto to = grid.Place(cell, cut.crossings[2 * line + 1]);
+        // A line as long as the image has been clamped out of its true direction.
+        if (from && to && IsWithin(*from, *to, kImageExtent - 1)) {
+            recorder.Line(*from, *to);
+        }
+    }
+    if (const auto start = cut.crossings.empty() ? std::nullopt : grid.Place(cell, cut.crossings[0])) {
+        labels.Offer(cell.column, *start, level);
+    }
+}
+
+void DrawLines(const PlotJob& job, const ContourGrid& grid, std::span<const float> levels) {
+    const COLORREF color = job.xy.plot.outlineColor;
+    job.recorder.SelectPen(Pen::Solid(color == QGCOLOR_AUTO ? job.chart.work.colors.graphFore : color));
+    LevelLabels labels(job, grid);
+    for (const float level : levels) {
+        for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
+            labels.StartRow(cell.row);
+            for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
+                if (MayCut(grid.HeightsOf(cell), level, level)) {
+                    DrawCellLines(job.recorder, grid, cell, level, labels);
+                }
+            }
+        }
+    }
+}
+
+void FillPiece(Recorder& recorder, const ContourGrid& grid, Node cell, const CellPoints& piece) {
+    std::array<Point, CellPoints::kCapacity> polygon;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const auto at = grid.Place(cell, piece[i]);
+        if (!at) {
+            return;
+        }
+        polygon[i] = *at;
+    }
+    recorder.Polygon(std::span(polygon).first(piece.size()));
+}
+
+void FillBand(Recorder& recorder, const ContourGrid& grid, float level, float nextLevel) {
+    for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
+        for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
+            const CellHeights heights = grid.HeightsOf(cell);
+            if (!MayCut(heights, level, nextLevel)) {
+                continue;
+            }
+            const BandCut cut = CutBand(heights, level, nextLevel);
+            for (const CellPoints& piece : cut.Pieces()) {
+                FillPiece(recorder, grid, cell, piece);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void DrawContourPlot(const PlotJob& job) {
+    const Interval& range = job.xy.extents.z;
+    const double step = job.xy.layout.contourZ.steps.MajorUnits();
+    const double first = FirstContourLevel(range.min, step, job.xy.axisOptions.gridFromMinimum != 0);
+    const std::vector<float> levels = ContourLevels(first, range.max, step);
+    const ContourGrid grid(job);
+    if (job.method.painter == Painter::ContourLines) {
+        DrawLines(job, grid, levels);
+        return;
+    }
+    for (int band = 0; const float level : levels) {
+        const COLORREF color = SubsetColorAt(job.chart, band++);
+        job.recorder.SelectPen(Pen::Solid(color));
+        job.recorder.SelectBrush(Brush::Solid(color));
+        FillBand(job.recorder, grid, level, level + static_cast<float>(step));
+    }
+}
+
+}  // namespace qg

@@ -1,0 +1,109 @@
+// The point source of the painters: one subset's values, and the places on the image that they come to.
+#pragma once
+
+#include <optional>
+
+#include "core/DataGrid.h"
+#include "plot/PlotJob.h"
+
+namespace qg {
+
+// A point that is to be drawn.
+struct PlotPoint {
+    int position = 0;  // in the series
+    int index = 0;     // the host's point number
+    DataPoint value;
+    Point at;
+    Point previous;          // where the point drawn before it is
+    double precedingX = 0;   // of the last point before it that is not null, drawn or not
+    bool isFirst = true;     // nothing has been drawn before it
+    bool afterNull = false;  // a null point comes directly before it
+};
+
+// The values of one subset at the points of a job. Positions count those points from 0.
+class Series {
+public:
+    Series(const PlotJob& job, int subset);
+
+    // In a histogram the subset's bin counts, at 1, 2, 3 ...; otherwise its values.
+    static Series OrBinsOf(const PlotJob& job, const PlottedSubset& subset);
+
+    int Count() const { return m_count; }
+    int IndexAt(int position) const { return m_points ? (*m_points)[position] : position; }
+
+    // Nothing for a null value, and for an appended point that is not among the graphed ones.
+    std::optional<double> XAt(int position) const {
+        if (m_source == XSource::Position) {
+            return position + 1.0;
+        }
+        if (m_source == XSource::Values) {
+            return Read(m_x, position);
+        }
+        const double x = 1.0 + IndexAt(position) - m_graphed->At(0);
+        return x >= 1 && x <= m_graphed->Count() ? std::optional(x) : std::nullopt;
+    }
+    std::optional<double> YAt(int position) const { return Read(m_y, position); }
+
+    std::optional<DataPoint> ValueAt(int position) const {
+        const auto x = XAt(position);
+        const auto y = YAt(position);
+        return x && y && !m_x.IsNull(*x) ? std::optional(DataPoint{*x, *y}) : std::nullopt;
+    }
+
+    // Calls `visit` with every PlotPoint: those that are not null, have a place, and lie beyond the host's
+    // skip tolerance of the one drawn before. The first is measured from `start`. Returns the place of the
+    // last point that has one, drawn or not.
+    template <typename Visit>
+    Point Trace(const Mapping& mapping, const PositionClamp& clamp, Visit&& visit, Point start = {}) const {
+        Point end;
+        mapping.Specialize(
+            [&](const auto& map) { end = TraceWith(map, mapping.IsRx(), clamp, visit, start); });
+        return end;
+    }
+
+private:
+    enum class XSource { Values, Position, PlaceAmongGraphed };
+
+    std::optional<double> Read(const DataGrid& grid, int position) const {
+        const double value = grid.At(m_row, IndexAt(position));
+        return grid.IsNull(value) ? std::nullopt : std::optional(value);
+    }
+
+    // The arguments are copies, which the compiler can keep in registers across the calls of `visit`.
+    template <typename Map, typename Visit>
+    Point TraceWith(const Map map, bool isRx, const PositionClamp clamp, Visit& visit, Point start) const {
+        PlotPoint point;
+        point.previous = start;
+        for (int position = 0; position < m_count; ++position) {
+            const auto value = ValueAt(position);
+            const auto at = value && !(isRx && value->x < 0) ? clamp(map.ToImage(*value)) : std::nullopt;
+            if (!at) {
+                point.afterNull = true;
+                continue;
+            }
+            point.at = *at;
+            if (!IsWithin(*at, point.previous, m_tolerance)) {
+                point.position = position;
+                point.index = IndexAt(position);
+                point.value = *value;
+                visit(std::as_const(point));
+                point.previous = *at;
+                point.isFirst = false;
+            }
+            point.precedingX = value->x;
+            point.afterNull = false;
+        }
+        return point.at;
+    }
+
+    DataGrid m_x;
+    DataGrid m_y;
+    int m_row;
+    XSource m_source;
+    const IndexList* m_points;  // null for bins
+    const IndexList* m_graphed;
+    int m_count;
+    int m_tolerance;
+};
+
+}  // namespace qg
