@@ -1,7 +1,7 @@
 // What a host sets on one axis, be it an X, Y or Z axis of an x/y chart or of the 3-D graph.
 #pragma once
 
-#include <windows.h>
+#include <qggraphs.h>
 
 #include <string>
 
@@ -40,8 +40,8 @@ struct AxisSettings {
     int manualPowerOfTen = 0;  // QGP_nMANUALYPOWEROFTEN
     int powerOfTen = 0;        // QGP_nYPOWEROFTEN: the exponent in force
 
-    bool HasManualMin() const { return manualControl == 1 || manualControl == 3; }
-    bool HasManualMax() const { return manualControl == 2 || manualControl == 3; }
+    bool HasManualMin() const { return manualControl == QGSC_MIN || manualControl == QGSC_MINMAX; }
+    bool HasManualMax() const { return manualControl == QGSC_MAX || manualControl == QGSC_MINMAX; }
 };
 
 // Marks at values of an axis: parallel lists, any of which the host may leave short.

@@ -10,6 +10,10 @@ namespace qg {
 // data. False, after QGERR_INVALIDDATA, when some range is empty.
 bool SetupAxisRanges(ChartState& chart, XyState& xy);
 
+// The whole range of one side of an axis, which for stacked subsets is that of their sums or percentages.
+// A zoom is panned within it.
+Interval FullYRange(const XyState& xy, int axis, YSide side);
+
 // The X range of a point-number axis that shows `points` points.
 inline Interval PointNumberRange(int points, float margin) {
     return {1.0 - margin, static_cast<double>(points) + margin};

@@ -36,8 +36,10 @@ protected:
     PageOffer OfferedPages() const override;
 
 private:
+    // Runs a part of the reinitialisation. When it fails or throws, the chart has no valid data.
+    bool Attempt(bool (BaseGrph::*step)());
     bool DeriveFromData();
-    void DeriveView();
+    bool DeriveView();
     void ChooseGraphed();
 
     XyState m_xy;

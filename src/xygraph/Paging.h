@@ -39,7 +39,4 @@ void CalcSubsetsToGraph(ChartState& chart, XyState& xy, const PagingBars& bars);
 // Graphs the page of points that the point bar stands at, and fits the X range to a page.
 void CalcPointsToGraph(const ChartState& chart, XyState& xy, const PagingBars& bars);
 
-// The whole range within which a zoom of that side of the first axis is panned.
-Interval PannedYRange(const XyState& xy, YSide side);
-
 }  // namespace qg

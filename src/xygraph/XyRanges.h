@@ -2,6 +2,7 @@
 // Every value of a logarithmic range is in log10 units.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "core/Interval.h"
@@ -9,11 +10,24 @@
 
 namespace qg {
 
+inline Interval FromLog10(const Interval& decades) {
+    return {std::pow(10.0, decades.min), std::pow(10.0, decades.max)};
+}
+
 // What the data of one axis cover, margins and limit regions included.
 struct Extent : Interval {
     constexpr Extent() : Interval{1.0, 100.0} {}
 
     bool log = false;
+
+    // Changes the ends and nothing else.
+    constexpr void Set(const Interval& ends) { Interval::operator=(ends); }
+};
+
+// The power of ten by which the data of an axis were divided, and the exponent that this left in force.
+struct AppliedScaling {
+    int power = 0;
+    int exponent = 0;
 };
 
 // The X axis that hides the hours between trading sessions, and one weekend.
@@ -25,6 +39,14 @@ struct SessionExtent {
     int startMinute = 0;
     int endHour = 0;
     int endMinute = 0;
+
+    // Where a stretch of dates ends on the compressed scale.
+    double CompressedEnd(const Interval& dates) const {
+        constexpr double kWeekendDays = 2.0;
+        const double days = std::floor(dates.max) - std::floor(dates.min);
+        return sunday != 0 ? dates.max - (days - kWeekendDays) * hiddenPart - kWeekendDays
+                           : dates.max - days * hiddenPart;
+    }
 };
 
 // The value with the longest text, for which the data table leaves room.
@@ -52,6 +74,10 @@ struct DataExtents {
     bool lowerLimitShown = false;
     SessionExtent session;
     WidestValue widestValue;
+
+    // Kept from run to run, because rescaled data stay rescaled.
+    BottomTop<AppliedScaling> xScaling;
+    ByAxis<LeftRight<AppliedScaling>> yScaling;
 
     double StackTotal(int point) const {
         return point >= 0 && point < std::ssize(stackTotals) ? stackTotals[static_cast<std::size_t>(point)]

@@ -99,6 +99,16 @@ DataGrid XValues(const ChartState& chart, const XyState& xy);
 DataGrid YValues(const ChartState& chart, const XyState& xy);
 DataGrid ZValues(const ChartState& chart, const XyState& xy);
 
+// Calls `visit` with the array that holds the X or Y data, to change them.
+template <typename Visitor>
+void VisitXArray(ChartState& chart, XyState& xy, Visitor&& visit) {
+    xy.data.doubleX ? visit(xy.data.x) : visit(chart.data.x);
+}
+template <typename Visitor>
+void VisitYArray(ChartState& chart, XyState& xy, Visitor&& visit) {
+    xy.data.doubleY ? visit(xy.data.y) : visit(chart.data.y);
+}
+
 // The host fills these character fields, and need not end them.
 std::string TitleOf(const ExtraAxisRecord& axis);
 std::string NumberTemplateOf(const ExtraAxisRecord& axis);
