@@ -25,6 +25,8 @@ inline constexpr int kLegendGroupCount = 6;
 struct FontSize {
     int height = 0;
     int width = 0;
+
+    friend constexpr bool operator==(FontSize, FontSize) = default;
 };
 
 // How far a drop shadow reaches to the right and downward.
@@ -38,6 +40,8 @@ struct ImageSize {
     int width = kImageExtent;   // pixels
     int height = kImageExtent;  // pixels
     float aspect = 1.0F;        // width / height: turns a length along x into one along y
+
+    Size Pixels() const { return {width, height}; }
 };
 
 // The device rectangle a host or the print job builds for, held only during that build.
@@ -52,14 +56,18 @@ struct ForcedImage {
 
 // Size and place of one table annotation.
 struct TablePlacement {
-    FontSize font;  // its height is also the height of a row
-    std::vector<int> columnWidths;
+    FontSize font;                  // its height is also the height of a row
+    std::vector<int> columnWidths;  // may leave out empty columns at the end
     int width = 0;
     int height = 0;
     int headerHeight = 0;  // of a turned header row, else 0
     ShadowDepth shadow;
     Rect rect{};
     bool placed = false;  // whoever sets rect sets this; a table without a place is not drawn
+
+    int ColumnWidth(int column) const {
+        return column >= 0 && column < std::ssize(columnWidths) ? columnWidths[column] : 0;
+    }
 };
 
 // Where the x/y layout put the points, for the tables whose columns stand under them.

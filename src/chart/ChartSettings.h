@@ -36,6 +36,9 @@ struct TextSettings {
     std::string unitPrefixes;       // QGP_szUNITPREFIXES
     std::string longestPointLabel;  // QGP_szLONGESTPOINTLABEL
     std::string largestTableValue;  // QGP_szLARGESTTABLEVALUE
+
+    // Only the low byte counts, and 0 stands for the default.
+    char Delimiter() const { return static_cast<char>(delimiter) != 0 ? static_cast<char>(delimiter) : '|'; }
 };
 
 // The colours, symbols and lines of subsets and of single points.

@@ -11,9 +11,19 @@ namespace qg {
 // The average character's width over its height, in pixels.
 inline constexpr float kCharacterAspect = 0.425532F;
 
-// Both sizes times the factor, truncated.
+// Truncates, and saturates at what a metafile can hold, so that sums of a few font sizes cannot overflow.
+constexpr FontSize ToFontSize(double height, double width) {
+    constexpr int kLimit = 32767;
+    return {std::clamp(ToInt(height), -kLimit, kLimit), std::clamp(ToInt(width), -kLimit, kLimit)};
+}
+
 constexpr FontSize Scaled(FontSize size, double factor) {
-    return {Scale(size.height, factor), Scale(size.width, factor)};
+    return ToFontSize(size.height * factor, size.width * factor);
+}
+
+// One step of every search for a font that fits. The factor is a float, so 100 becomes 89.
+constexpr FontSize Shrunk(FontSize size) {
+    return Scaled(size, 0.9F);
 }
 
 // Fonts in the chart's character set. Turn them with Font::Turned.
@@ -31,6 +41,12 @@ int SideMargin(const ChartLayout& layout, int percent);
 // The size at which the text and `pad` letters X are at most `maxWidth` wide; never larger than the font's.
 [[nodiscard]] FontSize FitTextFont(Canvas& canvas, const Font& font, int maxWidth, std::string_view text,
                                    int pad);
+
+// Where a text of this size lies when it hangs from `at`, aligned by TA_LEFT, TA_CENTER or TA_RIGHT.
+constexpr Rect TextRect(Point at, Size size, UINT align) {
+    const int lead = align == TA_CENTER ? size.width / 2 : align == TA_RIGHT ? size.width : 0;
+    return Rect::FromSize({SatSub(at.x, lead), at.y}, size);
+}
 
 struct WidestLabel {
     int index = 0;  // the first of equally wide ones

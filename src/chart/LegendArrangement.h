@@ -14,6 +14,7 @@ namespace qg {
 inline constexpr int kMaxShownLegendEntries = 60;
 
 bool IsLegendAtSide(const LegendSettings& settings);
+bool IsLegendAboveOrBelow(const LegendSettings& settings);
 // The compact style above or below the graph.
 bool IsFlowingLegend(const LegendSettings& settings);
 

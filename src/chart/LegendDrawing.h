@@ -18,6 +18,9 @@ void DrawLegendBesideGraph(const ChartState& state, Canvas& canvas, int gapBelow
 void DrawLegendGroup(const ChartState& state, Canvas& canvas, int group, int left, int bottom,
                      COLORREF textColor);
 
+// Drops the old legend's hot spots, if this build records the legend. False when there is nothing to draw.
+bool BeginLegend(const ChartState& state, Canvas& canvas);
+
 // Selects the legend font, transparent, into the legend's layer.
 Recorder& BeginLegendText(const ChartState& state, Canvas& canvas, COLORREF textColor);
 

@@ -11,9 +11,6 @@ namespace qg {
 // Further entries are measured but not kept.
 inline constexpr std::size_t kMaxLegendItems = 299;
 
-// An extra entry's type with this added belongs to the right y axis.
-inline constexpr int kRightAxisExtraType = 1000;
-
 // Measures the entry in the legend font, raises legend.widestItem to it, and appends it.
 void AddLegendItem(ChartState& state, Canvas& canvas, LegendItem item);
 

@@ -11,12 +11,13 @@ class LinePens {
 public:
     LinePens(const ChartState& state, const Canvas& canvas);
 
-    // A subset's or graph annotation's line. Follows QGP_nEVENPENWIDTHS; an unknown type is a solid hairline.
+    // A subset's or graph annotation's line. Follows QGP_nEVENPENWIDTHS; an unknown type is QGLT_THIN.
     Pen Data(int lineType, COLORREF color) const;
-    // The line of a legend or table sample: as Data, but type 12 has the thin width, not three times that.
+    // The line of a legend or table sample: as Data, but QGLT_EXTRATHIN has the thin width, not three times
+    // that.
     Pen LegendSample(int lineType, COLORREF color) const;
-    // The line of an axis annotation or of the 3-D graph. Types 7 and 8 are the grid's pen; an unknown type
-    // draws nothing.
+    // The line of an axis annotation or of the 3-D graph. The two grid types take the grid's pen; an unknown
+    // type draws nothing.
     Pen CreateLineTypePen(int lineType, COLORREF color, int gridStyle) const;
 
     // Major grid lines, and the solid pen of the same width for axes and major ticks.
@@ -28,7 +29,7 @@ public:
     Pen MinorTick(int gridStyle) const;
 
 private:
-    Pen Typed(int lineType, COLORREF color, int mediumThinWidth, bool evenWidths) const;
+    Pen Typed(int lineType, COLORREF color, int extraThinWidth, bool evenWidths) const;
 
     int m_thin;
     int m_thick;

@@ -6,9 +6,6 @@
 
 namespace qg {
 
-inline constexpr int kBoxSample = 0;
-inline constexpr int kBlankSample = 900;
-
 enum class SampleKind { Blank, Symbol, Line, Box };
 
 SampleKind KindOfSample(int code);

@@ -8,11 +8,6 @@ namespace qg {
 
 // The twelve basic shapes come three times over; samples draw the second set smaller and the third larger.
 inline constexpr int kSymbolShapeCount = 12;
-inline constexpr int kSymbolSolidSquare = 5;
-inline constexpr int kSymbolDash = 72;
-inline constexpr int kSymbolPixel = 73;
-inline constexpr int kFirstArrowSymbol = 92;
-inline constexpr int kLastArrowSymbol = 99;
 
 // Draws with the selected pen and brush; only the pixel symbol uses `pixelColor`. Unknown codes draw nothing.
 // `half` usually comes from AlignToDeviceGrid.

@@ -103,7 +103,7 @@ private:
             DrawXAxes(m_scene, AxisPass::Inside);
         }
         DrawTableText(m_chart, m_canvas, TableSet::InsideGraph);
-        DrawAxisTables({kTableInsideAxis, kTableOverAxis}, TablePart::Body);
+        DrawAxisTables({QGTL_INSIDEAXIS, QGTL_OVERLAPAXIS}, TablePart::Body);
     }
 
     // Covers whatever ran over the edges of the boxes.
@@ -119,7 +119,7 @@ private:
     void DrawBoxesOverData(Layer layer) {
         if (AxesSeparated(m_xy)) {
             FillAxisGaps(m_scene);
-            DrawAxisTables({kTableOutsideAxis}, TablePart::Body);
+            DrawAxisTables({QGTL_OUTSIDEAXIS}, TablePart::Body);
         }
         OutlineAxisBoxes(m_chart, m_xy, m_canvas, BoxKind::GraphOutline, layer);
     }
@@ -155,7 +155,7 @@ private:
         }
         DrawPointHeadings();
         if (m_canvas.IsFullBuild()) {
-            DrawAxisTables({kTableOutsideAxis, kTableInsideAxis, kTableOverAxis}, TablePart::PointHeadings);
+            DrawAxisTables({QGTL_OUTSIDEAXIS, QGTL_INSIDEAXIS, QGTL_OVERLAPAXIS}, TablePart::PointHeadings);
         }
         if (m_canvas.Records(Layer::Legend)) {
             DrawXyLegend(m_canvas, m_chart, m_xy);
@@ -179,7 +179,7 @@ private:
                       {.whenOpen = !HasRegions(background)});
         AddBackgroundRegions(m_chart, m_canvas, background, m_chart.layout.table);
         if (m_canvas.IsFullBuild()) {
-            DrawTablesAt(kTableInDataTable, TablePart::PointHeadings);
+            DrawTablesAt(QGTL_DATATABLE, TablePart::PointHeadings);
         }
         if (!m_showsGraph) {
             if (m_canvas.IsFullBuild()) {
@@ -190,7 +190,7 @@ private:
         DrawDataTable(m_scene, m_canvas.Records(Layer::Legend));
         DrawBorderBox(m_chart, m_canvas, BoxKind::TableOutline, m_chart.layout.table);
         if (m_canvas.IsFullBuild()) {
-            DrawTablesAt(kTableInDataTable, TablePart::Body);
+            DrawTablesAt(QGTL_DATATABLE, TablePart::Body);
         }
     }
 

@@ -30,7 +30,7 @@ MarginClass WidestMarginClass(const XyState& xy) {
 bool HasTableUnderPoints(const ChartState& chart) {
     for (int index = 0; index < kTableAnnotationCount; ++index) {
         const TableAnnotation& table = chart.tables[index];
-        if (IsTableShown(chart, index) && table.location != kTableInDataTable && HasPointColumns(table)) {
+        if (IsTableShown(chart, index) && table.location != QGTL_DATATABLE && HasPointColumns(table)) {
             return true;
         }
     }
