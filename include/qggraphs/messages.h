@@ -98,5 +98,8 @@
 #define QGAK_RIGHTY 1 /* A right Y axis. */
 #define QGAK_X      2 /* The bottom X axis. */
 #define QGAK_TOPX   3 /* The top X axis. */
+#define QGAK_3DX    0 /* The X axis of the 3-D graph. */
+#define QGAK_3DY    1 /* Its Y axis. */
+#define QGAK_3DZ    2 /* Its Z axis. */
 
 #endif

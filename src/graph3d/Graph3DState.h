@@ -41,7 +41,7 @@ struct View3DSettings {
     int vertScrollBar = 1;            // QGP_nVERTSCROLLBAR
     int animation = 0;                // QGP_nROTATIONANIMATION
     int animationInterval = 200;      // QGP_nANIMATIONINTERVAL, milliseconds
-    int rotationIncrement = 2;        // QGP_nROTATIONINCREMENT: an index, see RotationStep
+    int rotationIncrement = 2;        // QGP_nROTATIONINCREMENT: an index into the menu's ten steps
     int rotationDetail = 0;           // QGP_nROTATIONDETAIL
     int showBoundingBox = 0;          // QGP_nSHOWBOUNDINGBOX
     int showRotationAngle = 1;        // QGP_nSHOWROTATIONANGLE
@@ -85,6 +85,10 @@ struct Contour3DSettings {
     double manualInterval = 0.0;  // QGP_dMANUALCONTOURINTERVAL; 0 follows the Y axis
     int manualControl = 0;        // QGP_nMANUALCONTOURSCALECONTROL
     Interval manual{1.0, 100.0};  // QGP_dMANUALCONTOURMIN, QGP_dMANUALCONTOURMAX
+
+    bool HasManualFirst() const { return manualControl == QGSC_MIN || manualControl == QGSC_MINMAX; }
+    bool HasManualLast() const { return manualControl == QGSC_MAX || manualControl == QGSC_MINMAX; }
+    bool HasColorPlane() const { return plane == QGCT_COLORSTOP || plane == QGCT_COLORSBOTTOM; }
 };
 
 // What the popup menu and the customisation pages offer.
@@ -141,6 +145,13 @@ struct Graph3DState {
     bool IsScatter() const { return polyMode == QGPLY_SCATTER; }
     bool IsBars() const { return polyMode == QGPLY_3DBAR; }
     CPolygonArray& Polygons() { return polyMode == QGPLY_USERPOLYGONS ? hostPolygons : builtPolygons; }
+    const CPolygonArray& Polygons() const {
+        return polyMode == QGPLY_USERPOLYGONS ? hostPolygons : builtPolygons;
+    }
+
+    bool IsComparison(int subset, int subsets) const {
+        return scatter.comparisonSubsets <= subsets && subsets - subset <= scatter.comparisonSubsets;
+    }
 
     // The graph turns, and is drawn as a wire frame meanwhile.
     bool ReducedDetail() const { return motion.Rotating() && view.rotationDetail == QGRD_WIREFRAME; }

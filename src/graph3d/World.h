@@ -36,12 +36,13 @@ inline constexpr float kCubeSide = 2 * kCubeEdge;
 inline constexpr float kCubeFloor = -kCubeEdge;
 inline constexpr float kCubeTop = kCubeEdge;
 
-inline constexpr int kFullTurn = 360;
+inline constexpr int kTurnDegrees = 360;
+inline constexpr int kQuarterTurn = kTurnDegrees / 4;
 inline constexpr int kMaxViewingHeight = 50;
 
 // An angle outside 0..359 counts as 0; it does not wrap.
 constexpr int ValidRotation(int degrees) {
-    return degrees >= 0 && degrees < kFullTurn ? degrees : 0;
+    return degrees >= 0 && degrees < kTurnDegrees ? degrees : 0;
 }
 
 constexpr int ValidViewingHeight(int height) {

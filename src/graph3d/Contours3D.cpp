@@ -1,0 +1,193 @@
+// The contours of the 3-D graph: bands on the surface itself, and the flat plane on the top or the floor.
+#include "graph3d/Contours3D.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "core/Contours.h"
+#include "graph3d/Data3D.h"
+
+namespace qg {
+namespace {
+
+// A cell in turned world coordinates, its corners in the order of CellHeights.
+struct Cell {
+    std::array<Vec3, 4> corners;
+    CellHeights heights;
+
+    Point PlaceOf(const Projection& project, const CellPoint& point) const {
+        const Vec3 a = corners[point.from];
+        const Vec3 step = corners[point.to] - a;
+        const auto t = static_cast<float>(point.fraction);
+        return project.OfTurned({a.x + t * step.x, a.y + t * step.y, a.z + t * step.z}).Truncated();
+    }
+};
+
+void FillPieces(const Scene3D& scene, const Cell& cell, const BandCut& cut) {
+    for (const CellPoints& piece : cut.Pieces()) {
+        std::array<Point, CellPoints::kCapacity> points;
+        std::ranges::transform(piece, points.begin(),
+                               [&](const CellPoint& point) { return cell.PlaceOf(scene.project, point); });
+        if (piece.size() > 1)
+            scene.out.Polygon(std::span(points).first(piece.size()));
+    }
+}
+
+// The levels that may cut a cell or whose band may hold it, as a half-open range of indexes.
+std::pair<std::size_t, std::size_t> LevelsNear(std::span<const float> levels, const CellHeights& heights) {
+    const auto [low, high] = std::ranges::minmax(heights);
+    const auto first = std::ranges::lower_bound(levels, low) - levels.begin();
+    const auto last = std::ranges::upper_bound(levels, high) - levels.begin();
+    return {std::max<std::ptrdiff_t>(first - 1, 0), last};
+}
+
+// The data laid flat at one height.
+class ContourPlane {
+public:
+    ContourPlane(const Scene3D& scene, float height)
+        : m_scene(scene), m_data(Data3D::BySubset(scene.chart.data, scene.graph)), m_height(height) {}
+
+    // Level by level, so that the outline of a higher band is never painted over by a lower one.
+    void Draw(bool filled) const {
+        const ContourRange range = ContourRangeOf(m_scene.graph);
+        const std::vector<float> levels = ContourLevels(range.first, range.last, range.step);
+        const auto cellsByLevel = CellsByLevel(levels);
+        for (std::size_t band = 0; band < levels.size() && !m_scene.Stopped(); ++band) {
+            const COLORREF color =
+                filled ? SubsetColorAt(m_scene.chart, Saturate(band)) : m_scene.chart.work.colors.graphFore;
+            m_scene.out.SelectPen(Pen::Solid(color));
+            m_scene.out.SelectBrush(Brush::Solid(color));
+            for (const Node node : cellsByLevel[band]) {
+                const Cell cell = CellAt(node);
+                if (filled)
+                    FillPieces(m_scene, cell, CutBand(cell.heights, levels[band], levels[band] + range.step));
+                else
+                    DrawLines(cell, CutLevel(cell.heights, levels[band]));
+            }
+        }
+    }
+
+private:
+    struct Node {
+        int subset;
+        int point;
+    };
+
+    static std::array<Node, 4> CornersOf(Node node) {
+        const auto [s, p] = node;
+        return {{{s, p}, {s, p + 1}, {s + 1, p + 1}, {s + 1, p}}};
+    }
+
+    CellHeights HeightsAt(Node node) const {
+        CellHeights heights;
+        std::ranges::transform(CornersOf(node), heights.begin(), [&](Node corner) {
+            return ToFloat(m_data.y.At(corner.subset, corner.point));
+        });
+        return heights;
+    }
+
+    Cell CellAt(Node node) const {
+        const WorldScales& scales = m_scene.graph.scales;
+        Cell cell{{}, HeightsAt(node)};
+        std::ranges::transform(CornersOf(node), cell.corners.begin(), [&](Node corner) {
+            return m_scene.project.Turning()({scales.x.ToWorld(m_data.x.At(corner.subset, corner.point)),
+                                              m_height,
+                                              scales.z.ToWorld(m_data.z.At(corner.subset, corner.point))});
+        });
+        return cell;
+    }
+
+    std::vector<std::vector<Node>> CellsByLevel(std::span<const float> levels) const {
+        std::vector<std::vector<Node>> cells(levels.size());
+        for (int subset = 0; subset + 1 < m_data.subsets; ++subset) {
+            for (int point = 0; point + 1 < m_data.points; ++point) {
+                const CellHeights heights = HeightsAt({subset, point});
+                if (!std::ranges::all_of(heights, [](double height) { return std::isfinite(height); }))
+                    continue;
+                for (auto [level, end] = LevelsNear(levels, heights); level < end; ++level)
+                    cells[level].push_back({subset, point});
+            }
+        }
+        return cells;
+    }
+
+    void DrawLines(const Cell& cell, const LevelCut& cut) const {
+        for (std::size_t line = 0; line < cut.LineCount(); ++line) {
+            m_scene.out.Line(cell.PlaceOf(m_scene.project, cut.crossings[2 * line]),
+                             cell.PlaceOf(m_scene.project, cut.crossings[2 * line + 1]));
+        }
+    }
+
+    const Scene3D& m_scene;
+    const Data3D m_data;
+    const float m_height;
+};
+
+}  // namespace
+
+ContourRange ContourRangeOf(const Graph3DState& graph) {
+    const Contour3DSettings& settings = graph.contours;
+    const WorldScale& scale = graph.scales.y;
+    const double step = settings.manualInterval != 0 ? settings.manualInterval : scale.steps.MajorUnits();
+    return {settings.HasManualFirst() ? settings.manual.min
+                                      : FirstContourLevel(scale.data.min, step, settings.fromMinimum != 0),
+            settings.HasManualLast() ? settings.manual.max : scale.data.max, step};
+}
+
+SurfaceBands::SurfaceBands(const Scene3D& scene, GdiCache& tools)
+    : m_scene(scene),
+      m_tools(tools),
+      m_range(ContourRangeOf(scene.graph)),
+      m_levels(ContourLevels(m_range.first, scene.graph.scales.y.data.max, m_range.step)),
+      m_levelsInRange(ContourLevels(m_range.first, m_range.last, m_range.step)) {}
+
+void SurfaceBands::FillContourBands(const PolygonRecord& polygon) {
+    const auto& v = polygon.vertices;
+    Cell cell{{v[0], polygon.vertexCount == 4 ? v[3] : v[0], v[2], v[1]}, {}};
+    std::ranges::transform(cell.corners, cell.heights.begin(),
+                           [&](Vec3 corner) { return m_scene.graph.scales.y.ToValue(corner.y); });
+
+    bool painted = false;
+    for (auto [band, end] = LevelsNear(m_levels, cell.heights); band < end; ++band) {
+        const BandCut cut = CutBand(cell.heights, m_levels[band], m_levels[band] + m_range.step);
+        if (cut.count == 0)
+            continue;
+        SelectBand(static_cast<std::ptrdiff_t>(band));
+        FillPieces(m_scene, cell, cut);
+        painted = true;
+    }
+    if (painted)
+        return;
+    std::array<Point, 4> points;
+    std::ranges::transform(cell.corners, points.begin(),
+                           [&](Vec3 corner) { return m_scene.project.OfTurned(corner).Truncated(); });
+    SelectBand(BandOutsideLevels(std::ranges::max(cell.heights)));
+    m_scene.out.Polygon(points);
+}
+
+void SurfaceBands::SelectBand(std::ptrdiff_t band) {
+    m_tools.SelectCachedBrush(m_scene.out, SubsetColorAt(m_scene.chart, Saturate(band)));
+}
+
+// Band -1, which is black, lies below the first level; one more band follows the last level.
+std::ptrdiff_t SurfaceBands::BandOutsideLevels(double height) const {
+    const auto above = std::ranges::upper_bound(m_levelsInRange, height);
+    return above - m_levelsInRange.begin() - (above == m_levelsInRange.end() ? 0 : 1);
+}
+
+void DrawContour2D(const Scene3D& scene, PlanePass pass) {
+    constexpr int kHeightLevelWithPlane = 10;
+    const Graph3DState& graph = scene.graph;
+    const int kind = graph.contours.plane;
+    if (graph.polyMode != QGPLY_SURFACE || kind < QGCT_LINESTOP || kind > QGCT_COLORSBOTTOM)
+        return;
+    const bool top = kind == QGCT_LINESTOP || kind == QGCT_COLORSTOP;
+    const int height = graph.view.viewingHeight;
+    const bool inFront = top ? height > kHeightLevelWithPlane : height <= -kHeightLevelWithPlane;
+    if (inFront == (pass == PlanePass::InFrontOfSurface))
+        ContourPlane(scene, top ? kCubeTop : kCubeFloor)
+            .Draw(graph.contours.HasColorPlane() && !graph.ReducedDetail());
+}
+
+}  // namespace qg
