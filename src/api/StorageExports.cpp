@@ -6,6 +6,7 @@
 #include "api/ChartKinds.h"
 #include "api/Frame.h"
 #include "api/LifeCycle.h"
+#include "chart/properties/Access.h"
 #include "core/Archive.h"
 #include "win/Storage.h"
 
@@ -145,6 +146,7 @@ int WINAPI QGreset(HWND handle) {
     return WithChart(handle, 0, [](RBaseEnt& chart) {
         const ChartPtr defaults = MakeChart(*FindKind(chart.ObjectType()));
         Load(chart, Store(*defaults));
+        ResetUnstreamedProperties(chart, *defaults);
         chart.Reinitialize();
         return 1;
     });

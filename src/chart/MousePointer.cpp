@@ -1,7 +1,9 @@
 // Chooses and sets the mouse pointer.
 #include "chart/MousePointer.h"
 
+#include "resources/ImageIds.h"
 #include "win/Handles.h"
+#include "win/Resources.h"
 
 namespace qg {
 
@@ -14,6 +16,17 @@ void SetCursorType(int code) {
     } else if (code != QGMP_UNCHANGED) {
         SetCursor(HandleFromInt<HCURSOR>(code));
     }
+}
+
+bool IsOwnPointer(int code) {
+    const auto is = [code](int id) { return code == HandleToInt(ResourceCursor(id)); };
+    return is(IDC_HOT_SPOT) || is(IDC_ZOOM) || is(IDC_NO_ZOOM);
+}
+
+bool IsUsablePointer(int code) {
+    // Only a live cursor can be copied.
+    return (code >= QGMP_UNCHANGED && code <= QGMP_SIZENS) ||
+           UniqueIcon(CopyIcon(HandleFromInt<HICON>(code)));
 }
 
 std::optional<int> HotSpotPointer(const ChartState& state, Point image) {

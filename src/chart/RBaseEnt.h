@@ -59,7 +59,7 @@ public:
     virtual Property FindProperty(UINT id);
     // Stores or loads the property stream; a partial one lacks data and labels. Throws for a damaged stream,
     // and keeps what was read until then.
-    virtual void SerializeProperties(Archive& ar, bool partial);
+    virtual void SerializeProperties(Archive& ar, bool partial) = 0;
 
     // The image.
 

@@ -124,7 +124,7 @@ void Archive::Transfer(NCDWordArray& array) {
     Elements(array, CompactCount(array.GetSize(), sizeof(unsigned long)));
 }
 
-void Archive::Transfer(CLabelArray& labels) {
+void Archive::Labels(CLabelArray& labels, int maxCount) {
     labels.SetSize(CompactCount(labels.GetSize(), 1));
     for (std::string& label : labels) {
         io(label);
@@ -132,8 +132,10 @@ void Archive::Transfer(CLabelArray& labels) {
     int labelCount = labels.LabelCount();
     std::string prefix = labels.Prefix();
     io(labelCount, prefix);
-    labels.SetLabelCount(labelCount);
-    labels.SetPrefix(prefix);
+    if (IsLoading()) {
+        labels.SetLabelCount(std::clamp(labelCount, 0, std::max(maxCount, 0)));
+        labels.SetPrefix(prefix);
+    }
 }
 
 }  // namespace qg

@@ -47,6 +47,8 @@ public:
 
     // A text that is cut to `maxLength` characters when loaded.
     void Text(std::string& text, std::size_t maxLength);
+    // Labels that stand for at most `maxCount` items, stored or generated, when loaded.
+    void Labels(CLabelArray& labels, int maxCount);
     // Bytes as they are.
     void Raw(void* data, std::size_t size);
     // 32-bit slots that are stored as 0 and ignored when loaded.
@@ -85,7 +87,7 @@ private:
     void Transfer(NCDoubleArray& array);
     void Transfer(NCUIntArray& array);
     void Transfer(NCDWordArray& array);
-    void Transfer(CLabelArray& labels);
+    void Transfer(CLabelArray& labels) { Labels(labels, 0); }
     // Its length is not fixed: transfer a Count, then the elements.
     template <typename T>
     void Transfer(std::vector<T>&) = delete;

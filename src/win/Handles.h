@@ -45,6 +45,7 @@ using UniqueRegion = UniqueHandle<HRGN, &::DeleteObject>;
 using UniquePalette = UniqueHandle<HPALETTE, &::DeleteObject>;
 using UniqueDC = UniqueHandle<HDC, &::DeleteDC>;
 using UniqueMetafile = UniqueHandle<HMETAFILE, &::DeleteMetaFile>;
+using UniqueIcon = UniqueHandle<HICON, &::DestroyIcon>;
 using UniqueMenu = UniqueHandle<HMENU, &::DestroyMenu>;
 using UniqueGlobal = UniqueHandle<HGLOBAL, &::GlobalFree>;
 using UniqueModule = UniqueHandle<HMODULE, &::FreeLibrary>;

@@ -133,6 +133,8 @@ void CopyProperty(const Property& target, const Property& source) {
         [&](const Block& block) {
             return block.data && std::memcpy(block.data, same(block).data, block.size);
         },
+        // Without data an append does nothing, and a list that can only be set is emptied.
+        [](const Action& action) { return action.run(nullptr, 0); },
         [&](const FixedCells& fixed) {
             std::ranges::copy(same(fixed).cells, fixed.cells.begin());
             return true;
@@ -327,19 +329,18 @@ void PresizeData(RBaseEnt& chart) {
 }
 
 void ResetUnstreamedProperties(RBaseEnt& chart, RBaseEnt& fresh) {
-    for (UINT id = kFirstPropertyId; id <= kLastPropertyId; ++id) {
-        const bool tiesToHost = id == QGP_nHOSTWINDOW || id == QGP_nDEBUGOUTPUT;
-        const bool tellsWhatIsRunning = id == QGP_nMODALDIALOG || id == QGP_nIMAGECHANGED;
-        if (tiesToHost || tellsWhatIsRunning || !AcceptsProperty(chart.ObjectType(), id)) {
-            continue;
+    // The pass for axis 0 comes last and leaves that the working axis.
+    for (int axis = kMaxAxes - 1; axis >= 0; --axis) {
+        for (RBaseEnt* each : {&chart, &fresh}) {
+            Dispatch(each->FindProperty(QGP_nWORKINGAXIS),
+                     [&](const Number& number) { return number.set(axis); });
         }
-        // The pass for axis 0 comes last and leaves that the working axis.
-        for (int axis = kMaxAxes - 1; axis >= 0; --axis) {
-            for (RBaseEnt* each : {&chart, &fresh}) {
-                Dispatch(each->FindProperty(QGP_nWORKINGAXIS),
-                         [&](const Number& number) { return number.set(axis); });
+        for (UINT id = kFirstPropertyId; id <= kLastPropertyId; ++id) {
+            const bool tiesToHost = id == QGP_nHOSTWINDOW || id == QGP_nDEBUGOUTPUT;
+            const bool tellsWhatIsRunning = id == QGP_nMODALDIALOG || id == QGP_nIMAGECHANGED;
+            if (!tiesToHost && !tellsWhatIsRunning && AcceptsProperty(chart.ObjectType(), id)) {
+                CopyProperty(chart.FindProperty(id), fresh.FindProperty(id));
             }
-            CopyProperty(chart.FindProperty(id), fresh.FindProperty(id));
         }
     }
 }
