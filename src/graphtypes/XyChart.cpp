@@ -12,7 +12,7 @@ namespace qg {
 
 bool XyChart::Reinitialize() {
     DropPopupMenu();
-    if (!SizeData()) {
+    if (!CheckCounts() || !SizeData()) {
         State().status.dataValid = false;
         return false;
     }

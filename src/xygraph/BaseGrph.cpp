@@ -64,21 +64,6 @@ void SetSampleData(ChartData& data, int objectType) {
     }
 }
 
-// Short arrays are allowed, but all later work grows with the counts. Counts that claim vastly more than
-// the host has supplied, as a damaged stream's may, are refused before they cost minutes and gigabytes.
-bool CheckCounts(const ChartState& chart, const XyState& xy) {
-    constexpr std::int64_t kMostMissingCells = 1 << 24;
-    constexpr std::int64_t kMostMissingSubsets = 1 << 16;
-    const ChartData& data = chart.data;
-    const std::int64_t held = std::max(data.y.GetSize(), xy.data.y.GetSize());
-    if (data.subsets - held <= kMostMissingSubsets &&
-        std::int64_t{std::max(data.subsets, 1)} * data.points - held <= kMostMissingCells) {
-        return true;
-    }
-    Diagnose(QGERR_INVALIDDATA);
-    return false;
-}
-
 }  // namespace
 
 BaseGrph::BaseGrph(int objectType) : RBaseEnt(objectType) {
@@ -126,6 +111,21 @@ PageOffer BaseGrph::OfferedPages() const {
             .axis = !polar && m_xy.axisCount == 1 && !m_xy.zoom.zoomed};
 }
 
+// Short arrays are allowed, but all later work grows with the counts. Counts that claim vastly more than
+// the host has supplied, as a damaged stream's may, are refused before they cost minutes and gigabytes.
+bool BaseGrph::CheckCounts() const {
+    constexpr std::int64_t kMostMissingCells = 1 << 24;
+    constexpr std::int64_t kMostMissingSubsets = 1 << 16;
+    const ChartData& data = State().data;
+    const std::int64_t held = std::max(data.y.GetSize(), m_xy.data.y.GetSize());
+    if (data.subsets - held <= kMostMissingSubsets &&
+        std::int64_t{std::max(data.subsets, 1)} * data.points - held <= kMostMissingCells) {
+        return true;
+    }
+    Diagnose(QGERR_INVALIDDATA);
+    return false;
+}
+
 bool BaseGrph::Attempt(bool (BaseGrph::*step)()) {
     const bool done = Guarded(false, [&] { return (this->*step)(); });
     if (!done) {
@@ -137,7 +137,7 @@ bool BaseGrph::Attempt(bool (BaseGrph::*step)()) {
 bool BaseGrph::DeriveFromData() {
     ChartState& chart = State();
     ClampSettings(chart, m_xy);
-    if (!CheckCounts(chart, m_xy)) {
+    if (!CheckCounts()) {
         return false;
     }
     RepairAxisLists(chart, m_xy);
@@ -152,7 +152,7 @@ bool BaseGrph::DeriveFromData() {
 
 bool BaseGrph::DeriveView() {
     ChartState& chart = State();
-    if (!CheckCounts(chart, m_xy)) {
+    if (!CheckCounts()) {
         return false;
     }
     GenerateDates(chart, m_xy);
@@ -165,7 +165,7 @@ bool BaseGrph::DeriveView() {
         m_xy.zoom.zoomed = 0;
         Notify(QGWN_UNDOZOOM);
         RestorePagingBeforeZoom(m_xy);
-        if (!CheckCounts(chart, m_xy)) {
+        if (!CheckCounts()) {
             return false;
         }
         ChooseGraphed();

@@ -35,6 +35,9 @@ protected:
 
     PageOffer OfferedPages() const override;
 
+    // False, after QGERR_INVALIDDATA, for counts of subsets and points that cannot be meant.
+    bool CheckCounts() const;
+
 private:
     // Runs a part of the reinitialisation. When it fails or throws, the chart has no valid data.
     bool Attempt(bool (BaseGrph::*step)());

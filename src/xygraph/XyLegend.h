@@ -19,4 +19,13 @@ void CalcLegendLayout(Canvas& canvas, ChartState& chart, XyState& xy, int availa
 // the axes, or the colour scale of a contour plot.
 void DrawXyLegend(Canvas& canvas, const ChartState& chart, const XyState& xy);
 
+// Each axis, or group of overlapping axes, has its own block of entries.
+inline bool IsLegendBesideAxes(const LegendSettings& legend) {
+    return legend.style >= QGLS_INSIDEAXIS && legend.style <= QGLS_INSIDEAXISTOP;
+}
+
+inline bool PlotsContourColors(const XyState& xy) {
+    return xy.choices.working.method[0] == QGPM_CONTOURCOLORS;
+}
+
 }  // namespace qg
