@@ -32,6 +32,15 @@ install_packages() {
         apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# collect_notices SOURCES: the licence texts that are installed with the library. zlib's heads its header.
+collect_notices() {
+    mkdir -p "$1/notices"
+    cp "$1"/libpng1.6-*/LICENSE "$1/notices/libpng-LICENSE"
+    cp "$1"/libjpeg-turbo-*/LICENSE.md "$1/notices/libjpeg-turbo-LICENSE.md"
+    cp "$1"/libjpeg-turbo-*/README.ijg "$1/notices/libjpeg-turbo-README.ijg"
+    sed '/\*\//q' /usr/x86_64-w64-mingw32/include/zlib.h >"$1/notices/zlib-LICENSE"
+}
+
 # Debian has no MinGW builds of the codecs, so their sources come from the machine's own mirror,
 # through a private source list that leaves the system's apt set-up alone.
 fetch_codec_sources() {
@@ -52,6 +61,7 @@ fetch_codec_sources() {
     quietly build/logs/sources.log "${apt[@]}" update
     (cd "$sources" && quietly "$root/build/logs/sources.log" "${apt[@]}" source libpng1.6 libjpeg-turbo)
     rm -rf "$sources/apt"
+    collect_notices "$sources"
     touch "$sources/complete"
 }
 
