@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "api/Application.h"
+#include "graph3d/SGraph3D.h"
 #include "graphtypes/Graph.h"
 #include "graphtypes/SGraph.h"
 
@@ -20,6 +21,7 @@ ChartPtr Construct() {
 constexpr ChartKind kKinds[] = {
     {QGO_GRAPH, "QGGraphClass", Construct<Graph>},
     {QGO_SGRAPH, "QGSGraphClass", Construct<SGraph>},
+    {QGO_SGRAPH3D, "QGPGraphClass", Construct<SGraph3D>},
 };
 
 }  // namespace

@@ -166,7 +166,18 @@ bool RBaseEnt::ResetImage(BuildLevel level, int width, int height) {
     const bool built = m_stage.Build(level, {width, height}, Handle(),
                                      [this](Canvas& canvas) { DrawImage(canvas, canvas.Level()); });
     RequestDeferredPaint();
+    FinishBuild();
     return built;
+}
+
+void RBaseEnt::DrawOverImage(const ImageStage::Drawing& draw) {
+    if (m_buffer.DC() && m_state.status.dataValid) {
+        const ScopedSelection bitmap(m_buffer.DC(), m_buffer.Bitmap());
+        m_stage.DrawDirect(m_buffer.DC(), ClientRect(Handle()).Extent(), draw);
+    }
+    m_state.status.imageChanged = 0;
+    m_state.status.forceReinit = false;
+    m_state.status.forceReset = false;
 }
 
 void RBaseEnt::BringUpToDate() {

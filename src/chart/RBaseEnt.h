@@ -118,6 +118,11 @@ protected:
 
     // Runs before a build looks at the change marks.
     virtual void PrepareBuild() {}
+    // Runs once its image is there, or has failed.
+    virtual void FinishBuild() {}
+    // For PartialResetImage: draws into the memory bitmap, if there is one, and takes the image as up to
+    // date.
+    void DrawOverImage(const ImageStage::Drawing& draw);
     // Lays the chart out and draws it. The level is never Export: that is a Full build elsewhere.
     virtual void DrawImage(Canvas& canvas, BuildLevel level) = 0;
 

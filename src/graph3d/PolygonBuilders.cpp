@@ -22,10 +22,6 @@ Vec3 AtHeight(Vec3 point, float height) {
     return {point.x, height, point.z};
 }
 
-bool IsFinite(Vec3 point) {
-    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
-}
-
 COLORREF CellColor(const SubsetStyles& styles, std::int64_t cell, COLORREF otherwise) {
     return styles.pointColors.IsEmpty() ? otherwise : styles.pointColors.GetAt(cell);
 }
@@ -102,7 +98,7 @@ CPolygonArray BuildMesh(const ChartState& chart, const Graph3DState& graph) {
         for (int point = 0; point < columns; ++point) {
             const PolygonRecord cell = Quad(row[point], nextRow[point], nextRow[point + 1], row[point + 1],
                                             CellColor(chart.subsetStyles, data.Cell(subset, point), color));
-            if (!std::ranges::all_of(cell.vertices, IsFinite))
+            if (!std::ranges::all_of(cell.vertices, IsFinite<Vec3>))
                 continue;
             const PolygonSource source{subset, point, Role::MeshCell};
             mesh.Add(cell, source);

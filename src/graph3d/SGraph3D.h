@@ -26,6 +26,7 @@ public:
 private:
     void PrepareBuild() override;
     void DrawImage(Canvas& canvas, BuildLevel level) override;
+    void FinishBuild() override;
     bool GetHotSpot(Point image) override;
 
     CommandResult OnMenuCommand(int command) override;
@@ -40,6 +41,7 @@ private:
 
     bool BuildModel();
     void SetUpScrollBars();
+    void ClampScatterSettings();
     void FollowAnimationSwitch();
     void SetRotation(int degrees);
     void AdvanceAnimation();
@@ -48,6 +50,7 @@ private:
     void RequestRepaint() const;
 
     Graph3DState m_graph;
+    bool m_animationEnded = false;  // during the build that stopped the timer
 };
 
 }  // namespace qg

@@ -122,7 +122,7 @@ private:
         bool joined = false;
         for (int point = m_first; point < m_end; ++point) {
             const DataPoint3D value = m_data.At(m_subset, point);
-            if (m_data.IsNull(value) || !std::isfinite(value.x + value.y + value.z)) {
+            if (m_data.IsNull(value) || !IsFinite(value)) {
                 joined = false;
                 continue;
             }

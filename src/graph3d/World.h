@@ -49,6 +49,11 @@ constexpr int ValidViewingHeight(int height) {
     return height >= -kMaxViewingHeight && height <= kMaxViewingHeight ? height : 0;
 }
 
+template <typename Point3D>
+bool IsFinite(const Point3D& point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
 inline Vec3 operator-(Vec3 a, Vec3 b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }

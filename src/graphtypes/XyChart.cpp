@@ -60,16 +60,7 @@ void XyChart::DrawImage(Canvas& canvas, BuildLevel level) {
 
 // The new points go straight into the off-screen bitmap, and the chart then counts as up to date.
 int XyChart::PartialResetImage(int firstPoint, int count) {
-    if (Buffer().DC()) {
-        const ScopedSelection bitmap(Buffer().DC(), Buffer().Bitmap());
-        Stage().DrawDirect(Buffer().DC(), ClientRect(Handle()).Extent(), [&](Canvas& canvas) {
-            PaintAppendedPoints(State(), Xy(), canvas, firstPoint, count);
-        });
-    }
-    ChartStatus& status = State().status;
-    status.imageChanged = 0;
-    status.forceReinit = false;
-    status.forceReset = false;
+    DrawOverImage([&](Canvas& canvas) { PaintAppendedPoints(State(), Xy(), canvas, firstPoint, count); });
     return 1;
 }
 

@@ -1,0 +1,14 @@
+// Lays out and draws one image of the 3-D graph.
+#pragma once
+
+#include "chart/Canvas.h"
+#include "chart/ChartState.h"
+#include "chart/CustomLabels.h"
+#include "graph3d/Graph3DState.h"
+
+namespace qg {
+
+// Writes the layout, and leaves the polygons turned, lit and sorted.
+void BuildImage3D(ChartState& chart, Graph3DState& graph, Canvas& canvas, const CustomLabels& customLabels);
+
+}  // namespace qg
