@@ -6,6 +6,7 @@
 #include "api/ChartKinds.h"
 #include "api/Frame.h"
 #include "core/Text.h"
+#include "export/ExportDialogs.h"
 #include "resources/StringIds.h"
 #include "win/Resources.h"
 
@@ -23,6 +24,11 @@ bool HasRasterScreen() {
     return !screen.Get() || (GetDeviceCaps(screen.Get(), TECHNOLOGY) & DT_RASDISPLAY) != 0;
 }
 
+ChartDialogs::Made MakeMaximizeDialogWithCopy(RBaseEnt& chart) {
+    return MakeMaximizeDialog(chart,
+                              {QGcreate, QGdestroy, QGload, QGnget, QGnset, QGreinitialize, QGresetimage});
+}
+
 bool InitInstance() {
     LoadResourceModule(kResourceModule);
     if (!HasRasterScreen()) {
@@ -30,6 +36,10 @@ bool InitInstance() {
         return false;
     }
     g_Intl = ReadIntlSettings();
+    InstallChartDialogs({.exportImage = MakeExportDialog,
+                         .print = MakePrintDialog,
+                         .exportText = MakeTextExportDialog,
+                         .maximize = MakeMaximizeDialogWithCopy});
     return std::ranges::all_of(ChartKinds(), [](const ChartKind& kind) {
         return Window::RegisterWindowClass(kind.windowClass, kChartClassStyle, nullptr, nullptr);
     });

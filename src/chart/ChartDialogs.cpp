@@ -72,7 +72,7 @@ bool CheckExportAspect(int width, int height) {
 }
 
 bool CheckExportSize(int width, int height) {
-    if (width == 0 || height == 0) {
+    if (width <= 0 || height <= 0) {
         Diagnose(QGERR_EXPORTDIMENSION);
         return false;
     }

@@ -43,6 +43,13 @@ struct PrintRequest {
     bool fullPage = true;  // fill the page and ignore the size
 };
 
+// How the subset bar pages through the subsets. Rows are its positions, counted from 1.
+struct SubsetPages {
+    int perPage = 0;  // 0: there are no pages, or they all look the same
+    int fixed = 0;    // subsets that are on every page
+    int lastRow = 0;
+};
+
 struct TextDestination {
     bool toFile = false;  // else the clipboard
     std::string fileName;
@@ -79,6 +86,6 @@ WORD ChartHelpContext(int objectType);
 
 // Checks of an export's size; each sends its diagnostic when it fails.
 bool CheckExportAspect(int width, int height);
-bool CheckExportSize(int width, int height);  // neither side 0, then the aspect
+bool CheckExportSize(int width, int height);  // both sides positive, then the aspect
 
 }  // namespace qg

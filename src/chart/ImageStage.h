@@ -30,9 +30,9 @@ public:
     // Makes the next build a full one. For a build whose layout failed; may be called from inside it.
     void ForgetLayers() { m_layersUsable = false; }
 
-    // Both stay the stage's, and last until the next build of their kind. Null when there is none.
+    // Stays the stage's, and lasts until the next window build. Null when there is none.
     HMETAFILE Image() const { return m_image.Get(); }
-    HMETAFILE ExportImage() const { return m_exportImage.Get(); }
+    UniqueMetafile TakeExportImage() { return std::move(m_exportImage); }
 
     // Of the last build of either kind.
     std::span<const BackgroundRegion> Regions() const { return m_records.regions; }

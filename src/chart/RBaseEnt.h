@@ -110,6 +110,9 @@ public:
     void RestoreHostSettings();
     void RepaintAfterCancel() const;
 
+    // For a print job that goes on through the subsets.
+    virtual SubsetPages ScrolledSubsets() const { return {}; }
+
     virtual TextExportTypes ExportTypes() const { return {}; }
     std::string ExportText(const TextExportOptions& options) const;
 

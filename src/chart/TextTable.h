@@ -27,6 +27,7 @@ struct TextExportTypes {
     std::vector<std::string> captions;  // up to three
     bool selectable = false;            // the type radios are enabled
     bool pointSelectionLocked = false;
+    bool offered = true;  // the export dialog shows the text format
 };
 
 struct TextCells {

@@ -20,6 +20,10 @@ bool CopyMetaToClipboard(RBaseEnt& chart, Size size);
 bool CopyMetaToFile(RBaseEnt& chart, Size size, const char* fileName);
 bool CopyOleToClipboard(RBaseEnt& chart, Size size);
 
+// The limits of a raster image, but for PNG files and blocks.
+inline constexpr int kMinBitmapSide = 32;
+inline constexpr int kMaxBitmapSide = 2000;
+
 // Sizes in pixels.
 bool CopyBitmapToClipboard(RBaseEnt& chart, Size size);
 bool CopyBitmapToFile(RBaseEnt& chart, Size size, const char* fileName);

@@ -139,15 +139,11 @@ int Dialog::RunModal(HWND owner) {
                                       Procedure, reinterpret_cast<LPARAM>(this)));
 }
 
-bool Dialog::CreateModeless(HWND owner, bool topmost) {
+bool Dialog::CreateModeless(HWND owner) {
     const std::shared_ptr<Dialog> keepAlive = weak_from_this().lock();
     m_modal = false;
     ::CreateDialogParamA(TemplateModule(m_templateId), MAKEINTRESOURCEA(m_templateId), owner, Procedure,
                          reinterpret_cast<LPARAM>(this));
-    if (m_handle && topmost) {
-        ::SetWindowPos(m_handle, HWND_TOPMOST, 0, 0, 0, 0,
-                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOREDRAW | SWP_NOACTIVATE);
-    }
     return m_handle != nullptr;
 }
 
@@ -256,6 +252,7 @@ INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wParam, LPA
         return FALSE;
     }
     const std::shared_ptr<Dialog> keepAlive = self->weak_from_this().lock();
+    const std::shared_ptr<void> subject = self->Subject();
     const INT_PTR result = Guarded<INT_PTR>(FALSE, [&] { return self->Dispatch(message, wParam, lParam); });
     if (message == WM_NCDESTROY && self->m_handle == window) {
         self->Unbind();

@@ -75,7 +75,7 @@ public:
 
     // The result given to Close, or kCannotRun.
     int RunModal(HWND owner);
-    bool CreateModeless(HWND owner, bool topmost);
+    bool CreateModeless(HWND owner);
     void BringForward();
     // Ends a modal run, or destroys a modeless window.
     void Close(int result);
@@ -97,6 +97,9 @@ protected:
     // False leaves all keys to the window with the focus.
     virtual bool WantsKeyboardInterface() const { return true; }
 
+    // What the handlers work on, if it has to be kept alive while they run.
+    virtual std::shared_ptr<void> Subject() const { return nullptr; }
+
     bool IsModal() const { return m_modal; }
     Controls Items() const { return Controls(m_handle); }
     void SetCaption(const std::string& caption);
@@ -110,6 +113,7 @@ protected:
 
     // Hold this while a window of the dialog's own is up, so that losing activation to it does not count.
     [[nodiscard]] ScopedValue<bool> ChildDialogScope() { return {m_inChildDialog, true}; }
+    bool InChildDialog() const { return m_inChildDialog; }
     int ShowMessage(const std::string& text, const char* caption, UINT style);
 
 private:

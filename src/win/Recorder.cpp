@@ -155,7 +155,7 @@ void Recorder::Polyline(std::span<const Point> points) {
 
 void Recorder::Polygon(std::span<const Point> points) {
     Vertices& vertices = m_device->Load(points);
-    if (vertices.size() > kMaxRecordVertices) {
+    if (m_device->DrawsSolidLines() || vertices.size() > kMaxRecordVertices) {
         ThinColumns(vertices);
     }
     if (vertices.size() < 2) {

@@ -80,6 +80,7 @@ public:
     // Somebody else has had the context.
     void ForgetState();
 
+    bool DrawsSolidLines() const;
     void MoveTo(POINT point);
     void LineTo(POINT point);
     void Polyline(Vertices& vertices);
@@ -103,7 +104,6 @@ private:
     void Select(std::optional<Tool>& applied, const std::optional<Tool>& wanted, ToolCache<Tool>& cache);
     void ApplyLineState();
     void ApplyBackground();
-    bool DrawsSolidLines() const;
     void FlushLines();
     void EmitPolyline(Vertices& vertices);
 

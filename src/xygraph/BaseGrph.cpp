@@ -103,6 +103,16 @@ void BaseGrph::SeedUserSettings() {
     m_xy.choices.SeedUser();
 }
 
+SubsetPages BaseGrph::ScrolledSubsets() const {
+    const ChartState& chart = State();
+    const bool onlyTableOfAll =
+        chart.work.graphTableMode == QGGT_TABLE && m_xy.choices.working.tableWhat != QGTW_GRAPHED;
+    if (!chart.work.scrollSubsets || onlyTableOfAll) {
+        return {};
+    }
+    return {chart.look.working.subsetsToGraph, m_xy.scroll.fixedSubsets, m_xy.scroll.Rows()};
+}
+
 PageOffer BaseGrph::OfferedPages() const {
     const bool polar = ObjectType() == QGO_PGRAPH;
     return {.plot = !polar || m_xy.polar.mode != QGPOLAR_STACKED,

@@ -1,0 +1,82 @@
+// Builds and plays export images.
+#include "export/ExportImage.h"
+
+#include "chart/RBaseEnt.h"
+
+namespace qg {
+namespace {
+
+// Trying with invalid data would cost the window its image. A changed chart is validated by the build.
+bool CanBuild(const RBaseEnt& chart) {
+    const ChartStatus& status = chart.State().status;
+    return !chart.Stage().Building() && (status.dataValid || status.forceReinit);
+}
+
+UniqueBitmap PlayIntoBitmap(const RBaseEnt& chart, HMETAFILE image, Size size) {
+    const ClientDC screen(nullptr);
+    const UniqueDC memory(CreateCompatibleDC(screen.Get()));
+    UniqueBitmap bitmap(CreateCompatibleBitmap(screen.Get(), size.width, size.height));
+    if (!memory || !bitmap) {
+        return {};
+    }
+    const ScopedSelection selection(memory.Get(), bitmap.Get());
+    // A transparent desk leaves pixels untouched.
+    PatBlt(memory.Get(), 0, 0, size.width, size.height, WHITENESS);
+    DrawImage(chart, image, memory.Get(), Rect::FromSize({}, size));
+    return bitmap;
+}
+
+}  // namespace
+
+ExportSession::ExportSession(RBaseEnt& chart)
+    : m_chart(chart), m_earlierSize(chart.State().layout.image), m_refused(!CanBuild(chart)) {}
+
+UniqueMetafile ExportSession::Build(Size size) {
+    if (m_refused || !m_chart.ResetImage(BuildLevel::Export, size.width, size.height)) {
+        return {};
+    }
+    return m_chart.Stage().TakeExportImage();
+}
+
+void ExportSession::RebuildWindowImage() {
+    if (!m_refused) {
+        m_chart.ResetImage();
+    }
+}
+
+void ExportSession::Finish() {
+    if (m_refused) {
+        return;
+    }
+    m_chart.State().layout.image = m_earlierSize;
+    if (m_chart.Handle() && IsWindowVisible(m_chart.Messenger().Viewer())) {
+        m_chart.ResetImage();
+    } else {
+        m_chart.State().status.forceReset = true;
+        m_chart.Stage().ForgetLayers();
+    }
+}
+
+void DrawImage(const RBaseEnt& chart, HMETAFILE image, HDC target, const Rect& area) {
+    const ScopedSaveDC saved(target);
+    if (chart.State().style.bitmapGradientMode) {
+        chart.DrawBackgrounds(ClientDC(nullptr).Get(), target, area);
+    }
+    const UniqueRegion clip(CreateRectRgn(area.left, area.top, area.right, area.bottom));
+    SelectClipRgn(target, clip.Get());
+    SetMapMode(target, MM_ANISOTROPIC);
+    SetViewportOrgEx(target, area.left, area.top, nullptr);
+    SetViewportExtEx(target, area.Width(), area.Height(), nullptr);
+    PlayMetaFile(target, image);
+}
+
+UniqueBitmap RenderBitmap(RBaseEnt& chart, Size size) {
+    ExportSession session(chart);
+    const UniqueMetafile image = session.Build(size);
+    // The background regions are those of the last build, so the window's has to wait until they are drawn.
+    UniqueBitmap bitmap = image ? PlayIntoBitmap(chart, image.Get(), size) : UniqueBitmap();
+    session.Finish();
+    return bitmap;
+}
+
+}  // namespace qg

@@ -1,0 +1,40 @@
+// The extra image build behind every export, and the way back to the window's image.
+#pragma once
+
+#include <windows.h>
+
+#include "chart/ChartLayout.h"
+#include "core/Geometry.h"
+#include "win/Handles.h"
+
+namespace qg {
+
+class RBaseEnt;
+
+// An export build replaces the layout, the layers and the hot spots of the window's image. This remembers
+// enough to get them back.
+class ExportSession {
+public:
+    explicit ExportSession(RBaseEnt& chart);
+
+    // The chart laid out for a device of that size. Empty without valid data, and inside another build.
+    UniqueMetafile Build(Size size);
+
+    // Builds the window's image again. A chart without a window stays at the size of the export.
+    void RebuildWindowImage();
+    // Goes back to the earlier size: at once if the image is on show, else with the next use of it.
+    void Finish();
+
+private:
+    RBaseEnt& m_chart;
+    ImageSize m_earlierSize;
+    bool m_refused;  // nothing is built, so nothing has to be put back
+};
+
+// Draws the chart's backgrounds and then `image` into `area`, and leaves the context as it was.
+void DrawImage(const RBaseEnt& chart, HMETAFILE image, HDC target, const Rect& area);
+
+// The chart in a bitmap of the screen's format; empty on failure.
+UniqueBitmap RenderBitmap(RBaseEnt& chart, Size size);
+
+}  // namespace qg
