@@ -26,8 +26,13 @@ bool IsOutsideAxis(int location) {
     return location >= QGTL_OUTSIDEAXIS && location < QGTL_DATATABLE;
 }
 
-Layer LayerOf(const TableAnnotation& table) {
-    return IsInSet(table, TableSet::Desk) || IsOutsideAxis(table.location) ? Layer::Frame : Layer::Plot;
+bool HasHeadingsApart(const TableAnnotation& table) {
+    return table.headerColumn && table.location >= QGTL_INSIDEAXIS;
+}
+
+Layer LayerOf(const TableAnnotation& table, TablePart part = TablePart::Body) {
+    const bool onDesk = IsInSet(table, TableSet::Desk) || IsOutsideAxis(table.location);
+    return onDesk || part == TablePart::Headings ? Layer::Frame : Layer::Plot;
 }
 
 bool IsDrawable(const ChartState& state, int index) {
@@ -36,20 +41,20 @@ bool IsDrawable(const ChartState& state, int index) {
 
 class TablePainter {
 public:
-    TablePainter(const ChartState& state, Canvas& canvas, int index)
+    TablePainter(const ChartState& state, Canvas& canvas, int index, TablePart part)
         : m_state(state),
           m_canvas(canvas),
+          m_part(part),
           m_table(state.tables[index]),
           m_placement(state.layout.tables[index]),
-          m_recorder(canvas.Layer(LayerOf(m_table))),
+          m_recorder(canvas.Layer(LayerOf(m_table, part))),
           m_font(m_table.location == QGTL_DATATABLE ? state.layout.dataTableFont : m_placement.font),
           m_hotSpotKind(QGHS_TABLEANNOTATION + index) {}
 
     // Wipes whatever the axes drew where the heading column of a table beside them will stand.
     void ClearHeadingGround() {
         const ColorSet& colors = m_state.work.colors;
-        if (colors.graphBack == kMarkerColor || !m_table.headerColumn || m_table.location < QGTL_INSIDEAXIS ||
-            HasPointColumns(m_table)) {
+        if (colors.graphBack == kMarkerColor || !HasHeadingsApart(m_table) || HasPointColumns(m_table)) {
             return;
         }
         Rect ground = m_placement.rect;
@@ -61,15 +66,16 @@ public:
         }
     }
 
-    void DrawCells(TablePart part) {
-        const int filledRows = std::min(m_table.rows, FilledCellCount(m_table) / m_table.columns + 1);
-        for (int row = 0; row < filledRows; ++row) {
-            if (!FollowsPoints(m_table)) {
-                DrawRow(row);
-            } else if (part == TablePart::Body) {
+    void DrawCells() {
+        const int lastRow = std::min(m_table.rows - 1, FilledCellCount(m_table) / m_table.columns);
+        for (int row = 0; row <= lastRow; ++row) {
+            if (m_part == TablePart::Headings) {
+                const int x = FollowsPoints(m_table) ? PointColumnX(0) : m_placement.rect.left;
+                DrawCell({row, 0, {x, RowTop(row)}, m_placement.ColumnWidth(0)});
+            } else if (FollowsPoints(m_table)) {
                 DrawRowUnderPoints(row);
-            } else if (m_table.headerColumn) {
-                DrawCell({row, 0, {PointColumnX(0), RowTop(row)}, m_placement.ColumnWidth(0)});
+            } else {
+                DrawRow(row);
             }
         }
     }
@@ -88,7 +94,11 @@ private:
         int x = SatAdd(m_placement.rect.left, m_font.width);
         for (int column = 0; column < columns; ++column) {
             const int width = m_placement.ColumnWidth(column);
-            DrawCell({row, column, {column == 0 && flush ? m_placement.rect.left : x, RowTop(row)}, width});
+            // Drawn directly, nothing comes later that could cover the headings.
+            if (column > 0 || !HasHeadingsApart(m_table) || m_canvas.IsDirect()) {
+                const int left = column == 0 && flush ? m_placement.rect.left : x;
+                DrawCell({row, column, {left, RowTop(row)}, width});
+            }
             x = SatAdd(x, width);
         }
     }
@@ -236,6 +246,7 @@ private:
 
     const ChartState& m_state;
     Canvas& m_canvas;
+    TablePart m_part;
     const TableAnnotation& m_table;
     const TablePlacement& m_placement;
     Recorder& m_recorder;
@@ -270,17 +281,17 @@ void DrawTableText(const ChartState& state, Canvas& canvas, int index, TablePart
         return;
     }
     const TableAnnotation& table = state.tables[index];
-    if (part == TablePart::PointHeadings && !FollowsPoints(table)) {
+    if (part == TablePart::Headings && !HasHeadingsApart(table)) {
         return;
     }
-    TablePainter painter(state, canvas, index);
+    TablePainter painter(state, canvas, index, part);
     if (part == TablePart::Body) {
         painter.ClearHeadingGround();
         if (table.location != QGTL_DATATABLE) {
             DrawTableAnnotationBox(state, canvas, index, LayerOf(table));
         }
     }
-    painter.DrawCells(part);
+    painter.DrawCells();
 }
 
 void DrawTable(const ChartState& state, Canvas& canvas, int index) {
@@ -295,7 +306,7 @@ void DrawTable(const ChartState& state, Canvas& canvas, int index) {
     RemoveBodyHotSpots(canvas.HotSpots().ListFor(kind), kind, FollowsPoints(table) && table.headerColumn);
     // Here every table gets its box, which wipes the old cells.
     DrawTableAnnotationBox(state, canvas, index, LayerOf(table));
-    TablePainter(state, canvas, index).DrawCells(TablePart::Body);
+    TablePainter(state, canvas, index, TablePart::Body).DrawCells();
 }
 
 }  // namespace qg

@@ -5,12 +5,14 @@
 
 namespace qg {
 
-// A table that follows the points keeps its heading column while they scroll, so the two are drawn apart.
+// The heading column of a table that the x/y layout places is drawn apart: above the data, which may run over
+// it.
 enum class TablePart {
-    Body,           // all of an ordinary table
-    PointHeadings,  // nothing of an ordinary table
+    Body,      // all of any other table
+    Headings,  // nothing of any other table
 };
 
+// Call these at every build level: a table whose layer is kept only records its hot spots again.
 // Tables that are hidden or have no place are left out.
 void DrawTableText(const ChartState& state, Canvas& canvas, TableSet set);
 void DrawTableText(const ChartState& state, Canvas& canvas, int index, TablePart part = TablePart::Body);

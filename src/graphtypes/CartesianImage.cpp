@@ -61,8 +61,8 @@ public:
         }
         if (m_canvas.IsFullBuild()) {
             DrawTitles(m_chart, m_canvas);
-            DrawTableText(m_chart, m_canvas, TableSet::Desk);
         }
+        DrawTableText(m_chart, m_canvas, TableSet::Desk);
         if (m_showsGraph) {
             DrawRoundGraph();
         }
@@ -154,9 +154,7 @@ private:
             }
         }
         DrawPointHeadings();
-        if (m_canvas.IsFullBuild()) {
-            DrawAxisTables({QGTL_OUTSIDEAXIS, QGTL_INSIDEAXIS, QGTL_OVERLAPAXIS}, TablePart::PointHeadings);
-        }
+        DrawAxisTables({QGTL_OUTSIDEAXIS, QGTL_INSIDEAXIS, QGTL_OVERLAPAXIS}, TablePart::Headings);
         if (m_canvas.Records(Layer::Legend)) {
             DrawXyLegend(m_canvas, m_chart, m_xy);
         }
@@ -178,9 +176,7 @@ private:
         DrawBorderBox(m_chart, m_canvas, BoxKind::TableFill, m_chart.layout.table,
                       {.whenOpen = !HasRegions(background)});
         AddBackgroundRegions(m_chart, m_canvas, background, m_chart.layout.table);
-        if (m_canvas.IsFullBuild()) {
-            DrawTablesAt(QGTL_DATATABLE, TablePart::PointHeadings);
-        }
+        DrawTablesAt(QGTL_DATATABLE, TablePart::Headings);
         if (!m_showsGraph) {
             if (m_canvas.IsFullBuild()) {
                 DrawXAxisTitles(m_scene);
@@ -189,9 +185,7 @@ private:
         }
         DrawDataTable(m_scene, m_canvas.Records(Layer::Legend));
         DrawBorderBox(m_chart, m_canvas, BoxKind::TableOutline, m_chart.layout.table);
-        if (m_canvas.IsFullBuild()) {
-            DrawTablesAt(QGTL_DATATABLE, TablePart::Body);
-        }
+        DrawTablesAt(QGTL_DATATABLE, TablePart::Body);
     }
 
     void DrawAxisTables(std::initializer_list<int> places, TablePart part) {
