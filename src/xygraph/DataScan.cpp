@@ -16,7 +16,7 @@ constexpr std::size_t kMostStackedSubsets = 100;
 // without reordering any comparison.
 template <typename T>
 Interval ExtentOfRun(std::span<const T> values, T null) {
-    constexpr std::size_t kLanes = 32 / sizeof(T);
+    constexpr std::size_t kLanes = 32;
     constexpr T kInfinity = std::numeric_limits<T>::infinity();
     std::array<T, kLanes> least;
     std::array<T, kLanes> greatest;
@@ -24,9 +24,10 @@ Interval ExtentOfRun(std::span<const T> values, T null) {
     greatest.fill(-kInfinity);
 
     const auto take = [&](std::size_t lane, T value) {
-        const T kept = value == null ? std::numeric_limits<T>::quiet_NaN() : value;
-        least[lane] = kept < least[lane] ? kept : least[lane];
-        greatest[lane] = kept > greatest[lane] ? kept : greatest[lane];
+        const T low = value == null ? kInfinity : value;
+        const T high = value == null ? -kInfinity : value;
+        least[lane] = low < least[lane] ? low : least[lane];  // NaN loses both comparisons
+        greatest[lane] = high > greatest[lane] ? high : greatest[lane];
     };
     const T* next = values.data();
     for (std::size_t blocks = values.size() / kLanes; blocks > 0; --blocks, next += kLanes) {
