@@ -12,6 +12,8 @@
 #include "graphtypes/AxisBoxes.h"
 #include "graphtypes/GraphMode.h"
 #include "graphtypes/XyImage.h"
+#include "plot/Annotations.h"
+#include "plot/AxisAnnotations.h"
 #include "plot/Painters.h"
 #include "plot/TableFilter.h"
 #include "xygraph/AxisRanges.h"
@@ -53,11 +55,21 @@ public:
 
         if (m_showsGraph) {
             DrawBehindData();
+            if (!m_chart.annotations.inFront) {
+                DrawAnnotations(m_chart, m_xy, m_canvas);
+            }
             PaintData(m_chart, m_xy, m_canvas);
         }
+        // Hosts see these over a table that stands alone, too.
+        if (m_chart.annotations.inFront) {
+            DrawAnnotations(m_chart, m_xy, m_canvas);
+        }
         DrawDesk();
-        if (m_showsGraph && !m_gridInFront) {
-            FinishGridBehind();
+        if (m_showsGraph) {
+            if (!m_gridInFront) {
+                FinishGridBehind();
+            }
+            DrawAxisAnnotations(m_chart, m_xy, m_canvas, AnnotationPass::Front);
         }
         if (m_canvas.IsFullBuild()) {
             DrawTitles(m_chart, m_canvas);

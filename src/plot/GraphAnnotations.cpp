@@ -5,6 +5,7 @@
 
 #include "chart/DeviceGrid.h"
 #include "chart/annotations/AnnotationPainter.h"
+#include "plot/AnnotationStyle.h"
 #include "xygraph/Mapping.h"
 
 namespace qg {
@@ -23,7 +24,7 @@ public:
           m_xy(xy),
           m_canvas(canvas),
           m_clamp(xy),
-          m_firstPoint(chart.objectType == QGO_GRAPH ? xy.graphed.points.At(0) : 0) {
+          m_firstPoint(FirstShownPoint(chart, xy)) {
         for (int slot = 0; slot < xy.graphed.Slots(); ++slot)
             m_mappings.push_back({MappingOn(slot, YSide::Left), MappingOn(slot, YSide::Right)});
     }
@@ -98,7 +99,7 @@ private:
     const XyState& m_xy;
     Canvas& m_canvas;
     PositionClamp m_clamp;
-    int m_firstPoint;  // a graph counts its X axis from the first point shown
+    int m_firstPoint;
     std::vector<LeftRight<Mapping>> m_mappings;
 };
 
