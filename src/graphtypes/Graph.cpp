@@ -8,7 +8,7 @@
 #include "graphtypes/GraphMode.h"
 #include "resources/StringIds.h"
 #include "win/Resources.h"
-#include "xygraph/PlotMethods.h"
+#include "xygraph/WorkingSettings.h"
 
 namespace qg {
 namespace {
@@ -149,12 +149,8 @@ void Graph::KeepHostSettings() {
 
 // A horizontal zoom of the graph is a page of points.
 void Graph::RestoreUnzoomedView() {
-    XyState& xy = Xy();
-    const bool horizontal = xy.zoom.style == QGZS_HORIZONTAL || xy.zoom.style == QGZS_BOTH;
-    if (horizontal && std::exchange(xy.zoom.pagingSaved, false)) {
-        xy.scroll.firstPoint = xy.zoom.savedFirstPoint;
-        xy.choices.host.pointsToGraph = xy.zoom.savedPointsToGraph;
-        xy.choices.user.pointsToGraph = xy.zoom.savedUserPointsToGraph;
+    if (std::exchange(Xy().zoom.pagingSaved, false)) {
+        RestorePagingBeforeZoom(Xy());
     }
 }
 

@@ -102,7 +102,8 @@ private:
 
     // Round the middle of its values, clear of the group before it, and inside the graph above all.
     double StartOf(const Group& group, double previousEnd) const {
-        const double centred = Middle(group.first, group.last) + m_spacing.lead - group.counted * m_spacing.middle;
+        const double centred =
+            Middle(group.first, group.last) + m_spacing.lead - group.counted * m_spacing.middle;
         const int length = m_vertical ? m_area.Width() : m_area.Height();
         const double latest = length - (group.counted * m_spacing.pitch - m_spacing.lead);
         return std::min(std::max({previousEnd, m_spacing.lead, centred}), latest);
@@ -117,8 +118,9 @@ private:
 
     void DrawEntry(Recorder& out, int entry, int place) {
         const Point corner{m_area.left, m_area.bottom};
-        const int indent = m_chart.layout.baseFont.width + 2 * m_font.width;  // clear of the ticks
-        const Point at = corner + (m_vertical ? Point{place, -m_font.height} : Point{indent, SatSub(0, place)});
+        const int indent = SatAdd(m_xy.layout.left.ticks, 2 * m_font.width);
+        const Point at =
+            corner + (m_vertical ? Point{place, -m_font.height} : Point{indent, SatSub(0, place)});
         const std::string text = Cut(m_list.texts.GetLabel(entry), kLongestAnnotationText);
         out.SetTextColor(TextColor(entry));
         out.Text(at, text);
@@ -126,9 +128,11 @@ private:
         if (m_list.allowHotSpots) {
             const int length = m_canvas.MeasureTextWidth(m_font, text);
             const int upright = Scale(length, m_chart.layout.image.aspect);
-            const Rect rect = m_vertical ? Rect::FromSize(at - Point{0, upright}, {ToInt(m_spacing.pitch), upright})
-                                         : Rect::FromSize(at, {length, m_font.height});
-            m_canvas.HotSpots().Add(rect, m_vertical ? QGHS_VERTLINEANNOTATION : QGHS_HORZLINEANNOTATION, entry);
+            const Rect rect = m_vertical
+                                  ? Rect::FromSize(at - Point{0, upright}, {ToInt(m_spacing.pitch), upright})
+                                  : Rect::FromSize(at, {length, m_font.height});
+            m_canvas.HotSpots().Add(rect, m_vertical ? QGHS_VERTLINEANNOTATION : QGHS_HORZLINEANNOTATION,
+                                    entry);
         }
 
         // Only a group's first entry is known to have a place on the axis.
@@ -153,7 +157,8 @@ private:
 };
 
 bool IsShown(const ChartState& chart, const LineAnnotations& list) {
-    return list.show || (chart.look.working.showAnnotations && !list.values.IsEmpty() && !list.texts.IsEmpty());
+    return list.show ||
+           (chart.look.working.showAnnotations && !list.values.IsEmpty() && !list.texts.IsEmpty());
 }
 
 }  // namespace
