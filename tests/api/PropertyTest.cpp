@@ -1,0 +1,360 @@
+// The property accessors: which identifiers they take, what they do with values, and bad input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "support/EveryProperty.h"
+#include "support/DebugLog.h"
+
+namespace qg::test {
+namespace {
+
+using Ints = std::vector<int>;
+using Floats = std::vector<float>;
+
+const HWND kNoChart = reinterpret_cast<HWND>(31234);
+
+// Whether `change` makes the next image request reinitialise the chart.
+template <typename Change>
+bool Marks(Chart& chart, Change change) {
+    chart.Build(200, 150);
+    change();
+    DebugLog log;
+    QGgetmeta(chart);
+    return std::ranges::count(log.Take(), QGERR_FORCEREINITRESET) > 0;
+}
+
+template <typename T>
+int SetCell(const Chart& chart, UINT id, int cell, T value) {
+    return QGvsetcell(chart, id, cell, &value);
+}
+
+TEST(Properties, ValidationGoesByBlocksAndTwoLists) {
+    struct Case {
+        int type;
+        UINT id;
+        bool accepted;
+    };
+    DebugLog log;
+    for (const auto& [type, id, accepted] : std::initializer_list<Case>{
+             {999, 2500, true}, {999, 3000, false}, {QGO_GRAPH, 2099, false}, {QGO_GRAPH, UINT(-5), false},
+             {QGO_GRAPH, 3599, true}, {QGO_GRAPH, 3600, false}, {QGO_SGRAPH, 3299, true}, {QGO_SGRAPH, 3300, false},
+             {QGO_SGRAPH, 3899, true}, {QGO_PGRAPH, 3650, true}, {QGO_PGRAPH, 3900, false}, {QGO_PIECHART, 3001, false},
+             {QGO_PIECHART, 3049, true}, {QGO_PIECHART, 3999, true}, {QGO_SGRAPH3D, 3001, false}, {QGO_SGRAPH3D, 3141, true},
+             {QGO_SGRAPH3D, 4199, true}, {QGO_SGRAPH3D, 4200, false}}) {
+        SCOPED_TRACE(testing::Message() << type << ' ' << id);
+        EXPECT_EQ(QGValidateProperty(type, id), accepted);
+        EXPECT_EQ(log.Take(), accepted || type == QGO_SGRAPH3D ? Ints{} : Ints{QGERR_UNKNOWNPROPERTY});
+    }
+}
+
+TEST(Properties, FailuresHaveTheirOwnResultsAndDiagnostics) {
+    const Chart chart(QGO_GRAPH);
+    DebugLog log;
+    char buffer[300] = "";
+    const auto fails = [&](int result, int expected, int message) { return result == expected && log.Take() == Ints{message}; };
+    EXPECT_TRUE(fails(QGnget(kNoChart, QGP_nPOINTS), -1, QGERR_INVALIDHANDLE));
+    EXPECT_TRUE(fails(QGvget(kNoChart, QGP_faYDATA, nullptr), -1, QGERR_INVALIDHANDLE));
+    EXPECT_TRUE(fails(QGnget(chart, QGP_nGROUPING), 0, QGERR_UNKNOWNPROPERTY));
+    EXPECT_TRUE(fails(QGnget(chart, QGP_szMAINTITLE), -1, QGERR_UNKNOWNPROPERTY));
+    EXPECT_TRUE(fails(QGnset(chart, QGP_dwWORKINGDESKFORECOLOR, 1), 0, QGERR_UNKNOWNPROPERTY));
+    EXPECT_TRUE(fails(QGszget(chart, QGP_szaMULTISUBTITLES, buffer), 0, QGERR_UNKNOWNPROPERTY));
+    EXPECT_TRUE(fails(QGvget(chart, QGP_faAPPENDYDATA, nullptr), -1, QGERR_UNKNOWNPROPERTY));
+    EXPECT_TRUE(fails(QGvset(chart, QGP_naKEYDOWNDATA, buffer, 1), 0, QGERR_UNKNOWNPROPERTY));
+    EXPECT_TRUE(fails(QGvsetcell(chart, QGP_daBESTFITCOEFFICIENTS, 0, buffer), 0, QGERR_UNKNOWNPROPERTY));
+    EXPECT_TRUE(fails(QGvset(chart, QGP_dMANUALMINY, nullptr, 0), 0, QGERR_NULLDATA));
+
+    // The pointer is looked at before the handle.
+    EXPECT_TRUE(fails(QGvset(kNoChart, QGP_faXDATA, nullptr, 5), 0, QGERR_NULLDATA));
+    EXPECT_TRUE(fails(QGvsetcellEx(kNoChart, QGP_faXDATA, 0, 0, nullptr), 0, QGERR_NULLDATA));
+    EXPECT_TRUE(fails(QGgetglobal(kNoChart, nullptr), 0, QGERR_NULLDESTINATION));
+
+    EXPECT_EQ(QGszget(chart, QGP_szMAINTITLE, nullptr), 0);
+    EXPECT_EQ(QGvgetcell(chart, QGP_faYDATA, 0, nullptr), 0);
+    EXPECT_EQ(QGsetgraph(kNoChart, nullptr), 1);
+}
+
+TEST(Properties, NoTwoIdentifiersShareAValueButTheSecondNames) {
+    for (const int type : kAllChartTypes) {
+        SCOPED_TRACE(type);
+        Chart chart(type);
+        const Snapshot given = Scramble(chart);
+
+        std::set<UINT> expected;
+        if (type != QGO_GRAPH) {
+            expected.insert(QGP_nALLOWPOINTSPAGE);
+        }
+        if (type == QGO_PIECHART || type == QGO_SGRAPH3D) {
+            expected.insert(QGP_nALLOWSUBSETSPAGE);
+        }
+        if (type == QGO_SGRAPH || type == QGO_PGRAPH) {
+            expected.insert(QGP_nAXISSEPARATORLINEALT);
+        }
+        if (type == QGO_PGRAPH) {
+            expected.insert({QGP_nPOINTLABELORIENTATION, QGP_nPOINTLABELSET});
+        }
+        EXPECT_EQ(Differences(given, TakeSnapshot(chart)), expected);
+    }
+}
+
+TEST(Properties, SettersAdjustWhatTheyAreGiven) {
+    struct Case {
+        int type;
+        UINT id;
+        int given;
+        int kept;
+    };
+    for (const auto& [type, id, given, kept] : std::initializer_list<Case>{
+             {QGO_GRAPH, QGP_nSUBSETS, 0, 1}, {QGO_GRAPH, QGP_nDATAPRECISION, 6, 3}, {QGO_GRAPH, QGP_nUSERDATAPRECISION, -4, -4},
+             {QGO_GRAPH, QGP_nWORKINGAXIS, 9, 5}, {QGO_GRAPH, QGP_nWORKINGTABLE, 20, 0}, {QGO_GRAPH, QGP_nMINIMUMPOINTSIZE, -1, 0},
+             {QGO_GRAPH, QGP_nCLAMPMARGIN, -7, 0}, {QGO_GRAPH, QGP_nCLAMPMARGIN, INT_MAX, 2'000'000'002},  // kept as a float
+             {QGO_GRAPH, QGP_nPOINTSTOGRAPH, 5, 0}, {QGO_GRAPH, QGP_nUSERPOINTSTOGRAPH, 4, 4}, {QGO_GRAPH, QGP_nSUBSETSTOGRAPH, -1, 0},
+             {QGO_GRAPH, QGP_nPLOTTINGMETHOD, QGPM_BARSTACKED, QGPM_LINE}, {QGO_SGRAPH, QGP_nPLOTTINGMETHOD, QGPM_BARSTACKED, QGPM_BARSTACKED},
+             {QGO_SGRAPH, QGP_nPOLARMODE, 7, QGPOLAR_RX}, {QGO_GRAPH, QGP_nQUICKSTYLE, QGQS_DARKLINE, QGQS_DARKLINE}}) {
+        EXPECT_EQ(Chart(type).Set(id, given).Get(id), kept) << id;
+    }
+}
+
+TEST(Properties, GraphBackgroundsArePerAxisExceptOnThePolarGraph) {
+    for (const int type : {QGO_GRAPH, QGO_PGRAPH}) {
+        Chart chart(type);
+        chart.Set(QGP_nWORKINGAXIS, 3).SetText(QGP_szGRAPHBMPFILENAME, "1700").Set(QGP_nWORKINGAXIS, 0);
+        EXPECT_EQ(chart.GetText(QGP_szGRAPHBMPFILENAME), type == QGO_PGRAPH ? "1700" : "");
+    }
+}
+
+TEST(Properties, MostSettersMarkTheChartAsChanged) {
+    const Host host;
+    Chart chart(host, QGO_GRAPH);
+    chart.SetColors(QGP_dwaPOINTCOLORS, {1, 2, 3, 4});
+    const float value = 5;
+    EXPECT_TRUE(Marks(chart, [&] { chart.Set(QGP_nSHOWLEGEND, 0); }));
+    EXPECT_TRUE(Marks(chart, [&] { chart.SetText(QGP_szSUBTITLE, ""); }));
+    EXPECT_TRUE(Marks(chart, [&] { SetCell(chart, QGP_faYDATA, 0, value); }));
+    EXPECT_TRUE(Marks(chart, [&] { QGvset(chart, QGP_dwaAPPENDPOINTCOLORS, nullptr, 1); }));
+    EXPECT_FALSE(Marks(chart, [&] { chart.Set({{QGP_nHOSTWINDOW, 0}, {QGP_nCHANGEDBYUSER, 0}, {QGP_nIMAGECHANGED, 0}}); }));
+    EXPECT_FALSE(Marks(chart, [&] { QGvset(chart, QGP_faAPPENDYDATA, &value, 1); }));
+    EXPECT_FALSE(Marks(chart, [&] { QGvsetEx(chart, QGP_faYDATA, 0, 1, &value, nullptr); }));
+    EXPECT_FALSE(Marks(chart, [&] { SetCell(chart, QGP_faYDATA, 4, value); }));
+}
+
+TEST(Properties, LargeCountsSizeTheArraysWithoutTouchingData) {
+    Chart graph(QGO_GRAPH);
+    graph.Set({{QGP_nSUBSETS, 40}, {QGP_nPOINTS, 24}});
+    EXPECT_EQ(graph.GetArray<float>(QGP_faYDATA).size(), 4U);
+    graph.Set(QGP_nPOINTS, 25);
+    EXPECT_EQ(graph.GetText(QGP_szaPOINTLABELS), std::string(25, '\t'));
+    SetCell(graph, QGP_faYDATA, 999, 7.0F);
+    graph.Set(QGP_nPOINTS, 25).Set(QGP_nPOINTS, INT_MAX);
+    EXPECT_EQ(graph.GetArray<float>(QGP_faYDATA).size(), 1000U);
+    EXPECT_EQ(graph.GetArray<float>(QGP_faYDATA).back(), 7.0F);
+
+    Chart surface(QGO_SGRAPH3D);
+    surface.Set({{QGP_nDOUBLEZDATA, 1}, {QGP_nPOINTS, 100}});
+    EXPECT_EQ(surface.GetArray<float>(QGP_faXDATA).size(), 1000U);
+    EXPECT_EQ(surface.GetArray<double>(QGP_daZDATA).size(), 1000U);
+}
+
+TEST(Properties, TheCursorRefusesPointsThatAreNotThere) {
+    Chart chart(QGO_GRAPH);
+    chart.SetData({{1, 2, 3}, {4, 0, 6}}).Set(QGP_nCURSORMODE, QGCM_CROSS).Build(200, 150);
+    EXPECT_EQ(QGnset(chart, QGP_nCURSORPOINT, 1), 1);
+    EXPECT_EQ(QGnset(chart, QGP_nCURSORPOINT, 3), 0);
+    chart.Set(QGP_nCURSORSUBSET, 1);
+    EXPECT_EQ(QGnset(chart, QGP_nCURSORPOINT, 1), 0);
+}
+
+TEST(Properties, TextsAreCutToTheirLongestLength) {
+    struct Case {
+        int type;
+        UINT id;
+        std::size_t length;
+    };
+    for (const auto& [type, id, length] : std::initializer_list<Case>{
+             {QGO_GRAPH, QGP_szMAINTITLE, 255}, {QGO_GRAPH, QGP_szYAXISLABEL, 64}, {QGO_SGRAPH3D, QGP_szYAXISLABEL, 100},
+             {QGO_GRAPH, QGP_szUNITPREFIXES, 15}, {QGO_GRAPH, QGP_szUPPERLIMITLABEL, 127}, {QGO_GRAPH, QGP_szTAFONT, 48}}) {
+        Chart chart(type);
+        EXPECT_EQ(chart.SetText(id, std::string(300, 'x')).GetText(id).size(), length) << id;
+        EXPECT_EQ(QGszset(chart, id, nullptr), 1);
+        EXPECT_EQ(chart.GetText(id), "");
+    }
+}
+
+TEST(Properties, LabelsTravelAsTabbedText) {
+    Chart chart(QGO_GRAPH);
+    chart.Set(QGP_nSUBSETS, 2).SetText(QGP_szaSUBSETLABELS, "a\t\tb\tc");
+    char text[16];
+    std::memset(text, '#', sizeof text);
+    EXPECT_EQ(QGvget(chart, QGP_szaSUBSETLABELS, text), 0);
+    EXPECT_EQ(std::string(text, 5), "a\tb\t#");
+    EXPECT_EQ(QGszget(chart, QGP_szaSUBSETLABELS, text), 1);
+    EXPECT_STREQ(text, "a\tb\t");
+
+    EXPECT_EQ(QGvsetEx(chart, QGP_szaMULTISUBTITLES, 1, 3, nullptr, "f"), 1);
+    EXPECT_EQ(QGvsetEx(chart, QGP_szaMULTISUBTITLES, 0, 3, "x", nullptr), 1);
+    EXPECT_EQ(ValueBytes(chart, QGP_szaMULTISUBTITLES), "x\tf\tf\tf\t");
+    EXPECT_EQ(QGvgetEx(chart, QGP_szaMULTISUBTITLES, 3, 2, text), 1);
+    EXPECT_STREQ(text, "f\t5\t");
+
+    chart.SetLabels(QGP_szaPOINTLABELS, {std::string(80, 'x')});
+    EXPECT_EQ(QGvget(chart, QGP_szaPOINTLABELS, nullptr), 65);
+    EXPECT_EQ(QGvsetcell(chart, QGP_szaPOINTLABELS, -1, "3"), 1);
+    EXPECT_EQ(QGvget(chart, QGP_szaPOINTLABELS, nullptr), 67);
+}
+
+TEST(Properties, RangesGrowAnArrayAndNeverLeaveIt) {
+    Chart chart(QGO_GRAPH);
+    const float fill = 3.5F;
+    float copy[3] = {};
+    EXPECT_EQ(QGvsetEx(chart, QGP_faYDATA, 5, 2, nullptr, &fill), 1);
+    EXPECT_EQ(QGvgetEx(chart, QGP_faYDATA, 3, 3, copy), 1);
+    EXPECT_EQ(Floats(copy, copy + 3), (Floats{175, 0, 3.5F}));
+
+    EXPECT_EQ(QGvgetEx(chart, QGP_faYDATA, 5, 3, copy), 0);
+    EXPECT_EQ(QGvsetEx(chart, QGP_faYDATA, -1, 2, copy, nullptr), 0);
+    EXPECT_EQ(QGvsetEx(chart, QGP_faYDATA, INT_MAX, 2, copy, nullptr), 0);
+    EXPECT_EQ(QGvset(chart, QGP_faYDATA, copy, INT_MAX), 0);
+    EXPECT_EQ(QGvset(chart, QGP_faYDATA, copy, -1), 1);
+    for (const float size : {-1.0F, NAN, 1e30F}) {
+        EXPECT_EQ(SetCell(chart, QGP_faYDATA, -1, size), 0);
+    }
+    EXPECT_EQ(SetCell(chart, QGP_faZDATA, INT_MAX - 1, fill), 0);
+    EXPECT_EQ(chart.GetArray<float>(QGP_faYDATA).size(), 7U);
+
+    EXPECT_EQ(SetCell(chart, QGP_faYDATA, -1, 2.9F), 1);
+    EXPECT_EQ(chart.GetArray<float>(QGP_faYDATA), (Floats{100, 150}));
+    EXPECT_EQ(SetCell(chart, QGP_naANGLES, -1, -4), 1);
+    EXPECT_EQ(QGvget(chart, QGP_naANGLES, nullptr), 0);
+}
+
+TEST(Properties, CellsEndAtEachListsOwnLimits) {
+    struct Case {
+        UINT id;
+        int lastSet;
+        int lastReadWhenEmpty;
+    };
+    for (const auto& [id, lastSet, lastRead] : std::initializer_list<Case>{
+             {QGP_faXDATA, 11, 11}, {QGP_szaSUBSETLABELS, 2, 2}, {QGP_naANGLES, 360, -1}, {QGP_naSUBSETHATCH, 4999, -1},
+             {QGP_naSUBSETSINLEGEND, 5000, -1}, {QGP_naCUSTOMMENUSTATE, 900, -1}, {QGP_faMULTIAXESPROPORTIONS, 5, 5},
+             {QGP_naEXTRALEGENDAXIS, 5000, 14}, {QGP_daCUSTOMGRIDCELLS, 198, 198}, {QGP_naUSERRANDOMPOINTSTOGRAPH, 3, 3},
+             {QGP_dwaSUBSETCOLORS, 4999, 4999}, {QGP_daGRAPHANNOTATIONX, 299999, -1}}) {
+        SCOPED_TRACE(id);
+        Chart chart(QGO_GRAPH);
+        chart.Set(QGP_nSUBSETS, 3);
+        QGvset(chart, id, nullptr, 0);
+        char value[16] = "";
+        EXPECT_EQ(QGvgetcell(chart, id, lastRead, value), lastRead >= 0);
+        EXPECT_EQ(QGvgetcell(chart, id, lastRead + 1, value), 0);
+        EXPECT_EQ(QGvsetcell(chart, id, lastSet, value), 1);
+        EXPECT_EQ(QGvsetcell(chart, id, lastSet + 1, value), 0);
+        EXPECT_EQ(QGvsetcell(chart, id, -2, value), 0);
+    }
+}
+
+TEST(Properties, TheSurfaceColoursAreCellsOfThe3DGraphOnly) {
+    const Chart surface(QGO_SGRAPH3D);
+    COLORREF color = 0;
+    EXPECT_EQ(SetCell(surface, QGP_dwaSUBSETCOLORS, QGCELL_PIXELCOLOR, RGB(1, 2, 3)), 1);
+    EXPECT_EQ(QGvgetcell(surface, QGP_dwaSUBSETCOLORS, QGCELL_PIXELCOLOR, &color), 1);
+    EXPECT_EQ(color, RGB(1, 2, 3));
+    EXPECT_EQ(SetCell(Chart(QGO_GRAPH), QGP_dwaSUBSETCOLORS, QGCELL_PIXELCOLOR, color), 0);
+}
+
+TEST(Properties, TwoIndexesFindTheirCell) {
+    struct Case {
+        UINT id;
+        int orientation;
+        int row;
+        int column;
+        int cell;  // -1: refused
+    };
+    for (const auto& [id, orientation, row, column, cell] : std::initializer_list<Case>{
+             {QGP_faYDATA, QGDO_BYSUBSET, 1, 2, 6}, {QGP_faYDATA, QGDO_BYPOINT, 1, 2, 7}, {QGP_faXDATA, QGDO_BYSUBSET, 5, 2, 2},
+             {QGP_naTATYPE, QGDO_BYPOINT, 2, 1, 11}, {QGP_naTACOLUMNWIDTH, QGDO_BYSUBSET, 2, 1, 9},
+             {QGP_naCUSTOMMENUSTATE, QGDO_BYSUBSET, 2, 29, 89}, {QGP_naCUSTOMMENUSTATE, QGDO_BYSUBSET, 2, 30, -1},
+             {QGP_faYDATA, QGDO_BYSUBSET, 1 << 30, 1, -1}}) {
+        Chart chart(QGO_GRAPH);
+        chart.Set({{QGP_nSUBSETS, 3}, {QGP_nTACOLUMNS, 5}, {QGP_nDATAORIENTATION, orientation}}).SetInts(id, {});
+        int value = 42;
+        EXPECT_EQ(QGvsetcellEx(chart, id, row, column, &value), cell >= 0) << id;
+        EXPECT_EQ(std::ssize(chart.GetArray<int>(id)) - 1, cell) << id;
+        EXPECT_EQ(QGvgetcellEx(chart, id, row, column, &value), cell >= 0) << id;
+    }
+}
+
+TEST(Properties, AppendsScrollEverySubset) {
+    Chart chart(QGO_GRAPH);
+    chart.SetData({{1, 2, 3}, {4, 5, 6}}).SetFloats(QGP_faXDATA, {7, 8, 9}).SetDouble(QGP_dNULLDATAVALUE, -1);
+    chart.SetText(QGP_szaPOINTLABELS, "a\tb\tc").Set(QGP_nPOLARSTORED, 1);
+    EXPECT_EQ(QGvset(chart, QGP_faAPPENDYDATA, nullptr, 2), 1);
+    EXPECT_EQ(chart.GetArray<float>(QGP_faYDATA), (Floats{3, -1, -1, 6, -1, -1}));
+
+    chart.Set(QGP_nAPPENDATEND, 0);
+    const float fresh[] = {10, 20};
+    EXPECT_EQ(QGvset(chart, QGP_faAPPENDYDATA, fresh, 1), 1);
+    EXPECT_EQ(chart.GetArray<float>(QGP_faYDATA), (Floats{10, 3, -1, 20, 6, -1}));
+    EXPECT_EQ(QGvset(chart, QGP_szaAPPENDPOINTLABELS, "n", 1), 1);
+    EXPECT_EQ(chart.GetText(QGP_szaPOINTLABELS), "n\ta\tb\t");
+
+    EXPECT_EQ(QGvset(chart, QGP_faAPPENDYDATA, fresh, 4), 1);        // more than there are points
+    EXPECT_EQ(QGvset(chart, QGP_dwaAPPENDPOINTCOLORS, fresh, 1), 0);  // an array that is too short
+}
+
+TEST(Properties, AGraphRebuildsAtOnceAfterAYAppend) {
+    const Host host;
+    Chart chart(host, QGO_GRAPH);
+    for (const int heldBack : {0, 1}) {
+        chart.Set(QGP_nPOLARSTORED, heldBack).Build();
+        chart.Set(QGP_nIMAGECHANGED, 0).SetFloats(QGP_faAPPENDYDATA, {120});
+        EXPECT_EQ(chart.Get(QGP_nIMAGECHANGED), !heldBack);
+    }
+}
+
+TEST(Properties, SomeRecordsExistOnlyInPlaces) {
+    Chart chart(QGO_SGRAPH);
+    EXPECT_STREQ(chart.GetValue<ExtraAxisRecord>(QGP_naEXTRATXAXIS).title, "Extra Top X Axis");
+    const ExtraAxisRecord axis{};
+    EXPECT_EQ(QGvset(chart.Set(QGP_nWORKINGAXIS, 5), QGP_naEXTRAXAXIS, &axis, 1), 0);
+
+    double radius = 5;
+    chart.SetDouble(QGP_dPOLARGRIDVALUE1, 2);
+    EXPECT_EQ(QGvget(chart, QGP_dPOLARGRIDVALUE1, &radius), 0);
+    EXPECT_EQ(radius, 5);
+
+    chart.Build(400, 300);
+    const RECT windowless = chart.GetValue<RECT>(QGP_naGRAPHRECTPIXELS);
+    EXPECT_EQ(windowless.right, 0);
+    const Host host;
+    Chart shown(host, QGO_GRAPH, 400, 300);
+    shown.Build();
+    const RECT area = shown.GetValue<RECT>(QGP_naGRAPHRECTPIXELS);
+    EXPECT_TRUE(area.left > 0 && area.right > 300 && area.right < 400 && area.bottom < 300);
+}
+
+TEST(Properties, TheGlobalRecordPassesByTheChecks) {
+    Chart chart(QGO_SGRAPH);
+    Scramble(chart);
+    chart.SetText(QGP_szSUBTITLE, std::string(60, 's'));
+    GlobalPropsRecord record;
+    std::memset(&record, '#', sizeof record);
+    ASSERT_EQ(QGgetglobal(chart, &record), 1);
+    EXPECT_EQ(record.objectType, QGO_SGRAPH);
+    EXPECT_EQ(record.mainTitle[47], '#');
+    EXPECT_EQ(record.userMonoColors.shadow, COLORREF(chart.Get(QGP_dwUSERMONOSHADOWCOLOR)));
+    EXPECT_EQ(record.userLabelFont.italic, chart.Get(QGP_nUSERLABELITALIC));
+
+    const Snapshot before = TakeSnapshot(chart);
+    record.subsets = 0;
+    std::strcpy(record.mainTitle, "Title \t ");
+    std::memset(record.tableFont, 'f', sizeof record.tableFont);
+    ASSERT_EQ(QGsetglobal(chart, &record), 1);
+    EXPECT_EQ(Differences(before, TakeSnapshot(chart)), (std::set<UINT>{QGP_szMAINTITLE, QGP_szSUBTITLE, QGP_nSUBSETS, QGP_szTABLEFONT}));
+    EXPECT_EQ(chart.Get(QGP_nSUBSETS), 0);
+    EXPECT_EQ(chart.GetText(QGP_szMAINTITLE), "Title");
+    EXPECT_EQ(chart.GetText(QGP_szTABLEFONT), std::string(47, 'f'));
+}
+
+}  // namespace
+}  // namespace qg::test
