@@ -1,24 +1,28 @@
 // The property streams: their bytes in every version, and what loading and resetting do to a chart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <iterator>
 #include <sstream>
 
-#include "support/EveryProperty.h"
 #include "api/StreamLayouts.h"
+#include "support/EveryProperty.h"
 
 namespace qg::test {
 namespace {
 
 constexpr int kCurrentVersion = 4005;
 constexpr int kHeaderless = 0;
-const Bytes kStreamId = {0xB0, 0x8C, 0x6D, 0xEA, 0x0E, 0x95, 0xD2, 0x11, 0xA0, 0x44, 0x00, 0xA0, 0xCC, 0x23, 0x20, 0xF5};
+const Bytes kStreamId = {0xB0, 0x8C, 0x6D, 0xEA, 0x0E, 0x95, 0xD2, 0x11,
+                         0xA0, 0x44, 0x00, 0xA0, 0xCC, 0x23, 0x20, 0xF5};
 
 // Writes a chart's stream from the pinned layouts and the chart's getters.
 class Encoder {
 public:
-    Encoder(const Chart& chart, int version, bool partial = false) : m_chart(chart), m_version(version), m_partial(partial) {
+    Encoder(const Chart& chart, int version, bool partial = false)
+        : m_chart(chart), m_version(version), m_partial(partial) {
         if (version != kHeaderless) {
             bytes = kStreamId;
             Put(version);
@@ -99,21 +103,36 @@ private:
         const bool isGraph = m_chart.Get(QGP_nOBJECTTYPE) == QGO_GRAPH;
         const bool wide = m_version >= 3000;
         switch (token.front()) {
-            case '!': return m_partial ? void() : Field(rest);
-            case '"': return PutText(rest);
-            case 'k': return Put(id);
-            case 'n': return Put(Number(id));
-            case 'G': return Put(isGraph ? m_chart.Get(id) : 1);
-            case 'X': return Put(isGraph ? 1 : 0);
-            case 's': return PutText(Holder(id).GetText(id));
-            case 'v': return PutBytes(Value(id));
-            case 'F': return PutList(Value(id), sizeof(float), wide);
-            case 'E': return PutList("", sizeof(float), wide);
-            case 'D': return PutList(Value(id), sizeof(double), wide);
-            case 'U': return PutList(Value(id), sizeof(int), true);
-            case 'W': return PutList(Value(id), sizeof(COLORREF), false);
-            case 'L': return PutLabels(Value(id));
-            case 'Z': return PutBytes(m_chart.GetText(id).append(18, '\0').substr(0, 18));
+            case '!':
+                return m_partial ? void() : Field(rest);
+            case '"':
+                return PutText(rest);
+            case 'k':
+                return Put(id);
+            case 'n':
+                return Put(Number(id));
+            case 'G':
+                return Put(isGraph ? m_chart.Get(id) : 1);
+            case 'X':
+                return Put(isGraph ? 1 : 0);
+            case 's':
+                return PutText(Holder(id).GetText(id));
+            case 'v':
+                return PutBytes(Value(id));
+            case 'F':
+                return PutList(Value(id), sizeof(float), wide);
+            case 'E':
+                return PutList("", sizeof(float), wide);
+            case 'D':
+                return PutList(Value(id), sizeof(double), wide);
+            case 'U':
+                return PutList(Value(id), sizeof(int), true);
+            case 'W':
+                return PutList(Value(id), sizeof(COLORREF), false);
+            case 'L':
+                return PutLabels(Value(id));
+            case 'Z':
+                return PutBytes(m_chart.GetText(id).append(18, '\0').substr(0, 18));
             case 'M':
                 Put(10.0F - static_cast<float>(m_chart.Get(id)));
                 return Put(4990.0F + static_cast<float>(m_chart.Get(id)));
@@ -123,7 +142,9 @@ private:
                 return Put(color);
             }
             case 'P':
-                for (const int color : {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080, 0xFFFFFF, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xC0C0C0}) {
+                for (const int color :
+                     {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
+                      0xFFFFFF, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xC0C0C0}) {
                     Put(color);
                     Put(color);
                 }
@@ -138,8 +159,12 @@ private:
     }
     std::string Value(UINT id) const { return ValueBytes(Holder(id), id); }
     int Number(UINT id) const {
-        static const std::map<UINT, UINT> kSecondNames = {{QGP_nPOINTLABELORIENTATION, QGP_nPOINTLABELORIENTATIONALT}, {QGP_nPOINTLABELSET, QGP_nPOINTLABELSETALT}, {QGP_nAXISSEPARATORLINE, QGP_nAXISSEPARATORLINEALT}};
-        return !Accepts(id) && kSecondNames.contains(id) ? m_chart.Get(kSecondNames.at(id)) : Holder(id).Get(id);
+        static const std::map<UINT, UINT> kSecondNames = {
+            {QGP_nPOINTLABELORIENTATION, QGP_nPOINTLABELORIENTATIONALT},
+            {QGP_nPOINTLABELSET, QGP_nPOINTLABELSETALT},
+            {QGP_nAXISSEPARATORLINE, QGP_nAXISSEPARATORLINEALT}};
+        return !Accepts(id) && kSecondNames.contains(id) ? m_chart.Get(kSecondNames.at(id))
+                                                         : Holder(id).Get(id);
     }
 
     const Chart& m_chart;
@@ -217,7 +242,8 @@ TEST_P(StreamOfKind, ResetRestoresEveryDefault) {
     QGreinitialize(fresh);
     ASSERT_EQ(QGreset(chart), 1);
     EXPECT_EQ(chart.Get(QGP_nWORKINGTABLE), 0);
-    EXPECT_EQ(Differences(TakeSnapshot(chart), TakeSnapshot(fresh)), (std::set<UINT>{QGP_nIMAGECHANGED, QGP_nHOSTWINDOW}));
+    EXPECT_EQ(Differences(TakeSnapshot(chart), TakeSnapshot(fresh)),
+              (std::set<UINT>{QGP_nIMAGECHANGED, QGP_nHOSTWINDOW}));
 }
 
 TEST_P(StreamOfKind, ADamagedStreamLeavesAChartThatStillWorks) {
@@ -232,20 +258,25 @@ TEST_P(StreamOfKind, ADamagedStreamLeavesAChartThatStillWorks) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, StreamOfKind, testing::ValuesIn(kAllChartTypes), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Kinds, StreamOfKind, testing::ValuesIn(kAllChartTypes),
+                         testing::PrintToStringParamName());
 
 TEST(PropertyStream, AnOldStreamGetsTheValuesThatItsChartHad) {
     Chart old(QGO_SGRAPH);
-    old.Set({{QGP_nWORKINGAXIS, 4}, {QGP_nRYPOWEROFTEN, 3}, {QGP_nCUSTOMIZEHOSTSETTINGS, 0}, {QGP_nWORKINGAXIS, 0}});
+    old.Set({{QGP_nWORKINGAXIS, 4},
+             {QGP_nRYPOWEROFTEN, 3},
+             {QGP_nCUSTOMIZEHOSTSETTINGS, 0},
+             {QGP_nWORKINGAXIS, 0}});
     Chart chart(QGO_SGRAPH);
     Scramble(chart);
     chart.Set({{QGP_nSCALEDATABYPOWEROFTEN, 0}, {QGP_nBORDERSTYLE, QGBS_INSET}});
     ASSERT_TRUE(chart.Load(Encoder(old, 3006).bytes));
 
     const std::pair<UINT, int> expected[] = {
-        {QGP_dwOUTLINECOLOR, -1}, {QGP_dwHATCHBACKCOLOR, -1}, {QGP_nSCALEDATABYPOWEROFTEN, 1}, {QGP_nCUSTOMIZEHOSTSETTINGS, 1},
-        {QGP_nCUSTOMMENUDELIMITER, '|'}, {QGP_dwTABACKCOLOR, 1}, {QGP_nTATEXTSIZE, 100}, {QGP_nLEGENDSTYLE, 0},
-        {QGP_nMULTIAXISSEPARATORSIZE, 100}, {QGP_nCUSTOMGRIDNUMBERSRY, 0}, {QGP_nCUSTOMGRIDNUMBERSTX, 0}, {QGP_nANGLEINDEX, 35},
+        {QGP_dwOUTLINECOLOR, -1},        {QGP_dwHATCHBACKCOLOR, -1},      {QGP_nSCALEDATABYPOWEROFTEN, 1},
+        {QGP_nCUSTOMIZEHOSTSETTINGS, 1}, {QGP_nCUSTOMMENUDELIMITER, '|'}, {QGP_dwTABACKCOLOR, 1},
+        {QGP_nTATEXTSIZE, 100},          {QGP_nLEGENDSTYLE, 0},           {QGP_nMULTIAXISSEPARATORSIZE, 100},
+        {QGP_nCUSTOMGRIDNUMBERSRY, 0},   {QGP_nCUSTOMGRIDNUMBERSTX, 0},   {QGP_nANGLEINDEX, 35},
         {QGP_nBORDERSTYLE, QGBS_INSET}};
     for (const auto& [id, value] : expected) {
         EXPECT_EQ(chart.Get(id), value) << id;
@@ -263,7 +294,8 @@ TEST(PropertyStream, AStreamWithoutPropertiesOnlyDropsTheCustomMenus) {
     stream.resize(20);
     EXPECT_TRUE(chart.Load(stream));
     EXPECT_EQ(Differences(before, TakeSnapshot(chart)),
-              (std::set<UINT>{QGP_naCUSTOMMENUSTATE, QGP_naCUSTOMMENUCHECK, QGP_naCUSTOMMENULOCATION, QGP_szaCUSTOMMENUTEXT, QGP_nIMAGECHANGED}));
+              (std::set<UINT>{QGP_naCUSTOMMENUSTATE, QGP_naCUSTOMMENUCHECK, QGP_naCUSTOMMENULOCATION,
+                              QGP_szaCUSTOMMENUTEXT, QGP_nIMAGECHANGED}));
 }
 
 TEST(PropertyStream, CountsAndTextsAreNotTrusted) {
@@ -314,7 +346,8 @@ TEST(PropertyStream, HostPolygonsAreNotTurnedASecondTime) {
     source.Set({{QGP_nPOLYMODE, QGPLY_USERPOLYGONS}, {QGP_nDEGREEOFROTATION, 90}});
     ASSERT_EQ(QGvset(source, QGP_aPOLYGONDATA, &triangle, 1), 1);
     const auto vertices = [](const Bytes& stream) {
-        const auto end = stream.begin() + static_cast<int>(Find(stream, std::string("\3\0\0\0\xC8\0\0\0", 8)));
+        const auto end =
+            stream.begin() + static_cast<int>(Find(stream, std::string("\3\0\0\0\xC8\0\0\0", 8)));
         return Bytes(end - sizeof triangle.vertices, end);
     };
     const Bytes stream = source.Store();

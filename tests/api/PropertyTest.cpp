@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
-#include "support/EveryProperty.h"
 #include "support/DebugLog.h"
+#include "support/EveryProperty.h"
 
 namespace qg::test {
 namespace {
@@ -38,12 +39,24 @@ TEST(Properties, ValidationGoesByBlocksAndTwoLists) {
         bool accepted;
     };
     DebugLog log;
-    for (const auto& [type, id, accepted] : std::initializer_list<Case>{
-             {999, 2500, true}, {999, 3000, false}, {QGO_GRAPH, 2099, false}, {QGO_GRAPH, UINT(-5), false},
-             {QGO_GRAPH, 3599, true}, {QGO_GRAPH, 3600, false}, {QGO_SGRAPH, 3299, true}, {QGO_SGRAPH, 3300, false},
-             {QGO_SGRAPH, 3899, true}, {QGO_PGRAPH, 3650, true}, {QGO_PGRAPH, 3900, false}, {QGO_PIECHART, 3001, false},
-             {QGO_PIECHART, 3049, true}, {QGO_PIECHART, 3999, true}, {QGO_SGRAPH3D, 3001, false}, {QGO_SGRAPH3D, 3141, true},
-             {QGO_SGRAPH3D, 4199, true}, {QGO_SGRAPH3D, 4200, false}}) {
+    for (const auto& [type, id, accepted] : std::initializer_list<Case>{{999, 2500, true},
+                                                                        {999, 3000, false},
+                                                                        {QGO_GRAPH, 2099, false},
+                                                                        {QGO_GRAPH, UINT(-5), false},
+                                                                        {QGO_GRAPH, 3599, true},
+                                                                        {QGO_GRAPH, 3600, false},
+                                                                        {QGO_SGRAPH, 3299, true},
+                                                                        {QGO_SGRAPH, 3300, false},
+                                                                        {QGO_SGRAPH, 3899, true},
+                                                                        {QGO_PGRAPH, 3650, true},
+                                                                        {QGO_PGRAPH, 3900, false},
+                                                                        {QGO_PIECHART, 3001, false},
+                                                                        {QGO_PIECHART, 3049, true},
+                                                                        {QGO_PIECHART, 3999, true},
+                                                                        {QGO_SGRAPH3D, 3001, false},
+                                                                        {QGO_SGRAPH3D, 3141, true},
+                                                                        {QGO_SGRAPH3D, 4199, true},
+                                                                        {QGO_SGRAPH3D, 4200, false}}) {
         SCOPED_TRACE(testing::Message() << type << ' ' << id);
         EXPECT_EQ(QGValidateProperty(type, id), accepted);
         EXPECT_EQ(log.Take(), accepted || type == QGO_SGRAPH3D ? Ints{} : Ints{QGERR_UNKNOWNPROPERTY});
@@ -54,7 +67,9 @@ TEST(Properties, FailuresHaveTheirOwnResultsAndDiagnostics) {
     const Chart chart(QGO_GRAPH);
     DebugLog log;
     char buffer[300] = "";
-    const auto fails = [&](int result, int expected, int message) { return result == expected && log.Take() == Ints{message}; };
+    const auto fails = [&](int result, int expected, int message) {
+        return result == expected && log.Take() == Ints{message};
+    };
     EXPECT_TRUE(fails(QGnget(kNoChart, QGP_nPOINTS), -1, QGERR_INVALIDHANDLE));
     EXPECT_TRUE(fails(QGvget(kNoChart, QGP_faYDATA, nullptr), -1, QGERR_INVALIDHANDLE));
     EXPECT_TRUE(fails(QGnget(chart, QGP_nGROUPING), 0, QGERR_UNKNOWNPROPERTY));
@@ -107,12 +122,21 @@ TEST(Properties, SettersAdjustWhatTheyAreGiven) {
         int kept;
     };
     for (const auto& [type, id, given, kept] : std::initializer_list<Case>{
-             {QGO_GRAPH, QGP_nSUBSETS, 0, 1}, {QGO_GRAPH, QGP_nDATAPRECISION, 6, 3}, {QGO_GRAPH, QGP_nUSERDATAPRECISION, -4, -4},
-             {QGO_GRAPH, QGP_nWORKINGAXIS, 9, 5}, {QGO_GRAPH, QGP_nWORKINGTABLE, 20, 0}, {QGO_GRAPH, QGP_nMINIMUMPOINTSIZE, -1, 0},
-             {QGO_GRAPH, QGP_nCLAMPMARGIN, -7, 0}, {QGO_GRAPH, QGP_nCLAMPMARGIN, INT_MAX, 2'000'000'002},  // kept as a float
-             {QGO_GRAPH, QGP_nPOINTSTOGRAPH, 5, 0}, {QGO_GRAPH, QGP_nUSERPOINTSTOGRAPH, 4, 4}, {QGO_GRAPH, QGP_nSUBSETSTOGRAPH, -1, 0},
-             {QGO_GRAPH, QGP_nPLOTTINGMETHOD, QGPM_BARSTACKED, QGPM_LINE}, {QGO_SGRAPH, QGP_nPLOTTINGMETHOD, QGPM_BARSTACKED, QGPM_BARSTACKED},
-             {QGO_SGRAPH, QGP_nPOLARMODE, 7, QGPOLAR_RX}, {QGO_GRAPH, QGP_nQUICKSTYLE, QGQS_DARKLINE, QGQS_DARKLINE}}) {
+             {QGO_GRAPH, QGP_nSUBSETS, 0, 1},
+             {QGO_GRAPH, QGP_nDATAPRECISION, 6, 3},
+             {QGO_GRAPH, QGP_nUSERDATAPRECISION, -4, -4},
+             {QGO_GRAPH, QGP_nWORKINGAXIS, 9, 5},
+             {QGO_GRAPH, QGP_nWORKINGTABLE, 20, 0},
+             {QGO_GRAPH, QGP_nMINIMUMPOINTSIZE, -1, 0},
+             {QGO_GRAPH, QGP_nCLAMPMARGIN, -7, 0},
+             {QGO_GRAPH, QGP_nCLAMPMARGIN, INT_MAX, 2'000'000'002},  // kept as a float
+             {QGO_GRAPH, QGP_nPOINTSTOGRAPH, 5, 0},
+             {QGO_GRAPH, QGP_nUSERPOINTSTOGRAPH, 4, 4},
+             {QGO_GRAPH, QGP_nSUBSETSTOGRAPH, -1, 0},
+             {QGO_GRAPH, QGP_nPLOTTINGMETHOD, QGPM_BARSTACKED, QGPM_LINE},
+             {QGO_SGRAPH, QGP_nPLOTTINGMETHOD, QGPM_BARSTACKED, QGPM_BARSTACKED},
+             {QGO_SGRAPH, QGP_nPOLARMODE, 7, QGPOLAR_RX},
+             {QGO_GRAPH, QGP_nQUICKSTYLE, QGQS_DARKLINE, QGQS_DARKLINE}}) {
         EXPECT_EQ(Chart(type).Set(id, given).Get(id), kept) << id;
     }
 }
@@ -134,7 +158,9 @@ TEST(Properties, MostSettersMarkTheChartAsChanged) {
     EXPECT_TRUE(Marks(chart, [&] { chart.SetText(QGP_szSUBTITLE, ""); }));
     EXPECT_TRUE(Marks(chart, [&] { SetCell(chart, QGP_faYDATA, 0, value); }));
     EXPECT_TRUE(Marks(chart, [&] { QGvset(chart, QGP_dwaAPPENDPOINTCOLORS, nullptr, 1); }));
-    EXPECT_FALSE(Marks(chart, [&] { chart.Set({{QGP_nHOSTWINDOW, 0}, {QGP_nCHANGEDBYUSER, 0}, {QGP_nIMAGECHANGED, 0}}); }));
+    EXPECT_FALSE(Marks(chart, [&] {
+        chart.Set({{QGP_nHOSTWINDOW, 0}, {QGP_nCHANGEDBYUSER, 0}, {QGP_nIMAGECHANGED, 0}});
+    }));
     EXPECT_FALSE(Marks(chart, [&] { QGvset(chart, QGP_faAPPENDYDATA, &value, 1); }));
     EXPECT_FALSE(Marks(chart, [&] { QGvsetEx(chart, QGP_faYDATA, 0, 1, &value, nullptr); }));
     EXPECT_FALSE(Marks(chart, [&] { SetCell(chart, QGP_faYDATA, 4, value); }));
@@ -172,9 +198,12 @@ TEST(Properties, TextsAreCutToTheirLongestLength) {
         UINT id;
         std::size_t length;
     };
-    for (const auto& [type, id, length] : std::initializer_list<Case>{
-             {QGO_GRAPH, QGP_szMAINTITLE, 255}, {QGO_GRAPH, QGP_szYAXISLABEL, 64}, {QGO_SGRAPH3D, QGP_szYAXISLABEL, 100},
-             {QGO_GRAPH, QGP_szUNITPREFIXES, 15}, {QGO_GRAPH, QGP_szUPPERLIMITLABEL, 127}, {QGO_GRAPH, QGP_szTAFONT, 48}}) {
+    for (const auto& [type, id, length] : std::initializer_list<Case>{{QGO_GRAPH, QGP_szMAINTITLE, 255},
+                                                                      {QGO_GRAPH, QGP_szYAXISLABEL, 64},
+                                                                      {QGO_SGRAPH3D, QGP_szYAXISLABEL, 100},
+                                                                      {QGO_GRAPH, QGP_szUNITPREFIXES, 15},
+                                                                      {QGO_GRAPH, QGP_szUPPERLIMITLABEL, 127},
+                                                                      {QGO_GRAPH, QGP_szTAFONT, 48}}) {
         Chart chart(type);
         EXPECT_EQ(chart.SetText(id, std::string(300, 'x')).GetText(id).size(), length) << id;
         EXPECT_EQ(QGszset(chart, id, nullptr), 1);
@@ -235,11 +264,19 @@ TEST(Properties, CellsEndAtEachListsOwnLimits) {
         int lastSet;
         int lastReadWhenEmpty;
     };
-    for (const auto& [id, lastSet, lastRead] : std::initializer_list<Case>{
-             {QGP_faXDATA, 11, 11}, {QGP_szaSUBSETLABELS, 2, 2}, {QGP_naANGLES, 360, -1}, {QGP_naSUBSETHATCH, 4999, -1},
-             {QGP_naSUBSETSINLEGEND, 5000, -1}, {QGP_naCUSTOMMENUSTATE, 900, -1}, {QGP_faMULTIAXESPROPORTIONS, 5, 5},
-             {QGP_naEXTRALEGENDAXIS, 5000, 14}, {QGP_daCUSTOMGRIDCELLS, 198, 198}, {QGP_naUSERRANDOMPOINTSTOGRAPH, 3, 3},
-             {QGP_dwaSUBSETCOLORS, 4999, 4999}, {QGP_daGRAPHANNOTATIONX, 299999, -1}}) {
+    for (const auto& [id, lastSet, lastRead] :
+         std::initializer_list<Case>{{QGP_faXDATA, 11, 11},
+                                     {QGP_szaSUBSETLABELS, 2, 2},
+                                     {QGP_naANGLES, 360, -1},
+                                     {QGP_naSUBSETHATCH, 4999, -1},
+                                     {QGP_naSUBSETSINLEGEND, 5000, -1},
+                                     {QGP_naCUSTOMMENUSTATE, 900, -1},
+                                     {QGP_faMULTIAXESPROPORTIONS, 5, 5},
+                                     {QGP_naEXTRALEGENDAXIS, 5000, 14},
+                                     {QGP_daCUSTOMGRIDCELLS, 198, 198},
+                                     {QGP_naUSERRANDOMPOINTSTOGRAPH, 3, 3},
+                                     {QGP_dwaSUBSETCOLORS, 4999, 4999},
+                                     {QGP_daGRAPHANNOTATIONX, 299999, -1}}) {
         SCOPED_TRACE(id);
         Chart chart(QGO_GRAPH);
         chart.Set(QGP_nSUBSETS, 3);
@@ -270,13 +307,18 @@ TEST(Properties, TwoIndexesFindTheirCell) {
         int column;
         int cell;  // -1: refused
     };
-    for (const auto& [id, orientation, row, column, cell] : std::initializer_list<Case>{
-             {QGP_faYDATA, QGDO_BYSUBSET, 1, 2, 6}, {QGP_faYDATA, QGDO_BYPOINT, 1, 2, 7}, {QGP_faXDATA, QGDO_BYSUBSET, 5, 2, 2},
-             {QGP_naTATYPE, QGDO_BYPOINT, 2, 1, 11}, {QGP_naTACOLUMNWIDTH, QGDO_BYSUBSET, 2, 1, 9},
-             {QGP_naCUSTOMMENUSTATE, QGDO_BYSUBSET, 2, 29, 89}, {QGP_naCUSTOMMENUSTATE, QGDO_BYSUBSET, 2, 30, -1},
-             {QGP_faYDATA, QGDO_BYSUBSET, 1 << 30, 1, -1}}) {
+    for (const auto& [id, orientation, row, column, cell] :
+         std::initializer_list<Case>{{QGP_faYDATA, QGDO_BYSUBSET, 1, 2, 6},
+                                     {QGP_faYDATA, QGDO_BYPOINT, 1, 2, 7},
+                                     {QGP_faXDATA, QGDO_BYSUBSET, 5, 2, 2},
+                                     {QGP_naTATYPE, QGDO_BYPOINT, 2, 1, 11},
+                                     {QGP_naTACOLUMNWIDTH, QGDO_BYSUBSET, 2, 1, 9},
+                                     {QGP_naCUSTOMMENUSTATE, QGDO_BYSUBSET, 2, 29, 89},
+                                     {QGP_naCUSTOMMENUSTATE, QGDO_BYSUBSET, 2, 30, -1},
+                                     {QGP_faYDATA, QGDO_BYSUBSET, 1 << 30, 1, -1}}) {
         Chart chart(QGO_GRAPH);
-        chart.Set({{QGP_nSUBSETS, 3}, {QGP_nTACOLUMNS, 5}, {QGP_nDATAORIENTATION, orientation}}).SetInts(id, {});
+        chart.Set({{QGP_nSUBSETS, 3}, {QGP_nTACOLUMNS, 5}, {QGP_nDATAORIENTATION, orientation}})
+            .SetInts(id, {});
         int value = 42;
         EXPECT_EQ(QGvsetcellEx(chart, id, row, column, &value), cell >= 0) << id;
         EXPECT_EQ(std::ssize(chart.GetArray<int>(id)) - 1, cell) << id;
@@ -298,7 +340,7 @@ TEST(Properties, AppendsScrollEverySubset) {
     EXPECT_EQ(QGvset(chart, QGP_szaAPPENDPOINTLABELS, "n", 1), 1);
     EXPECT_EQ(chart.GetText(QGP_szaPOINTLABELS), "n\ta\tb\t");
 
-    EXPECT_EQ(QGvset(chart, QGP_faAPPENDYDATA, fresh, 4), 1);        // more than there are points
+    EXPECT_EQ(QGvset(chart, QGP_faAPPENDYDATA, fresh, 4), 1);         // more than there are points
     EXPECT_EQ(QGvset(chart, QGP_dwaAPPENDPOINTCOLORS, fresh, 1), 0);  // an array that is too short
 }
 
@@ -350,7 +392,8 @@ TEST(Properties, TheGlobalRecordPassesByTheChecks) {
     std::strcpy(record.mainTitle, "Title \t ");
     std::memset(record.tableFont, 'f', sizeof record.tableFont);
     ASSERT_EQ(QGsetglobal(chart, &record), 1);
-    EXPECT_EQ(Differences(before, TakeSnapshot(chart)), (std::set<UINT>{QGP_szMAINTITLE, QGP_szSUBTITLE, QGP_nSUBSETS, QGP_szTABLEFONT}));
+    EXPECT_EQ(Differences(before, TakeSnapshot(chart)),
+              (std::set<UINT>{QGP_szMAINTITLE, QGP_szSUBTITLE, QGP_nSUBSETS, QGP_szTABLEFONT}));
     EXPECT_EQ(chart.Get(QGP_nSUBSETS), 0);
     EXPECT_EQ(chart.GetText(QGP_szMAINTITLE), "Title");
     EXPECT_EQ(chart.GetText(QGP_szTABLEFONT), std::string(47, 'f'));
