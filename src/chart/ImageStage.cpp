@@ -112,6 +112,9 @@ bool ImageStage::Build(BuildLevel level, Size pixels, HWND window, const Drawing
     try {
         level = BeginImage(level, pixels, window);
         Recording recording(level, m_state.layout.image.aspect);
+        if (suppressClip) {
+            recording.Image().MakePortable();
+        }
         Canvas canvas({.layers = recording.Targets(),
                        .level = level,
                        .hasWindow = window != nullptr,

@@ -192,7 +192,8 @@ bool SGraph3D::GetHotSpot(Point image) {
 }
 
 TextExportTypes SGraph3D::ExportTypes() const {
-    return {.captions = {m_graph.IsBars() ? "Y values" : "X, Z, and Y values"}};
+    return {.captions = {m_graph.IsBars() ? "Y values" : "X, Z, and Y values"},
+            .offered = m_graph.polyMode != QGPLY_USERPOLYGONS};
 }
 
 TextCells SGraph3D::ExportCells(const TextExportOptions& options) const {

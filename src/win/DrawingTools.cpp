@@ -6,6 +6,34 @@
 #include "win/Resources.h"
 
 namespace qg {
+namespace {
+
+// In logical units, which are `stretch` pixels wide and one pixel high.
+int AverageCharWidth(int stretch) {
+    const UniqueFont font = MakeGdiObject(Font{.face = "Arial", .height = 40, .width = 20});
+    const UniqueDC dc(::CreateCompatibleDC(nullptr));
+    ::SetMapMode(dc.Get(), MM_ANISOTROPIC);
+    ::SetWindowExtEx(dc.Get(), 1, 1, nullptr);
+    ::SetViewportExtEx(dc.Get(), stretch, 1, nullptr);
+    const ScopedSelection selection(dc.Get(), font.Get());
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(dc.Get(), &metrics);
+    return metrics.tmAveCharWidth;
+}
+
+}  // namespace
+
+bool FontWidthScalesLikeY() {
+    static const bool likeY = AverageCharWidth(4) < AverageCharWidth(1) / 2;
+    return likeY;
+}
+
+Font ForThisSystem(const Font& font, double aspect) {
+    if (font.width <= 0 || !FontWidthScalesLikeY()) {
+        return font;
+    }
+    return font.Sized(font.height, std::max(RoundToInt(font.width * aspect), 1));
+}
 
 UniquePen MakeGdiObject(const Pen& pen) {
     return UniquePen(::CreatePen(pen.style, To16Bits(SatAbs(pen.width)), pen.color));

@@ -66,6 +66,12 @@ struct Font {
     friend auto operator<=>(const Font&, const Font&) = default;
 };
 
+// Windows scales a font's width like x. Wine scales it like y, which distorts text unless the units are
+// square.
+bool FontWidthScalesLikeY();
+// The font to ask this system for, where a logical unit is `aspect` times as wide as high.
+Font ForThisSystem(const Font& font, double aspect);
+
 // Sizes are limited to what a metafile can hold. The result is empty if GDI refuses.
 UniquePen MakeGdiObject(const Pen& pen);
 UniqueBrush MakeGdiObject(const Brush& brush);

@@ -69,6 +69,10 @@ UniqueMetafile Recorder::Finish() {
     return m_device->Finish();
 }
 
+void Recorder::MakePortable() {
+    m_device->MakePortable();
+}
+
 void Recorder::SetWindow(Size extent) {
     const HDC dc = m_device->ForAnything();
     ::SetWindowOrgEx(dc, 0, 0, nullptr);

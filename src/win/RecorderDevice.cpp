@@ -84,6 +84,14 @@ void Recorder::Device::Select(std::optional<Tool>& applied, const std::optional<
     }
 }
 
+void Recorder::Device::ApplyFont() {
+    if (const std::optional<Font>& font = m_wanted.font) {
+        const std::optional adapted =
+            m_beforeSquareUnits ? InSquareUnits(*font) : ForThisSystem(*font, m_aspect);
+        Select(m_applied.font, adapted, m_fonts);
+    }
+}
+
 void Recorder::Device::ApplyBackground() {
     Apply(&DrawingState::backColor, ::SetBkColor);
     Apply(&DrawingState::backMode, ::SetBkMode);
@@ -118,7 +126,7 @@ HDC Recorder::Device::ForAreas() {
 
 HDC Recorder::Device::ForState() {
     ForAreas();
-    Select(m_applied.font, m_wanted.font, m_fonts);
+    ApplyFont();
     Apply(&DrawingState::textAlign, ::SetTextAlign);
     return m_dc;
 }
@@ -198,13 +206,13 @@ void Recorder::Device::EmitPolyline(Vertices& vertices) {
 
 void Recorder::Device::Text(POINT at, std::string_view text) {
     FlushLines();
-    if (m_wanted.font && m_wanted.font->escapement != 0 && m_aspect != 1) {
+    const bool turned = m_wanted.font && m_wanted.font->escapement != 0;
+    if (m_aspect != 1 && (turned || (m_portable && FontWidthScalesLikeY()))) {
         BeginSquareUnits();
-        Select(m_applied.font, std::optional(InSquareUnits(*m_wanted.font)), m_fonts);
     } else {
         EndSquareUnits();
-        Select(m_applied.font, m_wanted.font, m_fonts);
     }
+    ApplyFont();
     Apply(&DrawingState::textColor, ::SetTextColor);
     Apply(&DrawingState::textAlign, ::SetTextAlign);
     ApplyBackground();

@@ -60,6 +60,7 @@ public:
     ~Device();
 
     UniqueMetafile Finish();
+    void MakePortable() { m_portable = true; }
 
     const DrawingState& Wanted() const { return m_wanted; }
     // Asks for a state; lines that are held back are drawn in the old one first.
@@ -103,6 +104,7 @@ private:
     template <typename Tool>
     void Select(std::optional<Tool>& applied, const std::optional<Tool>& wanted, ToolCache<Tool>& cache);
     void ApplyLineState();
+    void ApplyFont();
     void ApplyBackground();
     void FlushLines();
     void EmitPolyline(Vertices& vertices);
@@ -128,6 +130,7 @@ private:
     Vertices m_figure;
 
     double m_aspect = 1;
+    bool m_portable = false;
     POINT m_windowOrigin{};
     std::optional<DrawingState> m_beforeSquareUnits;
 };

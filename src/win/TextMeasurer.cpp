@@ -10,7 +10,9 @@ constexpr std::size_t kMaxFonts = 128;
 
 }  // namespace
 
-TextMeasurer::TextMeasurer(Size logicalExtent, Size pixels) : m_dc(::CreateCompatibleDC(nullptr)) {
+TextMeasurer::TextMeasurer(Size logicalExtent, Size pixels)
+    : m_aspect(1.0 * pixels.width * logicalExtent.height / (1.0 * pixels.height * logicalExtent.width)),
+      m_dc(::CreateCompatibleDC(nullptr)) {
     if (!m_dc) {
         throw std::bad_alloc();
     }
@@ -30,7 +32,7 @@ void TextMeasurer::Select(const Font& font) {
     }
     auto& [description, object] = *m_fonts.try_emplace(font).first;
     if (!object) {
-        object = MakeGdiObject(font);
+        object = MakeGdiObject(ForThisSystem(font, m_aspect));
     }
     ::SelectObject(m_dc.Get(), object.Get());
     m_selected = &description;

@@ -29,6 +29,7 @@ public:
 private:
     void Select(const Font& font);
 
+    double m_aspect;                     // of a logical unit
     std::map<Font, UniqueFont> m_fonts;  // outlives the context, which has one of them selected
     const Font* m_selected = nullptr;
     UniqueDC m_dc;
