@@ -60,8 +60,6 @@ std::string Localized(std::string_view digits, const NumberStyle& style) {
 }  // namespace
 
 NumberTemplate ParseNumberTemplate(std::string_view text, char delimiter) {
-    if (delimiter == 0)
-        delimiter = '|';
     NumberTemplate parsed;
     if (const size_t first = text.find(delimiter); first != npos) {
         parsed.prefix = text.substr(0, first);

@@ -24,7 +24,6 @@ struct NumberTemplate {
     bool hasComma = false;  // asks for thousands separators
 };
 
-// A delimiter of 0 stands for '|'.
 NumberTemplate ParseNumberTemplate(std::string_view text, char delimiter);
 
 // How a number is dressed. The defaults give plain digits.

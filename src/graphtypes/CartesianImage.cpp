@@ -23,6 +23,21 @@
 namespace qg {
 namespace {
 
+bool LayOut(const AxisScene& scene) {
+    if (!scene.canvas.IsFullBuild()) {
+        LayoutLegendItems(scene.canvas, scene.chart, scene.xy);
+        UpdatePointColumns(scene.chart, scene.xy);
+        return true;
+    }
+    return FitLayout(scene.chart, scene.canvas, [&] {
+        if (scene.chart.objectType == QGO_GRAPH) {
+            SettleStacking(scene.chart, scene.xy);
+        }
+        return SetupAxisRanges(scene.chart, scene.xy) ? CalcGraphLayout(scene) : LayoutResult::Failed;
+    });
+}
+
+// Made after the layout, which may do away with the data table.
 class Composer {
 public:
     explicit Composer(const AxisScene& scene)
@@ -34,19 +49,6 @@ public:
           m_showsGraph(!m_isGraph || m_chart.work.graphTableMode != QGGT_TABLE),
           m_showsTable(m_isGraph && m_chart.work.graphTableMode > QGGT_GRAPH),
           m_gridInFront(m_xy.choices.working.gridInFront != 0) {}
-
-    bool LayOut() {
-        if (!m_canvas.IsFullBuild()) {
-            LayoutLegendItems(m_canvas, m_chart, m_xy);
-            return true;
-        }
-        return FitLayout(m_chart, m_canvas, [this] {
-            if (m_isGraph) {
-                SettleStacking(m_chart, m_xy);
-            }
-            return SetupAxisRanges(m_chart, m_xy) ? CalcGraphLayout(m_scene) : LayoutResult::Failed;
-        });
-    }
 
     void Draw() {
         AddAreaHotSpots();
@@ -231,11 +233,10 @@ private:
 }  // namespace
 
 bool DrawCartesianImage(const AxisScene& scene) {
-    Composer composer(scene);
-    if (!composer.LayOut()) {
+    if (!LayOut(scene)) {
         return false;
     }
-    composer.Draw();
+    Composer(scene).Draw();
     return true;
 }
 
