@@ -1,5 +1,6 @@
 // Chooses an image's size, opens the recorders of a build, and merges its layers.
 #include "chart/ImageStage.h"
+#include "win/Window.h"
 
 #include <algorithm>
 #include <exception>
@@ -118,7 +119,8 @@ bool ImageStage::Build(BuildLevel level, Size pixels, HWND window, const Drawing
         Canvas canvas({.layers = recording.Targets(),
                        .level = level,
                        .hasWindow = window != nullptr,
-                       .clipSuppressed = suppressClip},
+                       .clipSuppressed = suppressClip,
+                       .client = window ? ClientRect(window).Extent() : Size{}},
                       m_state.layout.image, m_records, m_hotSpots);
         draw(canvas);
         EndImage(recording, level);
@@ -186,7 +188,7 @@ void ImageStage::DrawDirect(HDC dc, Size pixels, const Drawing& draw) {
     ::SetViewportExtEx(dc, pixels.width, pixels.height, nullptr);
 
     Recorder recorder(dc);
-    Canvas::Setup setup{.hasWindow = true, .direct = true};
+    Canvas::Setup setup{.hasWindow = true, .direct = true, .client = pixels};
     setup.layers.fill(&recorder);
     Canvas canvas(setup, m_state.layout.image, m_records, m_hotSpots);
     draw(canvas);

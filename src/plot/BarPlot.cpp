@@ -91,7 +91,7 @@ struct BarRow {
 
 // Where a bar stands and where it ends, for its neighbour to join it.
 struct BarPlace {
-    int position = 0;
+    int position = kIntMin;  // before the first bar: beside none
     int slot = 0;
     double center = 0.0;  // of its group
     int endEdge = 0;
@@ -154,8 +154,8 @@ private:
         return std::isnan(center) ? std::nullopt : std::optional(center);
     }
 
-    // `neighbour` is the bar that it may join, if that is directly beside it.
-    Edges Across(const BarRow& row, double center, const std::optional<BarPlace>& neighbour) const {
+    // `neighbour` is the bar that it may join, or null.
+    Edges Across(const BarRow& row, double center, const BarPlace* neighbour) const {
         const int start = m_clamp.X(center - m_group.half + row.slot * m_group.barWidth);
         Edges edges{start, SatAdd(start, ToInt(m_group.barWidth))};
         if (neighbour && m_group.seam == Seam::Joined) {
@@ -218,11 +218,10 @@ private:
             if (!center || !along) {
                 continue;
             }
-            const bool isBeside =
-                m_last && (alone ? m_last->position == position - 1
-                                 : m_last->position == position && m_last->slot == row.slot - 1 &&
-                                       m_last->center == *center);
-            const Edges across = Across(row, *center, isBeside ? m_last : std::nullopt);
+            const bool isBeside = alone ? m_last.position == position - 1
+                                        : m_last.position == position && m_last.slot == row.slot - 1 &&
+                                              m_last.center == *center;
+            const Edges across = Across(row, *center, isBeside ? &m_last : nullptr);
             m_drawer.Draw(row.subset, row.series.IndexAt(position), {ToRect(across, *along)});
             m_last = BarPlace{position, row.slot, *center, across.second};
         }
@@ -252,7 +251,8 @@ private:
     // Negative values hang below the zero line, on a pile of their own.
     void PaintStack(const std::vector<BarRow>& rows, int position) {
         const bool joins = m_job.axis.subsets.size() > 1 && !m_group.isShared;
-        const auto neighbour = joins && m_last && m_last->position == position - 1 ? m_last : std::nullopt;
+        const BarPlace previous = m_last;
+        const BarPlace* neighbour = joins && previous.position == position - 1 ? &previous : nullptr;
         bool zeroLineIsBare =
             std::ranges::none_of(rows, [&](const BarRow& row) { return row.series.YAt(position) >= 0; });
         Stack rising;
@@ -288,7 +288,7 @@ private:
     bool m_horizontal;
     bool m_stacked;
     BarDrawer m_drawer;
-    std::optional<BarPlace> m_last;
+    BarPlace m_last;
 };
 
 }  // namespace

@@ -172,6 +172,9 @@ void Recorder::Device::LineTo(POINT point) {
             m_path.push_back(*m_position);
         }
         m_path.push_back(point);
+        if (m_path.size() == kMaxRecordVertices) {
+            FlushLines();  // however long the line, no more than one record is held back
+        }
     } else if (m_position) {
         const POINT ends[] = {*m_position, point};
         ::Polyline(ForLines(), ends, 2);

@@ -39,13 +39,14 @@ TEST(PolynomialFit, MatchesAPublishedRegression) {
 }
 
 TEST(PolynomialFit, GivesUpWithTooFewDistinctPoints) {
-    PolynomialFit fit(2);
+    PolynomialFit fit(3);
     EXPECT_FALSE(fit.Solve());
     for (const double x : {1, 1, 2, 2}) {
         fit.Add(x, 5 * x);
         EXPECT_FALSE(fit.Solve());
     }
     fit.Add(3, 1);
+    fit.Add(4, 2);
     EXPECT_TRUE(fit.Solve());
 }
 
