@@ -55,17 +55,17 @@ struct SubsetStyles {
 };
 
 struct StyleSettings {
-    int borderStyle = 0;                   // QGP_nBORDERSTYLE
-    int quickStyle = 0;                    // QGP_nQUICKSTYLE
-    int bitmapGradientMode = 0;            // QGP_nBITMAPGRADIENTMODE
-    int monoWithSymbols = 0;               // QGP_nMONOWITHSYMBOLS
-    COLORREF hatchBackColor = 0xFFFFFFFF;  // QGP_dwHATCHBACKCOLOR; all ones: the graph background
-    int gridPenStyle = 0;                  // QGP_nGRIDPENSTYLE
-    COLORREF gridPenColor = kMarkerColor;  // QGP_dwGRIDPENCOLOR
-    int evenPenWidths = 0;                 // QGP_nEVENPENWIDTHS
-    int noClipping = 0;                    // QGP_nNOCLIPPING
-    int noSymbolAlign = 0;                 // QGP_nNOSYMBOLALIGN
-    int fixedBarWidth = 0;                 // QGP_nFIXEDBARWIDTH
+    int borderStyle = 0;                     // QGP_nBORDERSTYLE
+    int quickStyle = 0;                      // QGP_nQUICKSTYLE
+    int bitmapGradientMode = 0;              // QGP_nBITMAPGRADIENTMODE
+    int monoWithSymbols = 0;                 // QGP_nMONOWITHSYMBOLS
+    COLORREF hatchBackColor = QGCOLOR_AUTO;  // QGP_dwHATCHBACKCOLOR; automatic: the graph background
+    int gridPenStyle = 0;                    // QGP_nGRIDPENSTYLE
+    COLORREF gridPenColor = kMarkerColor;    // QGP_dwGRIDPENCOLOR
+    int evenPenWidths = 0;                   // QGP_nEVENPENWIDTHS
+    int noClipping = 0;                      // QGP_nNOCLIPPING
+    int noSymbolAlign = 0;                   // QGP_nNOSYMBOLALIGN
+    int fixedBarWidth = 0;                   // QGP_nFIXEDBARWIDTH
 };
 
 // Around the chart frame, in percent of the base font.

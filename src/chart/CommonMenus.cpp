@@ -150,7 +150,7 @@ MenuRow CustomMenusAt(const ChartState& state, int place) {
     MenuRows rows;
     for (int menu = 0; menu < std::min(custom.texts.GetSize(), kMaxCustomMenus); ++menu) {
         if (custom.locations.GetAt(menu) == place) {
-            rows.push_back(CustomMenu(custom, menu, static_cast<char>(state.text.delimiter)));
+            rows.push_back(CustomMenu(custom, menu, state.text.Delimiter()));
         }
     }
     return Group(std::move(rows));

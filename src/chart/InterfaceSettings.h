@@ -12,16 +12,16 @@ namespace qg {
 
 // What the end user may do.
 struct Permissions {
-    int userInterface = 1;       // QGP_nALLOWUSERINTERFACE
-    int popupMenu = 1;           // QGP_nALLOWPOPUPMENU
-    int customization = 1;       // QGP_nALLOWCUSTOMIZATION
-    int exporting = 1;           // QGP_nALLOWEXPORTING
-    int maximization = 1;        // QGP_nALLOWMAXIMIZATION
-    int annotationControl = 0;   // QGP_nALLOWANNOTATIONCONTROL
-    int axisResize = 0;          // QGP_nALLOWAXISRESIZE
-    int graphTableOptions = 1;   // QGP_nALLOWGRAPHTABLEOPTIONS
-    int escapeClosesParent = 0;  // QGP_nESCAPECLOSESPARENT
-    int uKeyClearsParent = 0;    // QGP_nUKEYCLEARSPARENT
+    int userInterface = QGUI_ALL;  // QGP_nALLOWUSERINTERFACE
+    int popupMenu = 1;             // QGP_nALLOWPOPUPMENU
+    int customization = 1;         // QGP_nALLOWCUSTOMIZATION
+    int exporting = 1;             // QGP_nALLOWEXPORTING
+    int maximization = 1;          // QGP_nALLOWMAXIMIZATION
+    int annotationControl = 0;     // QGP_nALLOWANNOTATIONCONTROL
+    int axisResize = 0;            // QGP_nALLOWAXISRESIZE
+    int graphTableOptions = 1;     // QGP_nALLOWGRAPHTABLEOPTIONS
+    int escapeClosesParent = 0;    // QGP_nESCAPECLOSESPARENT
+    int uKeyClearsParent = 0;      // QGP_nUKEYCLEARSPARENT
 
     bool Mouse() const { return userInterface == QGUI_ALL || userInterface == QGUI_DOUBLECLICK; }
     bool Keyboard() const { return userInterface == QGUI_ALL || userInterface == QGUI_SHORTCUTS; }
@@ -123,7 +123,7 @@ struct ExportSettings {
     COLORREF pngTransparentColor = 0xFFFFFF;  // QGP_dwPNGTRANSPARENTCOLOR
     int pngInterlace = 1;                     // QGP_nPNGINTERLACE
     int jpegQuality = 75;                     // QGP_nJPEGQUALITY
-    int printOrientation = 1;                 // QGP_nPRINTORIENTATION
+    int printOrientation = QGPO_LANDSCAPE;    // QGP_nPRINTORIENTATION
     int printStyleMode = 1;                   // QGP_nOPTION2705
 };
 
@@ -147,11 +147,11 @@ struct HotSpotSwitches {
 
 // Shapes of the mouse pointer: the code of a system cursor, or a cursor handle.
 struct MouseCursors {
-    int normal = 1;       // QGP_nNORMALCURSOR
-    int zoom = 0;         // QGP_nZOOMCURSOR
-    int hotSpot = 0;      // QGP_nHOTSPOTCURSOR
-    int noZoom = 0;       // QGP_nNOZOOMCURSOR
-    int axisResize = 11;  // QGP_nAXISRESIZECURSOR
+    int normal = QGMP_ARROW;       // QGP_nNORMALCURSOR
+    int zoom = 0;                  // QGP_nZOOMCURSOR
+    int hotSpot = 0;               // QGP_nHOTSPOTCURSOR
+    int noZoom = 0;                // QGP_nNOZOOMCURSOR
+    int axisResize = QGMP_SIZENS;  // QGP_nAXISRESIZECURSOR
 };
 
 struct DataCursor {

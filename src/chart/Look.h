@@ -1,7 +1,7 @@
 // The colours, fonts and viewing options that the end user may change on every kind of chart.
 #pragma once
 
-#include <windows.h>
+#include <qggraphs.h>
 
 #include <string>
 
@@ -9,7 +9,7 @@ namespace qg {
 
 // As a fill: the area is left open in the image and shows the backgrounds behind it.
 // As a pen or text colour: the colour is chosen automatically.
-constexpr COLORREF kMarkerColor = 1;
+constexpr COLORREF kMarkerColor = QGCOLOR_INHERIT;
 
 // Seven colours, in the order of their property identifiers.
 struct ColorSet {
@@ -33,14 +33,14 @@ struct TextFont {
 
 // One tier of the settings. The comments name the host tier; the user tier adds USER.
 struct Look {
-    int viewingStyle = 0;     // QGP_nVIEWINGSTYLE
-    int dataShadows = 1;      // QGP_nDATASHADOWS
-    int fontSize = 1;         // QGP_nFONTSIZE; a crowded layout raises the working value past "small"
-    int dataPrecision = 3;    // QGP_nDATAPRECISION
-    int showAnnotations = 0;  // QGP_nSHOWANNOTATIONS
-    int markDataPoints = 0;   // QGP_nMARKDATAPOINTS
-    int tieredFlag = 0;       // QGP_nTIEREDFLAG
-    int subsetsToGraph = 0;   // QGP_nSUBSETSTOGRAPH: subsets per page, 0 for all
+    int viewingStyle = QGVS_COLOR;   // QGP_nVIEWINGSTYLE
+    int dataShadows = QGDS_SHADOWS;  // QGP_nDATASHADOWS
+    int fontSize = QGFS_MEDIUM;      // QGP_nFONTSIZE; a crowded layout raises the working value past "small"
+    int dataPrecision = 3;           // QGP_nDATAPRECISION
+    int showAnnotations = 0;         // QGP_nSHOWANNOTATIONS
+    int markDataPoints = 0;          // QGP_nMARKDATAPOINTS
+    int tieredFlag = 0;              // QGP_nTIEREDFLAG
+    int subsetsToGraph = 0;          // QGP_nSUBSETSTOGRAPH: subsets per page, 0 for all
 
     TextFont mainTitleFont{"Times New Roman"};  // QGP_szMAINTITLEFONT and its flags
     TextFont subTitleFont{"Times New Roman"};   // QGP_szSUBTITLEFONT and its flags

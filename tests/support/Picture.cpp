@@ -85,12 +85,17 @@ Picture Capture(HWND window) {
 }
 
 void SavePicture(const Picture& picture, const std::string& fileName) {
-    std::vector<DWORD> pixels(picture.pixels.size());
-    std::ranges::transform(picture.pixels, pixels.begin(), SwapRedAndBlue);
+    // Bottom-up, because Wine's LoadImage reads a top-down file as black.
+    std::vector<DWORD> pixels;
+    for (int y = picture.height - 1; y >= 0; --y) {
+        for (int x = 0; x < picture.width; ++x) {
+            pixels.push_back(SwapRedAndBlue(picture.At(x, y)));
+        }
+    }
     const auto pixelBytes = static_cast<DWORD>(pixels.size() * sizeof(DWORD));
     constexpr DWORD kHeaderBytes = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
     const BITMAPFILEHEADER fileHeader{MAKEWORD('B', 'M'), kHeaderBytes + pixelBytes, 0, 0, kHeaderBytes};
-    const BITMAPINFOHEADER header = TopDownHeader(picture.width, picture.height);
+    const BITMAPINFOHEADER header = TopDownHeader(picture.width, -picture.height);
 
     std::ofstream file(fileName, std::ios::binary);
     file.write(reinterpret_cast<const char*>(&fileHeader), sizeof fileHeader);
