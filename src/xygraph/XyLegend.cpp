@@ -190,13 +190,13 @@ int BottomOfBottomBand(const ChartState& chart, const XyState& xy, bool flowing)
 ContourBar PlaceContourBar(const ChartState& chart, const XyState& xy) {
     const Rect& graph = chart.layout.graph;
     const int fontHeight = chart.layout.legend.font.height;
-    const int lowerTicks = IsTableBelow(chart, xy) ? 0 : RoomsAlong(xy, XSide::Bottom).ticks;
     const int above = SatAdd(SatSub(graph.top, Reach(RoomsAlong(xy, XSide::Top))), Scale(fontHeight, 0.9F));
-    const int below = SatAdd(LowerEnd(chart, xy), SatAdd(lowerTicks - lowerTicks / 2, SatMul(2, fontHeight)));
+    const int below = SatAdd(LowerEnd(chart, xy), 2 * fontHeight);
+    const int boxHeight = SatDiv(SatSub(graph.Height(), 2 * fontHeight), chart.data.subsetLabels.GetSize());
     return {.left = graph.left,
             .width = xy.layout.graphWidth,
             .baseline = chart.legend.location == QGLL_TOP ? above : below,
-            .firstBoxTop = SatSub(graph.bottom, xy.axisOptions.swapX ? fontHeight : 0),
+            .firstBoxTop = SatSub(graph.bottom, boxHeight),
             .labelRoom = graph.Height()};
 }
 

@@ -1,0 +1,170 @@
+// Which entries the legend of an x/y chart shows, and where.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/Chart.h"
+#include "support/Drawing.h"
+
+namespace qg::test {
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 1000;
+constexpr int kUnitsPerPixel = 5;
+
+// Its subsets are labelled #a, #b ...
+void Fill(Chart& chart, int subsets) {
+    std::vector<std::vector<float>> data;
+    std::vector<std::string> labels;
+    for (int subset = 0; subset < subsets; ++subset) {
+        const auto base = static_cast<float>(10 * subset);
+        data.push_back({base + 1, base + 3, base + 2});
+        labels.push_back({'#', static_cast<char>('a' + subset % 26)});
+    }
+    chart.SetData(data).SetLabels(QGP_szaSUBSETLABELS, labels);
+}
+
+// The letters of the entries, in the order in which they are drawn.
+std::string Entries(Chart& chart) {
+    EXPECT_TRUE(chart.Build(kWidth, kHeight));
+    std::string letters;
+    for (const std::string& text : ReadDrawing(chart).Strings()) {
+        if (text.starts_with('#')) {
+            letters += text.substr(1);
+        }
+    }
+    return letters;
+}
+
+TEST(XyLegend, ListsWhatIsPaintedAndWanted) {
+    using Setup = std::function<void(Chart&)>;
+    const auto ints = [](UINT id, std::vector<int> values) -> Setup {
+        return [=](Chart& c) { c.SetInts(id, values); };
+    };
+    const auto set = [](std::vector<std::pair<UINT, int>> values) -> Setup {
+        return [=](Chart& c) {
+            for (const auto& [id, value] : values) {
+                c.Set(id, value);
+            }
+        };
+    };
+    const auto extras = [](int showAnnotations) -> Setup {
+        return [=](Chart& c) {
+            c.Set(QGP_nSHOWANNOTATIONS, showAnnotations)
+                .SetLabels(QGP_szaEXTRALEGENDTEXT, {"#x", "#y", "#z"});
+            c.SetInts(QGP_naEXTRALEGENDTYPE, {3, 3 + QGLT_RIGHTAXIS, 3})
+                .SetInts(QGP_naEXTRALEGENDAXIS, {0, 0, 1});
+        };
+    };
+    const struct {
+        int subsets;
+        Setup setup;
+        std::string entries;
+    } cases[] = {
+        {3, set({}), "abc"},
+        {3, set({{QGP_nSHOWLEGEND, 0}}), ""},
+        {1, set({}), ""},
+        {1, ints(QGP_naSUBSETSINLEGEND, {0}), "a"},
+        {4, ints(QGP_naSUBSETSINLEGEND, {3, 9, 3, 1}), "db"},
+        {3, ints(QGP_naSUBSETSINLEGEND, {-1}), ""},
+        {4, ints(QGP_naRANDOMSUBSETSTOGRAPH, {2, 0}), "ca"},
+        {3, ints(QGP_naSUBSETPLOTTINGMETHODS, {QGPM_LINE, QGPM_HIDDEN + QGPM_RIGHTAXIS}), "ac"},
+        {6, set({{QGP_nPLOTTINGMETHOD, QGPM_HIGHLOW}, {QGP_nHIGHLOWSTYLE, QGHL_OPENCLOSE}}), "ef"},
+        {3, set({{QGP_nPLOTTINGMETHOD, QGPM_HISTOGRAM}, {QGP_nRYAXISCOMPARISONSUBSETS, 1}}), "ab"},
+        {4,
+         set({{QGP_nSTACKEDLATERPASS, 0},
+              {QGP_nPLOTTINGMETHOD, QGPM_BARSTACKEDPERCENT},
+              {QGP_nCOMPARISONSUBSETS, 1},
+              {QGP_nRYAXISCOMPARISONSUBSETS, 1}}),
+         "abd"},
+        {2, extras(0), "ab"},
+        {2, extras(1), "abx"},
+        {61, set({}), ""},
+    };
+    for (const int style : {QGLS_SPACED, QGLS_COMPACT}) {
+        for (const auto& c : cases) {
+            Chart chart(QGO_GRAPH);
+            Fill(chart, c.subsets);
+            c.setup(chart.Set(QGP_nLEGENDSTYLE, style));
+            EXPECT_EQ(Entries(chart), c.entries) << "case " << &c - cases;
+        }
+    }
+
+    Chart most(QGO_GRAPH);
+    Fill(most, 60);
+    EXPECT_EQ(Entries(most).size(), 60U);
+}
+
+TEST(XyLegend, LiesOutsideTheGraphAndItsTable) {
+    Host host(kWidth, kHeight);
+    for (const int style : {QGLS_SPACED, QGLS_COMPACT}) {
+        for (const int location : {QGLL_TOP, QGLL_BOTTOM, QGLL_LEFT, QGLL_RIGHT}) {
+            Chart chart(host, QGO_GRAPH, kWidth, kHeight);
+            Fill(chart, 3);
+            chart.Set({{QGP_nLEGENDSTYLE, style},
+                       {QGP_nLEGENDLOCATION, location},
+                       {QGP_nGRAPHTABLEMODE, QGGT_BOTH}});
+            ASSERT_TRUE(chart.SetInts(QGP_naSUBSETSINLEGEND, {0}).Build());
+            const auto graph = chart.GetValue<RECT>(QGP_naGRAPHRECTPIXELS);
+
+            // The table repeats the labels, below the legend's layer.
+            const Drawing drawing = ReadDrawing(chart);
+            ASSERT_TRUE(drawing.Shows("#a") && drawing.Shows("#c"));
+            const POINT entry =
+                std::ranges::find(drawing.texts.rbegin(), drawing.texts.rend(), "#a", &DrawnText::text)
+                    ->position;
+            const bool placed[] = {
+                entry.y<graph.top * kUnitsPerPixel, entry.y> drawing.Find("#c")->position.y,
+                entry.x<graph.left * kUnitsPerPixel, entry.x> graph.right * kUnitsPerPixel};
+            EXPECT_TRUE(placed[location]) << style << ' ' << location;
+        }
+    }
+}
+
+TEST(XyLegend, EachAxisOrGroupGetsItsOwnBlock) {
+    for (const int style : {QGLS_INSIDEAXIS, QGLS_OUTSIDEAXIS, QGLS_INSIDEAXISTOP}) {
+        Chart chart(QGO_GRAPH);
+        Fill(chart, 3);
+        chart.SetInts(QGP_naMULTIAXESSUBSETS, {1, 1, 1}).SetInts(QGP_naEXTRALEGENDSUBSETS, {2, 1});
+        ASSERT_EQ(Entries(chart.Set({{QGP_nMULTIAXISSTYLE, QGMA_SEPARATED}, {QGP_nLEGENDSTYLE, style}})),
+                  "abc");
+        const Drawing drawing = ReadDrawing(chart);
+        EXPECT_EQ(drawing.Find("#a")->position.y, drawing.Find("#b")->position.y);
+        EXPECT_LT(drawing.Find("#c")->position.x, drawing.Find("#b")->position.x);
+        EXPECT_GT(drawing.Find("#c")->position.y, drawing.Find("#a")->position.y + 1000) << style;
+    }
+}
+
+TEST(XyLegend, AContourPlotListsAllItsRangesHoweverFewItsRows) {
+    Chart chart(QGO_SGRAPH);
+    chart.SetData({{1, 1}, {2, 2}})
+        .SetData({{1, 2}, {1, 2}}, QGP_faXDATA)
+        .SetData({{-15, 1}, {2, 5}}, QGP_faZDATA);
+    chart.Set({{QGP_nALLOWCONTOURCOLORS, 1}, {QGP_nPLOTTINGMETHOD, QGPM_CONTOURCOLORS}});
+    ASSERT_TRUE(chart.SetDouble(QGP_dMANUALZSPACING, 10).Build(kWidth, kHeight));
+    const Drawing drawing = ReadDrawing(chart);
+    for (const char* range : {"-20 to -10", "-10 to 0", "0 to 10"}) {
+        EXPECT_TRUE(drawing.Shows(range)) << range;
+    }
+    EXPECT_EQ(chart.GetArray<int>(QGP_naSUBSETSINLEGEND), (std::vector{0, 1, 2}));
+
+    // As a colour bar the ranges stay inside the image, wherever they are.
+    constexpr int kImageExtent = 5000;
+    constexpr COLORREF kLowest = RGB(1, 2, 3);
+    chart.Set(QGP_nCONTOURCOLORLEGEND, 1).SetColors(QGP_dwaSUBSETCOLORS, {kLowest, 0, 0});
+    for (const int location : {QGLL_BOTTOM, QGLL_RIGHT}) {
+        ASSERT_TRUE(chart.Set(QGP_nLEGENDLOCATION, location).Build(kWidth, kHeight));
+        const Drawing bar = ReadDrawing(chart);
+        const std::vector<DrawnShape> boxes = bar.Filled(ShapeKind::Rectangle, kLowest);
+        ASSERT_TRUE(bar.Shows("-20") && !boxes.empty());
+        EXPECT_LE(bar.Find("-20")->position.y, kImageExtent);
+        EXPECT_LE(boxes.back().points[1].y, kImageExtent);
+    }
+}
+
+}  // namespace
+}  // namespace qg::test
