@@ -12,7 +12,9 @@ void SetHouseStyle(HWND chart) {
     QGnset(chart, QGP_nMAINTITLEBOLD, TRUE);
     QGnset(chart, QGP_nBORDERSTYLE, QGBS_LINE);
     QGnset(chart, QGP_nDATASHADOWS, QGDS_NONE);
-    QGnset(chart, QGP_dwGRAPHFORECOLOR, RGB(110, 110, 110));
+    QGnset(chart, QGP_dwGRAPHFORECOLOR, RGB(130, 130, 130));
+    QGnset(chart, QGP_nGRIDSTYLE, QGGS_DOTTED);
+    QGnset(chart, QGP_nLEGENDSTYLE, QGLS_COMPACT);
     QGnset(chart, QGP_dwGRIDPENCOLOR, RGB(225, 225, 225));
     QGnset(chart, QGP_nDATAPRECISION, 0);
     QGnset(chart, QGP_nMEMORYBUFFERING, TRUE);

@@ -42,10 +42,8 @@ use_wine() {
     fi
     [ ! -e "$WINEPREFIX/complete" ] || return 0
     echo "Creating a Wine prefix for $1"
-    # The tests' display has no window manager, for which Wine would wait two seconds at every closed window.
-    local tests_key='HKCU\Software\Wine\AppDefaults\qggraphs_tests.exe\X11 Driver'
     quietly "build/logs/wineboot-$1.log" headless sh -c \
-        '"$0" wineboot -i && "$0" reg add "$1" /v Managed /d N /f && wineserver -w' "$wine" "$tests_key"
+        '"$0" wineboot -i && "$0" reg import scripts/lib/prefix.reg && wineserver -w' "$wine"
     touch "$WINEPREFIX/complete"
 }
 
