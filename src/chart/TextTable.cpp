@@ -10,7 +10,6 @@ namespace qg {
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
-constexpr std::size_t kMaxValueLength = 20;
 
 using Fields = std::vector<std::string>;
 
@@ -94,10 +93,9 @@ std::string BuildTextTable(const ChartData& data, const TextExportOptions& optio
 }
 
 std::string FormatExportValue(const ChartState& state, const TextExportOptions& options, double value) {
-    return LocalizeDecimalPoint(options.maxPrecision
-                                    ? FormatGeneral(value)
-                                    : FormatFixed(value, state.look.working.dataPrecision, kMaxValueLength),
-                                state.intl);
+    return LocalizeDecimalPoint(
+        options.maxPrecision ? FormatGeneral(value) : FormatFixed(value, state.look.working.dataPrecision),
+        state.intl);
 }
 
 }  // namespace qg

@@ -45,7 +45,7 @@ struct View3DSettings {
     int rotationDetail = 0;           // QGP_nROTATIONDETAIL
     int showBoundingBox = 0;          // QGP_nSHOWBOUNDINGBOX
     int showRotationAngle = 1;        // QGP_nSHOWROTATIONANGLE
-    int freeCacheWhileAnimating = 0;  // QGP_nFREECACHEWHILEANIMATING: no effect, as no tool outlives a frame
+    int freeCacheWhileAnimating = 0;  // QGP_nIMAGEOPTION3D: no effect, as no tool outlives a frame
 };
 
 struct CubeSettings {
@@ -59,7 +59,7 @@ struct CubeSettings {
 
 struct SurfaceSettings {
     int skirt = 0;                           // QGP_nSURFACESKIRT
-    int barBaseZero = 0;                     // QGP_nBARBASEZERO
+    int barBaseZero = 0;                     // QGP_nPLOTOPTION
     int shadingStyle = QGSS_COLOR;           // QGP_nSHADINGSTYLE
     int shadingMeshLines = 0;                // QGP_nSHADINGMESHLINES
     int contourNoMeshLines = 0;              // QGP_nCONTOURNOMESHLINES
@@ -81,7 +81,7 @@ struct ScatterSettings {
 struct Contour3DSettings {
     int plane = QGCT_OFF;         // QGP_nCONTOUR2D
     int showLegend = 1;           // QGP_nSHOWCONTOURLEGEND
-    int fromMinimum = 0;          // QGP_nCONTOURFROMMINIMUM
+    int fromMinimum = 0;          // QGP_nAXISNUMBERSWITCH
     double manualInterval = 0.0;  // QGP_dMANUALCONTOURINTERVAL; 0 follows the Y axis
     int manualControl = 0;        // QGP_nMANUALCONTOURSCALECONTROL
     Interval manual{1.0, 100.0};  // QGP_dMANUALCONTOURMIN, QGP_dMANUALCONTOURMAX
@@ -129,7 +129,7 @@ struct Graph3DState {
 
     int appendAtEnd = 1;         // QGP_nAPPENDATEND
     NCDoubleArray annotationZ;   // QGP_daGRAPHANNOTATIONZ
-    int annotateSurfaces = 0;    // QGP_nSIMPLEANNOTATIONS: graph annotations show on filled surfaces too
+    int annotateSurfaces = 0;    // QGP_nFLATSHADING: graph annotations show on filled surfaces too
     float clampLow = -10000.0F;  // QGP_nCLAMPMARGIN as 10 - n: only kept and stored
     float clampHigh = 15000.0F;  // and as 4990 + n
     CPolygonArray hostPolygons;  // QGP_aPOLYGONDATA

@@ -156,7 +156,7 @@ void BuildImage3D(ChartState& chart, Graph3DState& graph, Canvas& canvas, const 
         DrawLegend3D(chart, graph, canvas);
     DrawTitles(chart, canvas);
     DrawTableText(chart, canvas, TableSet::Desk);
-    DrawBorderBox(chart, canvas, BoxKind::GraphFinal, box, outline);
+    DrawBorderBox(chart, canvas, BoxKind::GraphOutline, box, outline);
 }
 
 }  // namespace qg

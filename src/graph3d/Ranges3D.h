@@ -9,7 +9,8 @@
 namespace qg {
 
 // Nothing when an axis has no usable length. Hosts see three side effects: the powers of ten in force,
-// the automatic limits in the manual-limit properties and, under QGP_nRESCALEDATA, the rescaled data.
+// the automatic limits in the manual-limit properties and, under QGP_nSCALEDATABYPOWEROFTEN, the rescaled
+// data.
 std::optional<WorldScales> CalcAxisScales(ChartState& chart, Graph3DState& graph);
 
 }  // namespace qg

@@ -1,0 +1,69 @@
+// What the legend of the 3-D graph lists.
+#include "graph3d/Cube3D.h"
+
+namespace qg::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using ::testing::UnorderedElementsAre;
+
+class Legend3D : public Cube3DTest {
+protected:
+    Legend3D() { chart.Set(QGP_nSHOWLEGEND, 1).SetDouble(QGP_dMANUALCONTOURINTERVAL, 10); }
+};
+
+TEST_F(Legend3D, AScatterListsTheValidEntriesInTheHostsOrder) {
+    SetHeights({{1}, {2}, {3}, {4}});
+    chart.Set({{QGP_nPOLYMODE, QGPLY_SCATTER}, {QGP_nALLOWSUBSETHOTSPOTS, 1}});
+    EXPECT_THAT(Drawn().texts, SizeIs(4));
+    chart.SetInts(QGP_naSUBSETSINLEGEND, {3, 7, 0});
+    for (const int style : {QGLS_SPACED, QGLS_COMPACT}) {
+        chart.Set(QGP_nLEGENDSTYLE, style);
+        Drawing drawing = Drawn();
+        std::ranges::sort(drawing.texts, {}, [](const DrawnText& text) { return text.position.x; });
+        EXPECT_THAT(drawing.Strings(), ElementsAre("Subset 4", "Subset 1"));
+    }
+
+    chart.SetInts(QGP_naSUBSETSINLEGEND, {});
+    for (const std::size_t subsets : {1, 61}) {
+        SetHeights(std::vector(subsets, std::vector{1.0F}));
+        EXPECT_THAT(Drawn().texts, IsEmpty()) << subsets;
+    }
+}
+
+TEST_F(Legend3D, ContourBandsReplaceTheSubsetLabels) {
+    SetHeights({{3, 47}, {3, 47}});
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACECONTOUR}, {QGP_nSHOWLEGEND, 0}})
+        .SetLabels(QGP_szaSUBSETLABELS, {"mine"});
+    EXPECT_THAT(Drawn().texts, IsEmpty());
+    EXPECT_THAT(chart.GetArray<int>(QGP_naSUBSETSINLEGEND), IsEmpty());
+
+    chart.Set(QGP_nSHOWLEGEND, 1);
+    EXPECT_THAT(Drawn().Strings(),
+                UnorderedElementsAre("0 to 10", "10 to 20", "20 to 30", "30 to 40", "40 to 50", "50 to 60"));
+    EXPECT_THAT(chart.GetArray<int>(QGP_naSUBSETSINLEGEND), ElementsAre(0, 1, 2, 3, 4, 5));
+
+    chart.Set({{QGP_nAXISNUMBERSWITCH, 1}, {QGP_nCONTOURCOLORLEGEND, 1}});
+    for (const int location : {QGLL_TOP, QGLL_BOTTOM, QGLL_LEFT, QGLL_RIGHT}) {
+        chart.Set(QGP_nLEGENDLOCATION, location);
+        const Drawing drawing = Drawn();
+        EXPECT_THAT(drawing.Strings(), ElementsAre("3", "13", "23", "33", "43", "53")) << location;
+        EXPECT_THAT(drawing.Filled(ShapeKind::Rectangle, kBlue), SizeIs(1));
+    }
+
+    chart.Set(QGP_nMANUALCONTOURSCALECONTROL, QGSC_MIN).SetDouble(QGP_dMANUALCONTOURMIN, 99);
+    chart.Set(QGP_nSHOWANNOTATIONS, 1).SetInts(QGP_naEXTRALEGENDTYPE, {QGST_BOX});
+    EXPECT_THAT(Drawn().texts, IsEmpty());
+}
+
+TEST_F(Legend3D, ASurfaceListsOnlyTheExtraEntries) {
+    chart.SetInts(QGP_naEXTRALEGENDTYPE, {QGST_BOX, QGST_LINE}).SetLabels(QGP_szaEXTRALEGENDTEXT, {"extra"});
+    EXPECT_THAT(Drawn().texts, IsEmpty());
+    chart.Set(QGP_nSHOWANNOTATIONS, 1);
+    EXPECT_THAT(Drawn().Strings(), UnorderedElementsAre("extra", "2"));
+}
+
+}  // namespace
+}  // namespace qg::test

@@ -1,0 +1,229 @@
+// Meshes, bars and host polygons: their places, order, light, contours and hot spots.
+#include "graph3d/Cube3D.h"
+#include "support/Picture.h"
+
+namespace qg::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::SizeIs;
+
+class Surface3D : public Cube3DTest {
+protected:
+    // Upright, at depth z.
+    static PolygonRecord Panel(float z, COLORREF fill, int vertexCount = 4) {
+        return {{{-5, -5, z}, {-5, 5, z}, {5, 5, z}, {5, -5, z}}, vertexCount, fill, 0, 0};
+    }
+
+    void SetPolygons(const std::vector<PolygonRecord>& polygons) {
+        chart.Set(QGP_nPOLYMODE, QGPLY_USERPOLYGONS);
+        ASSERT_TRUE(QGvset(chart, QGP_aPOLYGONDATA, polygons.data(), static_cast<int>(polygons.size())));
+    }
+
+    // The filled polygons but those of the white desk.
+    std::vector<DrawnShape> Faces() {
+        std::vector<DrawnShape> faces = Drawn().shapes;
+        std::erase_if(faces, [](const DrawnShape& shape) {
+            return shape.kind != ShapeKind::Polygon || shape.brush.lbStyle != BS_SOLID ||
+                   shape.brush.lbColor == RGB(255, 255, 255);
+        });
+        return faces;
+    }
+
+    COLORREF ColorAt(POINT image) const { return Render(chart, 1000, 1000).At(image.x / 5, image.y / 5); }
+
+    std::vector<DrawnShape> Wires() { return Drawn().Stroked(ShapeKind::Polyline, kRed); }
+};
+
+TEST_F(Surface3D, TheMeshFollowsTheViewAndTheData) {
+    for (const auto& [rotation, height] : {std::pair{0, 0}, {45, 25}, {200, -50}, {0, 10}}) {
+        const auto top = static_cast<float>(rotation % 7);
+        SetHeights({{1, 2}, {3, top}});
+        View(rotation, height);
+        EXPECT_THAT(Wires(), ElementsAre(Through({Place(-5, 1, -5), Place(-5, 3, 5), Place(5, top, 5),
+                                                  Place(5, 2, -5), Place(-5, 1, -5)})))
+            << rotation;
+    }
+    chart.Set({{QGP_nINVERTEDXAXIS, 1}, {QGP_nNEGATEYNUMBERS, 1}});
+    EXPECT_TRUE(IsNear(Wires().at(0).points.at(0), Place(5, -1, -5)));
+}
+
+TEST_F(Surface3D, ASkirtClosesTheSurfaceAndHidesItsFarSide) {
+    SetHeights({{1, 1, 1}, {1, 1, 1}});
+    View(0, 25);
+    chart.Set(QGP_nSURFACESKIRT, 1);
+    EXPECT_THAT(Wires(), SizeIs(2 + 6));
+    chart.Set(QGP_nPLOTTINGMETHOD, QGSPM_SURFACE);
+    const auto faces = Faces();
+    ASSERT_THAT(faces, SizeIs(2 + 2));
+    EXPECT_THAT(faces,
+                Contains(Through({Place(0, 1, 5), Place(-5, 1, 5), Place(-5, -10, 5), Place(0, -10, 5)})));
+    EXPECT_EQ(faces[0].brush.lbColor, kRed);
+    EXPECT_EQ(faces[0].pen.lopnColor, kBlue);
+}
+
+TEST_F(Surface3D, BarsStandInTheirCellsAndSkipNulls) {
+    SetHeights({{5, 0}, {-4, 2}});
+    View(30, 25);
+    chart.Set({{QGP_nPOLYMODE, QGPLY_3DBAR}, {QGP_nALLOWDATAHOTSPOTS, 1}});
+    const double outer = -10 + 10 / 6.0;
+    const double inner = -10 / 6.0;
+    const auto wires = Wires();
+    ASSERT_THAT(wires, SizeIs(15));
+    EXPECT_THAT(wires[1], Through({Place(outer, 5, outer), Place(outer, -10, outer), Place(outer, -10, inner),
+                                   Place(outer, 5, inner), Place(outer, 5, outer)}));
+    const HotSpotRecord spot = HotSpotAt(Place(outer, -4, -outer));
+    EXPECT_EQ(std::tuple(spot.kind, spot.data1, spot.data2), std::tuple(QGHS_DATAPOINT, 1, 0));
+
+    chart.Set(QGP_nPLOTOPTION, 1);
+    EXPECT_TRUE(IsNear(Wires().at(1).points.at(1), Place(outer, 0, outer)));
+    chart.Set(QGP_nPLOTTINGMETHOD, QGSPM_SURFACE);
+    EXPECT_THAT(Drawn().Filled(ShapeKind::Polygon, kBlue), SizeIs(10));
+}
+
+TEST_F(Surface3D, HotSpotsNameTheirNodesAfterASortAndWithASkirt) {
+    SetHeights({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+    View(200, 20);
+    chart.Set({{QGP_nSURFACESKIRT, 1}, {QGP_nALLOWDATAHOTSPOTS, 1}, {QGP_nPLOTTINGMETHOD, QGSPM_SURFACE}});
+    ASSERT_TRUE(chart.Build());
+    EXPECT_EQ(HotSpotAt(Place(0, 5, 0)).kind, QGHS_NONE);
+    chart.Command(53010 + QGSPM_WIREFRAME);
+    for (int cell = 0; cell < 9; ++cell) {
+        const HotSpotRecord spot = HotSpotAt(Place(cell % 3 * 5 - 5, cell + 1, cell / 3 * 5 - 5));
+        EXPECT_EQ(std::tuple(spot.kind, spot.data1, spot.data2),
+                  std::tuple(QGHS_DATAPOINT, cell / 3, cell % 3));
+    }
+}
+
+TEST_F(Surface3D, PolygonsArePaintedFromFarToNearAndBadOnesNever) {
+    SetPolygons(
+        {Panel(5, kRed), Panel(9, 7, 1000000), Panel(-5, kBlue, 3), Panel(5, kLime), Panel(9, 7, -1)});
+    chart.Set(QGP_nPLOTTINGMETHOD, QGSPM_SURFACE).SetColors(QGP_dwaPOINTCOLORS, {0});
+    const auto fills = [&] {
+        std::vector<COLORREF> colors;
+        std::ranges::transform(Faces(), std::back_inserter(colors),
+                               [](auto& face) { return face.brush.lbColor; });
+        return colors;
+    };
+    EXPECT_THAT(fills(), ElementsAre(kBlue, kRed, kLime));
+    EXPECT_THAT(Faces()[0].points, SizeIs(3));
+    View(180, 0);
+    EXPECT_THAT(fills(), ElementsAre(kRed, kLime, kBlue));
+}
+
+TEST_F(Surface3D, ShadingFollowsTheLight) {
+    constexpr COLORREF kBase = RGB(150, 100, 0);
+    const struct {
+        int rotation, style, viewingStyle;
+        COLORREF expected;
+    } cases[] = {
+        {0, QGSS_COLOR, QGVS_COLOR, RGB(151, 101, 0)},    // level 22: at 45 degrees to the light
+        {330, QGSS_COLOR, QGVS_COLOR, RGB(174, 116, 0)},  // level 30
+        {60, QGSS_COLOR, QGVS_COLOR, RGB(92, 61, 0)},     // level 1: turned from the light
+        {180, QGSS_COLOR, QGVS_COLOR, RGB(92, 61, 0)},    // level 1: turned from the eye
+        {0, QGSS_WHITE, QGVS_COLOR, RGB(224, 210, 180)}, {0, QGSS_WHITE, QGVS_MONO, RGB(218, 218, 218)},
+    };
+    PolygonRecord panel = Panel(0, kBase);
+    std::ranges::reverse(panel.vertices);
+    SetPolygons({panel});
+    for (const auto& test : cases) {
+        View(test.rotation, 0);
+        chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACESHADING},
+                   {QGP_nSHADINGSTYLE, test.style},
+                   {QGP_nVIEWINGSTYLE, test.viewingStyle}});
+        EXPECT_EQ(Faces().at(0).brush.lbColor, test.expected) << &test - cases;
+    }
+    EXPECT_EQ(Faces().at(0).pen.lopnStyle, static_cast<UINT>(PS_NULL));
+}
+
+TEST_F(Surface3D, HostPolygonsAreGivenAndStoredAtTheAngleInForce) {
+    View(90, 0);
+    ASSERT_TRUE(chart.Build());
+    SetPolygons({Panel(0, kRed)});
+    EXPECT_TRUE(IsNear(Wires().at(0).points.at(0), {3000, 2900}));
+
+    View(130, 0);  // not yet drawn when it is stored
+    Chart copy(host, QGO_SGRAPH3D);
+    ASSERT_TRUE(copy.Load(chart.Store()) && copy.Build());
+    EXPECT_THAT(ReadDrawing(copy).Stroked(ShapeKind::Polyline, kRed),
+                ElementsAre(Through(Wires().at(0).points)));
+    EXPECT_TRUE(IsNear(Wires().at(0).points.at(0), Place(0, -5, -5)));
+}
+
+TEST_F(Surface3D, PixelsMarkTheVertices) {
+    View(20, 20);
+    chart.Set(QGP_nPLOTTINGMETHOD, QGSPM_PIXELS);
+    ASSERT_TRUE(chart.Build());
+    EXPECT_EQ(Render(chart).Count(kRed), 4);
+}
+
+TEST_F(Surface3D, ContourBandsColourTheSurfaceByHeight) {
+    SetHeights({{0.5F, 5.5F}, {0.5F, 5.5F}});
+    View(0, 40);
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACECONTOUR}, {QGP_nCONTOURNOMESHLINES, 1}});
+    chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 2);
+    const auto colorAtHeight = [&](double y) { return ColorAt(Place(2 * (y - 3), y, 0)); };
+    ASSERT_TRUE(chart.Build());
+    EXPECT_THAT((std::vector{colorAtHeight(1.9), colorAtHeight(2.1), colorAtHeight(3.9), colorAtHeight(4.1)}),
+                ElementsAre(kRed, kBlue, kBlue, kLime));
+
+    // A manual last level does not end the bands; what lies below the first level is black.
+    SetHeights({{-3, -2, 1, 6}, {-3, -2, 1, 6}});
+    chart.Set(QGP_nMANUALCONTOURSCALECONTROL, QGSC_MINMAX);
+    ASSERT_TRUE(chart.SetDouble(QGP_dMANUALCONTOURMIN, 0).SetDouble(QGP_dMANUALCONTOURMAX, 1).Build());
+    EXPECT_EQ(ColorAt(Place(-10 / 3.0, -2.5, 0)), RGB(0, 0, 0));
+    EXPECT_EQ(ColorAt(Place(13 / 3.0, 5, 0)), kLime);
+}
+
+TEST_F(Surface3D, ATriangleIsCutWithoutItsFourthVertex) {
+    SetHeights({{-9, 9}});
+    PolygonRecord triangle = Panel(0, 0, 3);
+    triangle.vertices[3] = {9, 9, 9};
+    SetPolygons({triangle});
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACECONTOUR}, {QGP_nAXISNUMBERSWITCH, 1}});
+    ASSERT_TRUE(chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 9).Build());
+    EXPECT_EQ(ColorAt(Place(-4, -2, 0)), kRed);
+    EXPECT_EQ(ColorAt(Place(0, 3, 0)), kBlue);
+    EXPECT_EQ(ColorAt(Place(3, 0, 0)), RGB(255, 255, 255));
+}
+
+TEST_F(Surface3D, TheContourPlaneLiesBehindOrInFrontByTheViewingHeight) {
+    SetHeights({{1, 9}, {1, 9}});
+    chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 5).Set(QGP_nPLOTTINGMETHOD, QGSPM_SURFACE);
+    chart.SetColors(QGP_dwaPOINTCOLORS, {kLime});
+    const struct {
+        int plane, height;
+        bool inFront;
+    } cases[] = {{QGCT_COLORSTOP, 10, false},
+                 {QGCT_COLORSTOP, 11, true},
+                 {QGCT_COLORSBOTTOM, -9, false},
+                 {QGCT_COLORSBOTTOM, -10, true}};
+    for (const auto& test : cases) {
+        View(30, test.height);
+        chart.Set(QGP_nCONTOUR2D, test.plane);
+        const auto faces = Faces();
+        ASSERT_THAT(faces, SizeIs(3));
+        EXPECT_EQ(faces[test.inFront ? 0 : 2].brush.lbColor, kLime) << test.height;
+        const int y = test.plane == QGCT_COLORSTOP ? 10 : -10;
+        EXPECT_THAT(faces[test.inFront ? 2 : 1],
+                    Through({Place(0, y, -5), Place(5, y, -5), Place(5, y, 5), Place(0, y, 5)}));
+    }
+    chart.Set(QGP_nCONTOUR2D, QGCT_LINESBOTTOM);
+    EXPECT_TRUE(HasLine(Drawn(), Place(0, -10, -5), Place(0, -10, 5)));
+}
+
+TEST_F(Surface3D, TheNearEdgesOfTheBoxLieOverTheSurface) {
+    View(10, 25);
+    chart.Set({{QGP_nSHOWBOUNDINGBOX, QGBB_ALWAYS}, {QGP_nPLOTTINGMETHOD, QGSPM_SURFACE}});
+    auto shapes = Drawn().shapes;
+    shapes.erase(shapes.begin(),
+                 std::ranges::find(shapes, kRed, [](auto& shape) { return shape.brush.lbColor; }));
+    const Drawing after{{}, shapes};
+    EXPECT_TRUE(HasLine(after, Place(10, 10, 10), Place(10, -10, 10)));
+    EXPECT_TRUE(HasLine(after, Place(10, 10, -10), Place(-10, 10, -10)));
+    EXPECT_FALSE(HasLine(after, Place(10, -10, -10), Place(-10, -10, -10)));
+}
+
+}  // namespace
+}  // namespace qg::test
