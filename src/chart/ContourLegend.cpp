@@ -73,8 +73,10 @@ void DrawBarAcross(const ChartState& state, Recorder& recorder, const ContourBar
     const FontSize font = state.layout.legend.font;
     const int boxWidth = bar.width / state.data.subsetLabels.GetSize();
     const int stride = LabelStride(state, state.layout.legend.cellWidth, bar.width);
-    Rect box = Rect::FromSize({bar.left, SatSub(bar.baseline, 2 * font.height)}, {boxWidth, font.height});
-    const int labelY = state.legend.location == QGLL_TOP ? box.top : bar.baseline;
+    // Under the graph the numbers come last, and must not be pushed off the image.
+    const int baseline = std::min(bar.baseline, state.layout.frame.bottom);
+    Rect box = Rect::FromSize({bar.left, SatSub(baseline, 2 * font.height)}, {boxWidth, font.height});
+    const int labelY = state.legend.location == QGLL_TOP ? box.top : baseline;
 
     recorder.SetTextAlign(TA_CENTER | TA_BOTTOM);
     int drawn = 0;
@@ -106,7 +108,9 @@ void DrawBarUpward(const ChartState& state, Recorder& recorder, const ContourBar
     const int boxHeight =
         SatSub(state.layout.graph.Height(), 2 * font.height) / state.data.subsetLabels.GetSize();
     const int stride = LabelStride(state, font.height, bar.labelRoom);
-    Rect box = Rect::FromSize({SideBarLeft(state), bar.firstBoxTop}, {Scale(font.width, 2.5), boxHeight});
+    // Few bands make high boxes, of which the lowest would hang off the image.
+    const int firstTop = std::min(bar.firstBoxTop, SatSub(state.layout.graph.bottom, boxHeight));
+    Rect box = Rect::FromSize({SideBarLeft(state), firstTop}, {Scale(font.width, 2.5), boxHeight});
     const int labelX = SatAdd(box.left, atLeft ? -font.width : Scale(font.width, 3.5));
 
     recorder.SetTextAlign((atLeft ? TA_RIGHT : TA_LEFT) | TA_TOP);

@@ -36,7 +36,7 @@ struct ContourBar {
     int baseline = 0;  // the boxes lie between one and two font heights above it
 
     // At a side, where the boxes share the graph's height less two font heights.
-    int firstBoxTop = 0;  // of the lowest box; the others stack upward
+    int firstBoxTop = 0;  // of the lowest box, unless it would end below the graph
     int labelRoom = 0;    // labels are thinned out when they need more height than this
 };
 

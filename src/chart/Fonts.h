@@ -22,8 +22,10 @@ constexpr FontSize Scaled(FontSize size, double factor) {
 }
 
 // One step of every search for a font that fits. The factor is a float, so 100 becomes 89.
+inline constexpr float kShrinkFactor = 0.9F;
+
 constexpr FontSize Shrunk(FontSize size) {
-    return Scaled(size, 0.9F);
+    return Scaled(size, kShrinkFactor);
 }
 
 // Fonts in the chart's character set. Turn them with Font::Turned.

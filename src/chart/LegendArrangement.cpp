@@ -49,6 +49,14 @@ void LayoutRows(ChartState& state, Canvas& canvas, const LegendGrid& grid) {
     band.bandHeight = SatMul(band.Rows(), 2 * legend.font.height);
 }
 
+int WidestKeptItem(const LegendLayout& legend) {
+    int widest = 0;
+    for (const LegendItem& item : legend.items) {
+        widest = std::max(widest, SatAdd(item.textWidth, item.sampleWidth + 2 * legend.font.width));
+    }
+    return widest;
+}
+
 void LayoutColumns(ChartState& state, Canvas& canvas, const LegendGrid& grid) {
     LegendLayout& legend = state.layout.legend;
     const auto heightOf = [&](int cells) {
@@ -57,15 +65,19 @@ void LayoutColumns(ChartState& state, Canvas& canvas, const LegendGrid& grid) {
     legend.columnItems = Spread(grid.count, LinesFor(heightOf(grid.count), grid.room.height, kMaxColumns));
 
     const FontSize fullSize = legend.font;
+    // With the sample in front of the text, a cell as wide as the text would cut it off.
+    int leastCell = state.legend.style == QGLS_COMPACT ? WidestKeptItem(legend) : 0;
     while (legend.font.height > 1 && heightOf(legend.columnItems.front()) > grid.room.height) {
         legend.font = Shrunk(legend.font);
-        legend.widestItem = Scale(legend.widestItem, 0.9F);
+        legend.widestItem = Scale(legend.widestItem, kShrinkFactor);
+        leastCell = Scale(leastCell, kShrinkFactor);
     }
     if (legend.font != fullSize) {
         legend.cellWidth = grid.compactRows ? legend.widestItem
                                             : std::max(LegendCellWidth(state, canvas, grid.widestText),
                                                        MinSideCellWidth(legend));
     }
+    legend.cellWidth = std::max(legend.cellWidth, leastCell);
     legend.bandWidth = SatMul(legend.Columns(), legend.cellWidth);
 }
 

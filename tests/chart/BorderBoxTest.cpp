@@ -1,0 +1,93 @@
+// The box round the graph in each border style, and its shadow over plain and painted desks.
+#include <gtest/gtest.h>
+
+#include "support/Chart.h"
+#include "support/Picture.h"
+
+namespace qg::test {
+namespace {
+
+constexpr COLORREF kDesk = RGB(200, 240, 200);
+constexpr COLORREF kFill = RGB(255, 255, 160);
+constexpr COLORREF kShade = RGB(90, 0, 90);
+constexpr COLORREF kOutline = RGB(255, 0, 0);
+
+class BorderBox : public testing::Test {
+protected:
+    BorderBox() {
+        chart.Set({{QGP_dwDESKFORECOLOR, kDesk},
+                   {QGP_dwGRAPHBACKCOLOR, kFill},
+                   {QGP_dwSHADOWCOLOR, kShade},
+                   {QGP_dwGRAPHFORECOLOR, kOutline},
+                   {QGP_nGRIDLINECONTROL, QGGL_NONE},
+                   {QGP_nDATASHADOWS, QGDS_NONE}});
+    }
+
+    void Show() {
+        ASSERT_TRUE(chart.Build());
+        picture = Render(chart, 500, 500);
+        graph = chart.GetValue<RECT>(QGP_naGRAPHRECTPIXELS);
+    }
+    // Across the right edge, which has no axis, and the top edge.
+    COLORREF Right(int offset) const { return picture.At(graph.right + offset, graph.top + 21); }
+    COLORREF Top(int offset) const { return picture.At(graph.left + 21, graph.top - offset); }
+
+    Host host;
+    Chart chart{host, QGO_GRAPH, 500, 500};
+    Picture picture;
+    RECT graph{};
+};
+
+TEST_F(BorderBox, EachStyleHasItsOwnEdge) {
+    const struct {
+        int style;
+        COLORREF onTop, aboveTop, pastRight;
+    } cases[] = {{QGBS_SHADOW, kOutline, kDesk, kShade},
+                 {QGBS_LINE, kOutline, kDesk, kDesk},
+                 {QGBS_NONE, kFill, kDesk, kDesk},
+                 {QGBS_INSET, RGB(80, 80, 80), RGB(80, 80, 80), RGB(225, 225, 225)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        chart.Set(QGP_nBORDERSTYLE, c.style);
+        Show();
+        EXPECT_EQ(Top(-3), kFill);
+        EXPECT_EQ(Top(0), c.onTop);
+        EXPECT_EQ(Top(1), c.aboveTop);
+        EXPECT_EQ(Right(2), c.pastRight);
+    }
+}
+
+TEST_F(BorderBox, OverAPaintedDeskTheShadowIsBlendedOnce) {
+    constexpr COLORREF kPaint = RGB(200, 200, 200);
+    chart.Set({{QGP_nBITMAPGRADIENTMODE, 1},
+               {QGP_dwDESKFORECOLOR, QGCOLOR_INHERIT},
+               {QGP_nDESKGRADIENTSTYLE, QGGR_VERTICAL},
+               {QGP_dwDESKGRADIENTSTART, kPaint},
+               {QGP_dwDESKGRADIENTEND, kPaint}});
+    Show();
+    EXPECT_EQ(picture.Count(kShade), 0);
+    EXPECT_EQ(Top(2), kPaint);
+    EXPECT_NEAR(GetRValue(Right(2)), 100, 1);
+    for (int y = graph.bottom - 2; y <= graph.bottom + 2; ++y) {
+        EXPECT_EQ(picture.At(graph.right + 2, y), Right(2)) << y;
+    }
+}
+
+TEST_F(BorderBox, AMarkedFillShowsTheGraphsGradientOrElseTheDesk) {
+    constexpr COLORREF kPaint = RGB(0, 200, 255);
+    chart.Set(QGP_dwGRAPHBACKCOLOR, QGCOLOR_INHERIT);
+    Show();
+    EXPECT_EQ(Top(-3), kDesk);
+
+    chart.Set({{QGP_nBITMAPGRADIENTMODE, 1},
+               {QGP_dwDESKFORECOLOR, QGCOLOR_INHERIT},
+               {QGP_nGRAPHGRADIENTSTYLE, QGGR_VERTICAL},
+               {QGP_dwGRAPHGRADIENTSTART, kPaint},
+               {QGP_dwGRAPHGRADIENTEND, kPaint}});
+    Show();
+    EXPECT_EQ(Top(-3), kPaint);
+    EXPECT_EQ(Top(0), kOutline);
+}
+
+}  // namespace
+}  // namespace qg::test
