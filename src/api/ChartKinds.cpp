@@ -8,6 +8,7 @@
 #include "api/Application.h"
 #include "graph3d/SGraph3D.h"
 #include "graphtypes/Graph.h"
+#include "graphtypes/PGraph.h"
 #include "graphtypes/SGraph.h"
 
 namespace qg {
@@ -21,6 +22,7 @@ ChartPtr Construct() {
 constexpr ChartKind kKinds[] = {
     {QGO_GRAPH, "QGGraphClass", Construct<Graph>},
     {QGO_SGRAPH, "QGSGraphClass", Construct<SGraph>},
+    {QGO_PGRAPH, "QGPGraphClass", Construct<PGraph>},
     {QGO_SGRAPH3D, "QGPGraphClass", Construct<SGraph3D>},
 };
 

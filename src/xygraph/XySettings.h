@@ -239,6 +239,9 @@ struct PolarSettings {
     float zoomX = 1.0F;
     float zoomY = 1.0F;
     float zoomExpand = 1.0F;
+
+    bool IsRx() const { return mode == QGPOLAR_RX || mode == QGPOLAR_RXTURNED; }
+    bool IsStacked() const { return mode == QGPOLAR_STACKED; }
 };
 
 // Stored, streamed and given back, but never acted on.

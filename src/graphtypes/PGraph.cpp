@@ -1,0 +1,104 @@
+// The polar graph: data in a circle, by angle and radius, stacked outwards, or by resistance and reactance.
+#include "graphtypes/PGraph.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "graphtypes/polar/PolarImage.h"
+#include "resources/StringIds.h"
+#include "win/Resources.h"
+
+namespace qg {
+namespace {
+
+// Hosts send these two the other way round from the other graphs.
+constexpr int kExtendDegreeTicks = cmd::kExtendYTicks;
+constexpr int kExtendRadiusTicks = cmd::kExtendXTicks;
+
+MenuRow PolarGridMenu(const ChartState& chart, const XyState& xy) {
+    const XyChoices& working = xy.choices.working;
+    const bool rx = xy.polar.IsRx();
+    MenuRows switches{
+        Toggle(cmd::kGridInFront, rx ? IDS_MENU_RING_LABELS : IDS_MENU_RADIUS_LABELS, working.gridInFront)
+            .Switch(chart.menu.gridInFront),
+        Toggle(kExtendRadiusTicks, IDS_MENU_EXTEND_RADIUS_TICKS, xy.y[0].left.extendTicks)
+            .Switch(chart.menu.extendYTicks),
+        Toggle(kExtendDegreeTicks, IDS_MENU_EXTEND_DEGREE_TICKS, xy.x.bottom.extendTicks)
+            .Switch(chart.menu.extendXTicks),
+    };
+    MenuRows gridLines{
+        Choices(cmd::kGridLines, rx ? IDS_RX_GRID_BOTH : IDS_POLAR_GRID_BOTH, QGGL_NONE, working.gridLines),
+        Choice(cmd::kGridLines, QGGL_NONE, IDS_GRID_LINES_NONE, working.gridLines),
+    };
+    return GridMenu(chart, xy, std::move(switches), Group(std::move(gridLines)));
+}
+
+// Data that were divided by their axis's power of ten go out as the host supplied them.
+std::string ValueText(const ChartState& chart, const TextExportOptions& options, const DataGrid& values,
+                      const AxisSettings& axis, int subset, int point) {
+    const double value = values.At(subset, point);
+    const bool divided = chart.text.scaleDataByPowerOfTen && !values.IsNull(value);
+    return FormatExportValue(chart, options, divided ? value * std::pow(10.0, axis.powerOfTen) : value);
+}
+
+}  // namespace
+
+bool PGraph::Compose(const AxisScene& scene) {
+    return DrawPolarImage(scene);
+}
+
+MenuRows PGraph::MenuBody() const {
+    const ChartState& chart = State();
+    const XyState& xy = Xy();
+    const bool usesMethods = !xy.polar.IsStacked();
+    return {
+        LookMenus(chart, {.monoWithSymbols = usesMethods}),
+        Group({MethodMenu(chart, xy, MethodItems()), DataShadowsMenu(chart), DataLabelsItem(chart, xy),
+               MarkPointsItem(chart)})
+            .If(usesMethods),
+        PolarGridMenu(chart, xy),
+        ComparisonItem(chart, xy),
+        ClosingItems(chart, xy),
+    };
+}
+
+std::vector<MethodItem> PGraph::MethodItems() const {
+    const AllowedMethods& allow = Xy().allow;
+    return {
+        {QGPM_POINT, IDS_METHOD_POINT, allow.point != 0},
+        {QGPM_LINE, IDS_METHOD_LINE, allow.line != 0},
+        {QGPM_PGRAPHSTICK, IDS_METHOD_STICK, allow.stick != 0},
+        {QGPM_POINTSPLUSLINE, IDS_METHOD_POINTS_LINE, allow.pointsPlusLine != 0},
+    };
+}
+
+CommandResult PGraph::OnMenuCommand(int command) {
+    XyState& xy = Xy();
+    if (command == cmd::kUndoZoom && xy.zoom.style != QGZS_NONE) {
+        xy.zoom.zoomed = 0;
+        return CommandResult::ZoomUndone;
+    }
+    ApplyCommand(
+        command, {},
+        {{kExtendDegreeTicks, xy.x.bottom.extendTicks}, {kExtendRadiusTicks, xy.y[0].left.extendTicks}});
+    return XyChart::OnMenuCommand(command);
+}
+
+TextExportTypes PGraph::ExportTypes() const {
+    return {.captions = {ResourceString(Xy().polar.IsRx() ? IDS_TEXT_R_AND_X : IDS_TEXT_DEGREES_RADIUS)},
+            .pointSelectionLocked = Xy().pointAxis.labelSet != 0};
+}
+
+TextCells PGraph::ExportCells(const TextExportOptions& options) const {
+    return {.values = [this, &options](int subset, int point) {
+        const ChartState& chart = State();
+        const XyState& xy = Xy();
+        const SubsetRole role = xy.Role(subset);
+        return std::vector{
+            ValueText(chart, options, XValues(chart, xy), xy.x[role.xSide], subset, point),
+            ValueText(chart, options, YValues(chart, xy), xy.y[role.axis][role.ySide], subset, point)};
+    }};
+}
+
+}  // namespace qg
