@@ -27,7 +27,8 @@ public:
 
     // Ends the recording, with the stock tools selected. Nothing may be drawn afterwards.
     UniqueMetafile Finish();
-    // For a metafile that may be played on another system: its fonts are not adapted to this one.
+    // For a metafile that other programs will read: its text is recorded plainly, and not adapted to this
+    // system.
     void MakePortable();
     // Records the window origin (0, 0) and this extent, for the player to map onto its viewport.
     void SetWindow(Size extent);

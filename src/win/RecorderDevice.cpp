@@ -210,7 +210,7 @@ void Recorder::Device::EmitPolyline(Vertices& vertices) {
 void Recorder::Device::Text(POINT at, std::string_view text) {
     FlushLines();
     const bool turned = m_wanted.font && m_wanted.font->escapement != 0;
-    if (m_aspect != 1 && (turned || (m_portable && FontWidthScalesLikeY()))) {
+    if (turned && m_aspect != 1 && FontWidthScalesLikeY()) {
         BeginSquareUnits();
     } else {
         EndSquareUnits();
@@ -228,7 +228,7 @@ void Recorder::Device::Text(POINT at, std::string_view text) {
     ::TextOutA(m_dc, at.x, at.y, text.data(), Saturate(std::min(text.size(), kMaxTextLength)));
 }
 
-// Some players advance turned text by the scale of the wrong axis, which runs its letters together. With
+// Wine also advances turned text by the scale of the wrong axis, which runs its letters together. With
 // equal scales there is no wrong axis. Shrinking an extent, rather than enlarging the other, keeps within 16
 // bits.
 void Recorder::Device::BeginSquareUnits() {

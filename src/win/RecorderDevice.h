@@ -60,7 +60,7 @@ public:
     ~Device();
 
     UniqueMetafile Finish();
-    void MakePortable() { m_portable = true; }
+    void MakePortable() { m_aspect = 1; }
 
     const DrawingState& Wanted() const { return m_wanted; }
     // Asks for a state; lines that are held back are drawn in the old one first.
@@ -129,8 +129,7 @@ private:
     Vertices m_path;                            // connected lines, held back
     Vertices m_figure;
 
-    double m_aspect = 1;
-    bool m_portable = false;
+    double m_aspect = 1;  // serves only to adapt text to this system
     POINT m_windowOrigin{};
     std::optional<DrawingState> m_beforeSquareUnits;
 };

@@ -153,7 +153,7 @@ TEST(Recorder, ClipRegionsSurviveAMerge) {
 }
 
 TEST(Recorder, TextKeepsItsMeasuredLengthAndItsPlaceAtAnyShape) {
-    const auto inkOf = [](Size pixels, int escapement, bool portable = false) {
+    const auto inkOf = [](Size pixels, int escapement) {
         const Font font{.face = "Arial",
                         .height = 30 * kExtent / pixels.height,
                         .width = 13 * kExtent / pixels.width,
@@ -161,9 +161,6 @@ TEST(Recorder, TextKeepsItsMeasuredLengthAndItsPlaceAtAnyShape) {
                         .quality = NONANTIALIASED_QUALITY};
         const Picture picture = Played(
             [&](Recorder& recorder) {
-                if (portable) {
-                    recorder.MakePortable();
-                }
                 recorder.SelectFont(font);
                 recorder.SetTextAlign(TA_UPDATECP);
                 recorder.MoveTo({2500, 2500});
@@ -181,7 +178,6 @@ TEST(Recorder, TextKeepsItsMeasuredLengthAndItsPlaceAtAnyShape) {
     const Rect flat = inkOf(kSquare, 0);
     for (const Size pixels : {kSquare, Size{1250, 400}, Size{400, 1000}}) {
         EXPECT_NEAR(inkOf(pixels, 0).right, flat.right, 8) << pixels.width;
-        EXPECT_NEAR(inkOf(pixels, 0, true).right, flat.right, 8) << pixels.width;
         const Rect turned = inkOf(pixels, kReadingUp);
         EXPECT_NEAR(turned.Height(), flat.Width(), 8) << pixels.width;
         EXPECT_NEAR(turned.left, flat.top, 2) << pixels.width;

@@ -1,0 +1,260 @@
+// The export, text-export and maximize dialogs, worked as an end user would.
+#include <dlgs.h>
+
+#include "export/ExportFixture.h"
+
+namespace qg::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class ExportDialog : public ExportFixture {
+protected:
+    DialogUser Open() {
+        EXPECT_EQ(QGlaunchexport(chart), 1);
+        return FindDialog("Exporting Sales");
+    }
+
+    static void TypeSize(const DialogUser& dialog, const char* width, const char* height) {
+        dialog.Type(IDC_WIDTH, width);
+        dialog.Type(IDC_HEIGHT, height);
+    }
+};
+
+TEST_F(ExportDialog, ControlsFollowFormatAndDestination) {
+    const DialogUser dialog = Open();
+    EXPECT_EQ(dialog.Text(IDC_HEIGHT), "666");
+    EXPECT_FALSE(dialog.Shows(IDC_FORMAT_OLE));
+
+    dialog.Click({IDC_TO_PRINTER});
+    EXPECT_EQ(dialog.Text(IDOK), "Print...");
+    EXPECT_THAT(dialog.Text(IDC_UNIT_NONE), StartsWith("Full Page "));
+    EXPECT_FALSE(dialog.Shows(IDC_WIDTH));
+
+    dialog.Click({IDC_UNIT_INCHES});
+    EXPECT_EQ(dialog.Text(IDC_WIDTH), "6.25");
+    TypeSize(dialog, "2", "1.5");
+    dialog.Click({IDC_UNIT_POINTS});
+    EXPECT_EQ(dialog.Text(IDC_WIDTH) + " " + dialog.Text(IDC_HEIGHT) + " " + dialog.Text(IDC_UNIT_LABEL),
+              "144 108 Points");
+
+    dialog.Click({IDC_FORMAT_BMP});
+    EXPECT_TRUE(dialog.Checks(IDC_TO_FILE) && dialog.Enables(IDC_BROWSE) && dialog.Checks(IDC_UNIT_NONE));
+    EXPECT_FALSE(dialog.Enables(IDC_TO_PRINTER) || dialog.Enables(IDC_UNIT_POINTS));
+    EXPECT_EQ(dialog.Text(IDOK) + " " + dialog.Text(IDC_UNIT_LABEL), "Export Pixels");
+
+    dialog.Click({IDC_FORMAT_TEXT});
+    EXPECT_EQ(dialog.Text(IDOK), "Export...");
+    EXPECT_FALSE(dialog.Shows(IDC_SIZE_GROUP));
+}
+
+TEST_F(ExportDialog, ABadEntryIsExplainedAndTheDialogStays) {
+    const struct {
+        int radio;
+        const char* width;
+        const char* height;
+        const char* complaint;
+    } cases[] = {
+        {IDC_UNIT_NONE, "10001", "1001", "10000 units"},
+        {IDC_UNIT_NONE, "1000", "99", "greater than 10 to 1"},
+        {IDC_UNIT_NONE, "100", "301", "less than 1 to 3"},
+        {IDC_UNIT_NONE, "100", "9x", "enter a number"},
+        {IDC_UNIT_INCHES, "17.5", "10", "17 inches"},
+        {IDC_UNIT_MILLIMETERS, "24", "30", "432 millimeters"},
+        {IDC_UNIT_POINTS, "71", "72", "1224 points"},
+        {IDC_FORMAT_PNG, "20", "20", "2000 pixels"},
+        {IDC_TO_FILE, "200", "200", "filename is required"},
+    };
+    chart.Set(QGP_nCLOSEDIALOGONDEACTIVATE, 1);
+    const DialogUser dialog = Open();
+    for (const auto& c : cases) {
+        ModalUser user;
+        dialog.Click({c.radio});
+        TypeSize(dialog, c.width, c.height);
+        dialog.Click({IDOK});
+        PumpMessages();
+        EXPECT_THAT(user.messages, ElementsAre(HasSubstr(c.complaint)));
+        ASSERT_TRUE(dialog.IsOpen());
+    }
+    SetActiveWindow(host.Window());
+    PumpMessages();
+    EXPECT_FALSE(dialog.IsOpen());
+}
+
+TEST_F(ExportDialog, SizesReachTheExporterInItsOwnUnits) {
+    const struct {
+        int unit;
+        const char* width;
+        const char* height;
+        std::pair<int, int> expected;
+    } cases[] = {{IDC_UNIT_NONE, "1500", "200", {15000, 2000}},
+                 {IDC_UNIT_INCHES, "2", "1.5", {5080, 3810}},
+                 {IDC_UNIT_MILLIMETERS, "100", "50", {10000, 5000}},
+                 {IDC_UNIT_POINTS, "100", "72", {3527, 2539}}};
+    chart.Set(QGP_nUSEMODALDIALOGS, 1);
+    for (const auto& c : cases) {
+        const ModalUser user({[&](const DialogUser& dialog) {
+            EXPECT_EQ(chart.Get(QGP_nMODALDIALOG), 1);
+            dialog.Click({c.unit});
+            TypeSize(dialog, c.width, c.height);
+            dialog.Click({IDOK});
+        }});
+        EXPECT_EQ(QGlaunchexport(chart), 1);
+        const auto picture = At<METAFILEPICT>(OnClipboard(CF_METAFILEPICT), 0);
+        EXPECT_EQ((std::pair<int, int>(picture.xExt, picture.yExt)), c.expected);
+    }
+}
+
+TEST_F(ExportDialog, PresetsAreReconciledAndUsed) {
+    const std::string path = FreshPath("preset.bmp");
+    chart.Set({{QGP_nEXPORTFORMAT, QGEF_BMP}, {QGP_nEXPORTDESTINATION, QGED_PRINTER}})
+        .SetText(QGP_szEXPORTFILENAME, path)
+        .SetText(QGP_szEXPORTWIDTH, "320");
+    const DialogUser bitmap = Open();
+    bitmap.Press(VK_RETURN);
+    EXPECT_FALSE(bitmap.IsOpen());
+    EXPECT_EQ(At<BITMAPINFOHEADER>(Contents(path), 14).biWidth, 320);
+
+    // Text has no size, so a bad one must do no harm.
+    chart.Set(QGP_nEXPORTFORMAT, QGEF_TEXT).SetText(QGP_szEXPORTWIDTH, "0");
+    Open().Click({IDOK});
+    FindDialog("Export... Sales").Click({IDOK});
+    EXPECT_EQ(std::ranges::count(Contents(path), '\n'), 3);
+}
+
+TEST_F(ExportDialog, BrowseAddsTheFormatsExtension) {
+    const DialogUser dialog = Open();
+    const ModalUser user({[](const DialogUser& saveAs) {
+        saveAs.Type(saveAs.Item(cmb13) ? cmb13 : edt1, "browsed");
+        saveAs.Click({IDOK});
+        PostMessageA(saveAs.Window(), WM_COMMAND, IDCANCEL, 0);  // in case it has refused the name
+    }});
+    dialog.Click({IDC_FORMAT_JPG, IDC_TO_FILE, IDC_BROWSE});
+    EXPECT_THAT(dialog.Text(IDC_FILE_NAME), testing::EndsWith("\\browsed.jpg"));
+}
+
+TEST_F(ExportDialog, EachChartHasOneThatLivesByItself) {
+    const DialogUser first = Open();
+    EXPECT_EQ(Open().Window(), first.Window());
+    const HWND browse = first.Item(IDC_BROWSE);
+    EXPECT_EQ(QGgethelpcontext(browse), 300);
+
+    Chart other(host, QGO_SGRAPH);
+    QGlaunchexport(other.SetText(QGP_szMAINTITLE, "").SetText(QGP_szSUBTITLE, "Other"));
+    const DialogUser second = FindDialog("Exporting Other");
+    first.Click({IDCANCEL});
+    EXPECT_EQ(QGgethelpcontext(browse), 0);
+    second.Press(VK_ESCAPE);
+    EXPECT_TRUE(OpenDialogs().empty());
+
+    // The host destroys the chart while the dialog is waiting for a message box.
+    const DialogUser doomed = Open();
+    const ModalUser user({[&](const DialogUser& box) {
+        QGdestroy(chart);
+        box.Click({IDOK});
+    }});
+    doomed.Click({IDC_TO_FILE, IDOK});
+    EXPECT_TRUE(OpenDialogs().empty());
+}
+
+class TextExportDialog : public ExportFixture {
+protected:
+    TextExportDialog() {
+        chart.SetData({{1.25f, 2, 3}, {4, 5, 6}})
+            .SetLabels(QGP_szaSUBSETLABELS, {"A", "B"})
+            .SetLabels(QGP_szaPOINTLABELS, {"x", "y", "z"})
+            .Set(QGP_nDATAPRECISION, 0)
+            .Build();
+    }
+};
+
+TEST_F(TextExportDialog, TheChoicesShapeTheText) {
+    const auto exported = [&](const ModalUser::Answer& choose) {
+        EXPECT_EQ(QGlaunchtextexport(chart, FALSE, nullptr), 0);
+        const DialogUser dialog = FindDialog("Export... Sales");
+        choose(dialog);
+        dialog.Click({IDOK});
+        EXPECT_FALSE(dialog.IsOpen());
+        const Bytes block = OnClipboard(CF_TEXT);
+        const std::string text(block.begin(), std::ranges::find(block, 0));
+        EXPECT_EQ(block.size(), text.size() + 10);
+        return text;
+    };
+    EXPECT_THAT(exported([](const DialogUser& d) {
+                    d.Click({IDC_SELECTED_DATA, IDC_COMMA});
+                }),
+                StartsWith("A,x,1\r\nA,y,2\r\n"));
+    EXPECT_EQ(exported([](const DialogUser& d) {
+                  d.Click({IDC_DATA_ONLY, IDC_AS_TABLE, IDC_POINT_ROWS, IDC_MAXIMUM_PRECISION});
+              }),
+              "1.25\t4\r\n2\t5\r\n3\t6\r\n");
+    EXPECT_EQ(exported([](const DialogUser& d) {
+                  d.Click({IDC_SELECTED_DATA});
+                  SendMessageA(d.Item(IDC_SUBSETS_TO_EXPORT), LB_SETSEL, TRUE, 1);
+                  SendMessageA(d.Item(IDC_POINTS_TO_EXPORT), LB_SETSEL, TRUE, 2);
+              }),
+              "B\tz\t6\r\n");
+}
+
+TEST_F(TextExportDialog, AModalLaunchTellsWhetherTheFileWasWritten) {
+    const std::string path = FreshPath("data.txt");
+    chart.Set(QGP_nUSEMODALDIALOGS, 1);
+    const auto accept = [](const DialogUser& dialog) { dialog.Click({IDOK}); };
+    ModalUser user({[](const DialogUser& dialog) { dialog.Click({IDCANCEL}); }, accept, accept});
+    EXPECT_EQ(QGlaunchtextexport(chart, TRUE, path.c_str()), 0);
+    EXPECT_TRUE(Contents(path).empty());
+    EXPECT_EQ(QGlaunchtextexport(chart, TRUE, path.c_str()), 1);
+    EXPECT_EQ(Contents(path).size(), 6 * std::strlen("A\tx\t1\r\n"));
+    EXPECT_EQ(QGlaunchtextexport(chart, TRUE, "exports\\missing\\data.txt"), 0);
+    EXPECT_EQ(user.messages.size(), 1u);
+}
+
+using MaximizeDialog = ExportFixture;
+constexpr int kCopyId = 10000;
+
+TEST_F(MaximizeDialog, ShowsACopyThatOnlyLooks) {
+    for (const int showsValues : {0, 1}) {
+        chart.Set(
+            {{QGP_nALLOWDATAHOTSPOTS, 1}, {QGP_nALLOWPOINTHOTSPOTS, 1}, {QGP_nDBLCLKSHOWVALUE, showsValues}});
+        ASSERT_EQ(QGlaunchmaximize(chart), 1);
+        const DialogUser dialog = FindDialog("Click Here");
+        const HWND copy = dialog.Item(kCopyId);
+        RECT area{};
+        GetClientRect(copy, &area);
+        EXPECT_GT(area.right, GetSystemMetrics(SM_CXSCREEN) - 20);
+        EXPECT_TRUE(ReadDrawing(copy).Shows("Sales"));
+        EXPECT_EQ(QGnget(copy, QGP_nALLOWDATAHOTSPOTS), showsValues);
+        EXPECT_EQ(QGnget(copy, QGP_nALLOWPOINTHOTSPOTS), 0);
+        EXPECT_EQ(QGnget(copy, QGP_nFONTSIZE), QGFS_SMALL);
+        EXPECT_EQ(QGlaunchmaximize(copy), 0);
+
+        dialog.Press(VK_ESCAPE);
+        EXPECT_FALSE(dialog.IsOpen());
+        EXPECT_EQ(QGreinitialize(copy), 0);
+        EXPECT_EQ(chart.Get(QGP_nALLOWPOINTHOTSPOTS), 1);
+    }
+}
+
+TEST_F(MaximizeDialog, TheCopyGoesWithTheDialogHoweverThatEnds) {
+    HWND copy = nullptr;
+    {
+        const ModalUser user({[&](const DialogUser& dialog) {
+            copy = dialog.Item(kCopyId);
+            SendMessageA(dialog.Window(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+        }});
+        EXPECT_EQ(QGlaunchmaximize(chart.Set(QGP_nUSEMODALDIALOGS, 1)), 1);
+    }
+    EXPECT_TRUE(IsWindowEnabled(host.Window()));
+    EXPECT_EQ(QGreinitialize(copy), 0);
+
+    QGlaunchmaximize(chart.Set(QGP_nUSEMODALDIALOGS, 0));
+    copy = FindDialog("Click Here").Item(kCopyId);
+    QGdestroy(chart);
+    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_EQ(QGreinitialize(copy), 0);
+}
+
+}  // namespace
+}  // namespace qg::test

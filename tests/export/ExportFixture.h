@@ -1,0 +1,66 @@
+// A chart whose exports are easy to recognise: red bars on a yellow desk.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "resources/ExportIds.h"
+#include "support/Chart.h"
+#include "support/DebugLog.h"
+#include "support/Dialogs.h"
+#include "support/Drawing.h"
+#include "win/Storage.h"
+
+namespace qg::test {
+
+inline constexpr COLORREF kBarColor = RGB(255, 0, 0);
+inline constexpr COLORREF kDeskColor = RGB(255, 255, 0);
+
+class ExportFixture : public testing::Test {
+protected:
+    ExportFixture() {
+        CreateDirectoryA("exports", nullptr);
+        Clipboard(nullptr).Empty();
+        Style(chart);
+    }
+
+    static void Style(Chart& target) {
+        target.SetData({{5, 9, 7}})
+            .Set({{QGP_nPLOTTINGMETHOD, QGPM_BAR}, {QGP_nDATASHADOWS, 0}, {QGP_dwDESKFORECOLOR, kDeskColor}})
+            .SetColors(QGP_dwaSUBSETCOLORS, {kBarColor})
+            .SetText(QGP_szMAINTITLE, "Sales")
+            .Build();
+    }
+
+    void SpoilData() { chart.Set(QGP_nSUBSETS, INT_MAX); }
+
+    // A path at which there is no file. scripts/lib/exports.sh has other programs read some of them.
+    static std::string FreshPath(const std::string& name) {
+        const std::string path = "exports\\" + name;
+        DeleteFileA(path.c_str());
+        return path;
+    }
+
+    static Bytes Contents(const std::string& path) { return ReadWholeFile(path.c_str()).value_or(Bytes()); }
+
+    static Bytes OnClipboard(UINT format) {
+        const Clipboard clipboard(nullptr);
+        const GlobalView block(GetClipboardData(format));
+        return {block.Get().begin(), block.Get().end()};
+    }
+
+    template <typename T>
+    static T At(const Bytes& bytes, std::size_t offset) {
+        T value{};
+        if (offset + sizeof value <= bytes.size()) {
+            std::memcpy(&value, &bytes[offset], sizeof value);
+        }
+        return value;
+    }
+
+    Host host;
+    Chart chart{host, QGO_GRAPH, 600, 400};
+};
+
+}  // namespace qg::test

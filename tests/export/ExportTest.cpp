@@ -1,0 +1,180 @@
+// The exported functions that copy a chart to a file, a memory block or the clipboard.
+#include "export/ExportFixture.h"
+#include "support/ObjectCounts.h"
+#include "support/Picture.h"
+
+namespace qg::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+using Export = ExportFixture;
+using FileExporter = decltype(&QGcopymetatofile);
+
+constexpr SIZE kPixels{640, 480};
+constexpr FileExporter kFileExporters[] = {QGcopymetatofile, QGcopybitmaptofile, QGcopyjpegtofile,
+                                           QGcopypngtofile};
+
+TEST_F(Export, FilesAreWrittenAndTheWindowKeepsItsImage) {
+    const Bytes image = ImageBytes(chart);
+    const SIZE paper{10000, 7500};
+    const std::string wmf = FreshPath("chart.wmf");
+    const std::string bmp = FreshPath("chart.bmp");
+    ASSERT_EQ(QGcopymetatofile(chart, &paper, wmf.c_str()), 1);
+    ASSERT_EQ(QGcopybitmaptofile(chart, &kPixels, bmp.c_str()), 1);
+    const int objects = CountGdiObjects();
+    EXPECT_EQ(QGcopyjpegtofile(chart, &kPixels, FreshPath("chart.jpg").c_str()), 1);
+    EXPECT_EQ(QGcopypngtofile(chart, &kPixels, FreshPath("chart.png").c_str()), 1);
+    chart.Set({{QGP_nPNGINTERLACE, 0}, {QGP_nPNGTRANSPARENT, 1}, {QGP_dwPNGTRANSPARENTCOLOR, kDeskColor}});
+    EXPECT_EQ(QGcopypngtofile(chart, &kPixels, FreshPath("transparent.png").c_str()), 1);
+    EXPECT_TRUE(ImageBytes(chart) == image);
+    EXPECT_EQ(CountGdiObjects(), objects);
+
+    const Bytes metafile = Contents(wmf);
+    EXPECT_THAT((At<std::array<WORD, 11>>(metafile, 0)),
+                ElementsAre(0xCDD7, 0x9AC6, 0, 0, 0, 3937, 2952, 1000, 0, 0, 0x5010));
+    EXPECT_EQ(metafile.size(), 22 + 2 * At<DWORD>(metafile, 22 + 6));
+
+    const Bytes bitmap = Contents(bmp);
+    EXPECT_EQ(At<BITMAPFILEHEADER>(bitmap, 0).bfSize, bitmap.size());
+    EXPECT_EQ(bitmap.size(), 54u + 640 * 480 * At<BITMAPINFOHEADER>(bitmap, 14).biBitCount / 8);
+}
+
+TEST_F(Export, AHugeMetafileKeepsItsPhysicalSize) {
+    const SIZE size{900000, 90000};
+    const std::string path = FreshPath("huge.wmf");
+    ASSERT_EQ(QGcopymetatofile(chart, &size, path.c_str()), 1);
+    const auto [right, bottom, perInch] = At<std::array<short, 3>>(Contents(path), 10);
+    EXPECT_NEAR(2540.0 * right / perInch, size.cx, 50);
+    EXPECT_NEAR(2540.0 * bottom / perInch, size.cy, 50);
+}
+
+TEST_F(Export, ARefusedExportLeavesAnExistingFileAlone) {
+    const struct {
+        FileExporter exporter;
+        SIZE size;
+        int diagnostic;
+    } cases[] = {
+        {QGcopymetatofile, {0, 400}, QGERR_EXPORTDIMENSION},
+        {QGcopymetatofile, {-400, -400}, QGERR_EXPORTDIMENSION},
+        {QGcopymetatofile, {4001, 400}, QGERR_EXPORTASPECT},
+        {QGcopybitmaptofile, {31, 50}, QGERR_BITMAPDIMENSION},
+        {QGcopybitmaptofile, {2000, 199}, QGERR_EXPORTASPECT},
+        {QGcopyjpegtofile, {2001, 1000}, QGERR_BITMAPDIMENSION},
+        {QGcopypngtofile, {100, 0}, QGERR_BITMAPDIMENSION},
+    };
+    const std::string path = FreshPath("kept");
+    ASSERT_TRUE(WriteWholeFile(path.c_str(), Bytes{1}));
+    DebugLog log;
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.exporter(chart, &c.size, path.c_str()), 0);
+        EXPECT_THAT(log.Take(), ElementsAre(c.diagnostic)) << "case " << &c - cases;
+    }
+    for (const FileExporter exporter : kFileExporters) {
+        EXPECT_EQ(exporter(chart, &kPixels, nullptr), 0);
+        EXPECT_EQ(exporter(chart, nullptr, path.c_str()), 0);
+        EXPECT_THAT(log.Take(), ElementsAre(QGERR_NULLFILENAME));
+    }
+    SpoilData();
+    for (const FileExporter exporter : kFileExporters) {
+        EXPECT_EQ(exporter(chart, &kPixels, path.c_str()), 0);
+    }
+    EXPECT_EQ(QGcopymetatoclipboard(chart, &kPixels), 0);
+    EXPECT_EQ(Contents(path), Bytes{1});
+}
+
+TEST_F(Export, DiskErrorsFailAndSomeOfferARetry) {
+    {
+        ModalUser user;
+        for (const FileExporter exporter : kFileExporters) {
+            EXPECT_EQ(exporter(chart, &kPixels, "exports\\missing\\file"), 0);
+        }
+        EXPECT_THAT(user.messages, ElementsAre(StartsWith("Error attempting to open"),
+                                               StartsWith("Error attempting to open")));
+    }
+    const ModalUser user({[](const DialogUser& box) {
+        CreateDirectoryA("exports\\missing", nullptr);
+        box.Click({IDRETRY});
+    }});
+    EXPECT_EQ(QGcopybitmaptofile(chart, &kPixels, "exports\\missing\\file"), 1);
+    EXPECT_TRUE(DeleteFileA("exports\\missing\\file") && RemoveDirectoryA("exports\\missing"));
+}
+
+TEST_F(Export, BlocksHoldTheEncodedFile) {
+    HGLOBAL block = nullptr;
+    const auto encode = [&](auto exporter, SIZE size) {
+        const DWORD length = exporter(chart, &size, &block);
+        return block ? TakeBlock(block, length) : Bytes();
+    };
+    const Bytes fine = encode(QGcopyjpegtohglobal, kPixels);
+    EXPECT_EQ(At<WORD>(fine, fine.size() - 2), 0xD9FF);  // the end-of-image marker
+    chart.Set(QGP_nJPEGQUALITY, 10);
+    EXPECT_LT(encode(QGcopyjpegtohglobal, kPixels).size(), fine.size());
+
+    // A PNG may have any size that the codec takes; its refusal must not end the host.
+    EXPECT_THAT((At<std::array<BYTE, 8>>(encode(QGcopypngtohglobal, {3000, 20}), 16)),
+                ElementsAre(0, 0, 0x0B, 0xB8, 0, 0, 0, 20));
+    EXPECT_TRUE(encode(QGcopypngtohglobal, {1'000'001, 1}).empty());
+    EXPECT_TRUE(encode(QGcopypngtohglobal, {INT_MAX, INT_MAX}).empty());
+}
+
+TEST_F(Export, TheClipboardGetsEachFormat) {
+    const SIZE paper{70000, 30000};
+    ASSERT_EQ(QGcopymetatoclipboard(chart, &paper), 1);
+    const auto picture = At<METAFILEPICT>(OnClipboard(CF_METAFILEPICT), 0);
+    EXPECT_EQ(std::tuple(picture.mm, picture.xExt, picture.yExt), std::tuple(MM_ANISOTROPIC, 70000, 30000));
+    EXPECT_TRUE(ReadDrawing(picture.hMF).Shows("Sales"));
+
+    ASSERT_EQ(QGcopyjpegtoclipboard(chart, &kPixels), 1);
+    EXPECT_EQ(At<BITMAPINFOHEADER>(OnClipboard(CF_DIB), 0).biWidth, kPixels.cx);
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_METAFILEPICT));
+
+    ASSERT_EQ(QGcopypngtoclipboard(chart, &kPixels), 1);
+    EXPECT_THAT((At<std::array<char, 3>>(OnClipboard(RegisterClipboardFormatA("PNG")), 1)),
+                ElementsAre('P', 'N', 'G'));
+
+    ASSERT_EQ(QGcopyoletoclipboard(chart, &paper), 1);
+    const Bytes native = OnClipboard(RegisterClipboardFormatA("Native"));
+    ASSERT_THAT((At<std::array<WORD, 5>>(native, 0)), ElementsAre(0xDEDE, 1, QGO_GRAPH, 4464, 30000));
+    EXPECT_TRUE(Bytes(native.begin() + 10, native.end()) == chart.Store());
+    Bytes owner{'T', 'e', 's', 't'};
+    owner.resize(40);
+    EXPECT_EQ(OnClipboard(RegisterClipboardFormatA("OwnerLink")), owner);
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_METAFILEPICT));
+}
+
+TEST_F(Export, AScalableMetafileIgnoresFixedFonts) {
+    const auto titleHeight = [&](int fixedFonts) {
+        const SIZE paper{15000, 10000};
+        QGcopymetatoclipboard(chart.Set(QGP_nFIXEDFONTS, fixedFonts), &paper);
+        EXPECT_EQ(chart.Get(QGP_nFIXEDFONTS), fixedFonts);
+        return ReadDrawing(At<METAFILEPICT>(OnClipboard(CF_METAFILEPICT), 0).hMF).texts.back().font.lfHeight;
+    };
+    EXPECT_EQ(titleHeight(1), titleHeight(0));
+}
+
+TEST_F(Export, AChartThatIsNotOnShowReturnsToItsOwnLayout) {
+    Chart windowless(QGO_GRAPH);
+    Style(windowless);
+    windowless.Set(QGP_nALLOWDATAHOTSPOTS, 1).Build(300, 700);
+    const Bytes image = ImageBytes(windowless);
+    ASSERT_EQ(QGcopypngtofile(windowless, &kPixels, FreshPath("windowless.png").c_str()), 1);
+    EXPECT_TRUE(ImageBytes(windowless) == image);
+    windowless.Build();
+    EXPECT_TRUE(ImageBytes(windowless) == image);
+}
+
+TEST_F(Export, RasterImagesIncludeGradientBackgrounds) {
+    chart.Set({{QGP_nBITMAPGRADIENTMODE, 1},
+               {QGP_dwDESKFORECOLOR, 1},
+               {QGP_nDESKGRADIENTSTYLE, 1},
+               {QGP_dwDESKGRADIENTSTART, RGB(0, 0, 200)},
+               {QGP_dwDESKGRADIENTEND, RGB(0, 0, 200)}});
+    const std::string path = FreshPath("gradient.bmp");
+    ASSERT_EQ(QGcopybitmaptofile(chart, &kPixels, path.c_str()), 1);
+    EXPECT_THAT((At<std::array<BYTE, 3>>(Contents(path), 54)), ElementsAre(testing::Gt(190), 0, 0));
+}
+
+}  // namespace
+}  // namespace qg::test

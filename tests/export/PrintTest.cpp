@@ -1,0 +1,128 @@
+// Real print jobs. They go to the test printer of scripts/lib/exports.sh, which checks the pages afterwards.
+#include <winspool.h>
+
+#include "export/ExportFixture.h"
+
+namespace qg::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kTestPrinter[] = "qggraphs-test";
+
+class Print : public ExportFixture {
+protected:
+    void SetUp() override {
+        char name[MAX_PATH] = {};
+        DWORD size = sizeof name;
+        if (!GetDefaultPrinterA(name, &size) || std::string(name) != kTestPrinter) {
+            GTEST_SKIP() << "the default printer is not " << kTestPrinter;
+        }
+    }
+
+    // Ten subsets, three at a time: the pages start at 1, 4, 7 and 8.
+    DialogUser OpenForScrollingChart(const std::string& title) {
+        chart.SetData(std::vector<std::vector<float>>(10, {1, 2}))
+            .Set(QGP_nSUBSETSTOGRAPH, 3)
+            .SetText(QGP_szMAINTITLE, title)
+            .Build();
+        EXPECT_EQ(QGlaunchprintdialog(chart, TRUE, nullptr), 1);
+        return FindDialog("Printing " + title);
+    }
+};
+
+TEST_F(Print, WithoutDialogs) {
+    const Bytes image = ImageBytes(chart.SetText(QGP_szMAINTITLE, "Square"));
+    EXPECT_EQ(QGprintgraph(chart, nullptr, 10160, 10160, QGPO_PORTRAIT), 1);
+    EXPECT_TRUE(ImageBytes(chart) == image);
+
+    const UniqueDC printer(CreateDCA(nullptr, kTestPrinter, nullptr, nullptr));
+    EXPECT_EQ(QGprintgraph(chart.SetText(QGP_szMAINTITLE, "FullPage"), printer.Get(), 0, 0, QGPO_LANDSCAPE),
+              1);
+    POINT origin{};
+    GetViewportOrgEx(printer.Get(), &origin);
+    EXPECT_EQ(std::tuple(origin.x, GetMapMode(printer.Get())), std::tuple(0, MM_TEXT));
+}
+
+TEST_F(Print, BadRequestsPrintNothing) {
+    DebugLog log;
+    const SIZE flat{0, 100};
+    EXPECT_EQ(QGprintgraph(chart, nullptr, 100, 0, 0), 0);
+    EXPECT_EQ(QGprintgraph(chart, nullptr, 0, 100, 0), 0);
+    EXPECT_EQ(QGprintgraph(chart, nullptr, -100, -100, 0), 0);
+    EXPECT_EQ(QGprintgraph(host.Window(), nullptr, 0, 0, 0), 0);
+    EXPECT_EQ(QGlaunchprintdialog(chart, FALSE, &flat), 0);
+    EXPECT_THAT(log.Take(), ElementsAre(QGERR_EXPORTDIMENSION, QGERR_EXPORTASPECT, QGERR_EXPORTDIMENSION,
+                                        QGERR_INVALIDHANDLE, QGERR_EXPORTDIMENSION));
+    SpoilData();
+    EXPECT_EQ(QGprintgraph(chart, nullptr, 0, 0, 0), 0);
+}
+
+TEST_F(Print, ThePrintingStyleLastsUntilTheDialogEnds) {
+    chart.Set({{QGP_nOPTION2705, 2}, {QGP_nUSEMODALDIALOGS, 1}}).SetText(QGP_szMAINTITLE, "Mono");
+    for (const int button : {IDCANCEL, IDOK}) {
+        const ModalUser user({[&](const DialogUser& dialog) {
+                                  EXPECT_THAT(dialog.Text(IDC_PRINTER), testing::StartsWith(kTestPrinter));
+                                  EXPECT_EQ(dialog.Text(IDC_ORIENTATION), "Landscape");
+                                  EXPECT_NE(dialog.Text(IDC_PAPER_SIZE), "Unknown");
+                                  EXPECT_FALSE(dialog.Shows(IDC_PRINT_REVOLVE));
+                                  EXPECT_TRUE(dialog.Checks(IDC_PRINT_MONO));
+                                  EXPECT_EQ(chart.Get(QGP_nVIEWINGSTYLE), QGVS_MONO);
+                                  dialog.Click({button});
+                              },
+                              [](const DialogUser& /*progress*/) {}});
+        EXPECT_EQ(QGlaunchprintdialog(chart, TRUE, nullptr), button == IDOK);
+        EXPECT_EQ(chart.Get(QGP_nVIEWINGSTYLE), QGVS_COLOR);
+        EXPECT_FALSE(ReadDrawing(chart).Filled(ShapeKind::Rectangle, kBarColor).empty());
+    }
+}
+
+TEST_F(Print, RevolvesThroughTheSubsetsAndScrollsBack) {
+    const DialogUser dialog = OpenForScrollingChart("Revolved");
+    const Bytes image = ImageBytes(chart);
+    EXPECT_FALSE(dialog.Enables(IDC_REVOLVE_BAR));
+    dialog.Click({IDC_PRINT_REVOLVE});
+    std::string counts;
+    for (const int code : {SB_LINERIGHT, SB_PAGELEFT, SB_LINELEFT, SB_LINELEFT, SB_LINERIGHT, SB_PAGERIGHT}) {
+        SendMessageA(dialog.Window(), WM_HSCROLL, code,
+                     reinterpret_cast<LPARAM>(dialog.Item(IDC_REVOLVE_BAR)));
+        counts += dialog.Text(IDC_REVOLVE_COUNT);
+    }
+    EXPECT_EQ(counts, "321123");
+
+    dialog.Click({IDOK});
+    PumpMessages();
+    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_TRUE(IsWindowEnabled(chart));
+    EXPECT_EQ(chart.Get(QGP_nCURRENTSCROLLROW), 1);
+    EXPECT_TRUE(ImageBytes(chart) == image);
+}
+
+TEST_F(Print, AJobCanBeCancelledButNotDisturbed) {
+    chart.Set(QGP_nCUSTOMGRIDNUMBERS, 1);  // gives the host control during every page
+    const DialogUser dialog = OpenForScrollingChart("Cancelled");
+    std::string pages;
+    host.onNotification = [&](const Notification&) {
+        if (!IsWindowEnabled(chart)) {
+            SendMessageA(dialog.Window(), WM_COMMAND, IDOK, 0);
+            SendMessageA(dialog.Window(), WM_CLOSE, 0, 0);
+            EXPECT_TRUE(dialog.IsOpen());
+        }
+        if (OpenDialogs().size() == 2) {
+            const DialogUser progress = FindDialog("Printing Graph");
+            pages = progress.Text(IDC_PAGE_NUMBER);
+            if (pages == "2") {
+                progress.Click({IDCANCEL});
+            }
+        }
+    };
+    dialog.Click({IDC_PRINT_REVOLVE, IDOK});
+    host.onNotification = nullptr;
+    PumpMessages();
+    EXPECT_EQ(pages, "2");
+    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_EQ(chart.Get(QGP_nCURRENTSCROLLROW), 1);
+}
+
+}  // namespace
+}  // namespace qg::test
