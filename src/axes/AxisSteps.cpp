@@ -1,7 +1,6 @@
 // Chooses the steps and number formats of the axes of an x/y chart.
 #include "axes/AxisSteps.h"
 
-#include <cmath>
 #include <optional>
 
 #include "axes/NumberedAxis.h"
@@ -115,7 +114,7 @@ void CalcNumericXSpacing(const ChartState& chart, XyState& xy) {
 }  // namespace
 
 ShownUnit ShownUnitOf(const ChartState& chart, int powerOfTen) {
-    return {chart.text.scaleDataByPowerOfTen ? 1.0 : std::pow(10.0, -static_cast<double>(powerOfTen)),
+    return {chart.text.scaleDataByPowerOfTen ? 1.0 : PowerOfTen(-static_cast<double>(powerOfTen)),
             powerOfTen};
 }
 

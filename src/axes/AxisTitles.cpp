@@ -111,11 +111,11 @@ std::vector<YTitle> YTitlesOf(const ChartState& chart, const XyState& xy) {
     return titles;
 }
 
-// From the graph's edge to the top of the title's letters.
+// From the graph's edge to the top of the title's letters, in a column of its own even if it has no room.
 int TitleDistance(const XyState& xy, const AxisMetrics& metrics, const YTitle& title, FontSize size) {
     const AxisRooms& rooms = xy.layout.Rooms(title.side);
     if (xy.graphed.groups.empty())
-        return rooms.ticks + rooms.numbers + rooms.title;
+        return rooms.ticks + rooms.numbers + std::max(rooms.title, 2 * size.width);
 
     bool firstShown = true;
     for (int slot = 0; slot < title.slot; ++slot)

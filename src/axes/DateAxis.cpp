@@ -56,12 +56,14 @@ void DateAxisPainter::DrawLine(int x, std::optional<int> gridTop) const {
 }
 
 void DateAxisPainter::WriteLabel(int x, const std::string& text, double serial, bool withHotSpot) const {
+    const Size size{LabelWidth(m_scene, {m_font.height, m_font.width}, text), m_font.height};
+    if (m_font.escapement == 0)  // the layout keeps no room for a date at the very end
+        x = std::min(x, kImageExtent - size.width / 2);
     const Point origin =
         XLabelOrigin(m_scene, m_font, text, {x, m_bottom + m_scene.xy.layout.bottom.ticks / 2});
     SelectDeskText(m_out, m_scene.chart, m_scene.xy.x.bottom.color, m_font, XLabelAlign(m_font));
     m_out.Text(origin, text);
     if (withHotSpot) {
-        const Size size{LabelWidth(m_scene, {m_font.height, m_font.width}, text), m_font.height};
         AddNumberHotSpot(m_scene, XLabelBox(m_metrics, m_font.escapement, origin, size), QGHS_XAXISNUMBER, 0,
                          serial);
     }

@@ -2,7 +2,6 @@
 #include "axes/LogXAxis.h"
 
 #include <array>
-#include <cmath>
 
 #include "xygraph/AxisGaps.h"
 
@@ -12,7 +11,7 @@ namespace {
 using Role = PlacedXAxis::Role;
 
 LogNumber NumberOf(const PlacedXAxis& placed, const LogTicks& ticks, const LogTick& tick) {
-    const double shownValue = tick.value * std::pow(10.0, placed.axis.powerOfTen);
+    const double shownValue = tick.value * PowerOfTen(placed.axis.powerOfTen);
     return LogarithmicNumber(placed.scene, placed.axis, ticks, tick, shownValue);
 }
 
@@ -124,7 +123,7 @@ private:
         m_out.SelectFont(m_font);
         m_out.Text(origin, whole);
         m_out.SelectFont(ExponentFont(m_font));
-        m_out.Text({origin.x + forward * m_font.width, origin.y + forward * headLength}, number.exponent);
+        m_out.Text({origin.x, origin.y + forward * headLength}, number.exponent);
         return origin;
     }
 

@@ -32,8 +32,8 @@ class Spacer {
 public:
     explicit Spacer(const AxisMetrics& metrics) : m_distance(Scale(metrics.number.height, 0.8)) {}
 
-    bool Admits(int y) {
-        if (m_last && *m_last - m_distance < y)
+    bool Admits(int y, int turnedLength = 0) {
+        if (m_last && *m_last - std::max(m_distance, turnedLength) < y)
             return false;
         m_last = y;
         return true;
@@ -86,7 +86,8 @@ void WriteNumber(const PlacedYAxis& at, Recorder& out, Spacer& spacer, const Log
         length = at.metrics.Upright(raised ? LabelWidth(at.scene, at.metrics.number, "X X XXXX") : width);
         origin = at.TurnedOrigin(origin, 2 * at.scene.xy.layout.left.ticks, length);
     }
-    if (!spacer.Admits(origin.y) || (at.turned && !raised && !at.ClearsTitle(origin, length)))
+    if (!spacer.Admits(origin.y, at.turned ? at.metrics.Upright(width) : 0) ||
+        (at.turned && !raised && !at.ClearsTitle(origin, length)))
         return;
     if (raised)
         WriteExponentForm(out, at.axis, number, at.NumberFont(), origin, !at.onRight && !at.turned);

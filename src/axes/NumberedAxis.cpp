@@ -100,7 +100,7 @@ NumberStyle DataValueStyle(const ChartState& chart) {
 
 AxisNumber LinearNumber(const AxisScene& scene, const NumberedAxis& axis, double tickValue) {
     const double shown = axis.negated && tickValue != 0 ? -tickValue : tickValue;
-    const double value = shown != 0 ? shown * std::pow(10.0, axis.powerOfTen) : 0.0;
+    const double value = shown != 0 ? shown * PowerOfTen(axis.powerOfTen) : 0.0;
     return {scene.labels.Ask(axis.request, value, FormatNumber(shown, axis.numbers)), value};
 }
 

@@ -106,8 +106,9 @@ private:
     void WriteNumber(int x, double tickValue) const {
         const PlacedXAxis& at = m_at;
         const int height = at.metrics.base.height;
-        const int distance = at.above ? height + at.FontHeights(0.3f)
-                                      : height / 2 + (m_font.escapement != 0 ? at.FontHeights(0.2f) : 0);
+        // Flat numbers hang from this distance; turned ones begin or end there.
+        const int distance = m_font.escapement == 0 ? (at.above ? height + at.FontHeights(0.3f) : height / 2)
+                                                    : height / 2 + (at.above ? 0 : at.FontHeights(0.2f));
         const AxisNumber number = LinearNumber(at.scene, at.axis, tickValue);
         const std::string text = AsWritten(at, number.text);
         const Point origin = XLabelOrigin(at.scene, m_font, text,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Numeric.h"
 #include "core/Text.h"
 
 // Steps are compared exactly throughout. One that has drifted off its series takes the "any other"
@@ -15,7 +16,7 @@ namespace {
 constexpr int kMaxFitMoves = 50;
 
 double LeadingPower(double step) {
-    return std::pow(10.0, std::floor(std::log10(step)));
+    return PowerOfTen(std::floor(std::log10(step)));
 }
 
 bool MovesInFractions(StepSeries series, double power) {
@@ -58,9 +59,8 @@ GridSteps StartSteps(double span, int maxDecades) {
         }
     }
     if (mantissa >= 750)
-        return Divided(100 * std::pow(10.0, exponent + 1), 5);
-    return Divided((std::abs(mantissa) <= std::abs(mantissa - 500) ? 100 : 500) * std::pow(10.0, exponent),
-                   5);
+        return Divided(100 * PowerOfTen(exponent + 1), 5);
+    return Divided((std::abs(mantissa) <= std::abs(mantissa - 500) ? 100 : 500) * PowerOfTen(exponent), 5);
 }
 
 GridSteps ToFractionSteps(GridSteps steps) {

@@ -17,7 +17,7 @@ constexpr int kMaxDecimals = 12;       // finer multipliers drown in the roundin
 constexpr double kRoundingSlack = 1e-14;
 
 double TimesPowerOfTen(double value, int exponent) {
-    return exponent < 0 ? value / std::pow(10.0, -exponent) : value * std::pow(10.0, exponent);
+    return exponent < 0 ? value / PowerOfTen(-exponent) : value * PowerOfTen(exponent);
 }
 
 bool IsWalkable(Interval decades) {
@@ -63,12 +63,12 @@ void LogTicks::AddDecade(int decade, bool isFirst, Interval shown) {
     if (decade > shown.max || decade + 1 < shown.min)
         return;
     const bool fine = m_detail == LogDetail::Fine;
-    const std::int64_t one = ToInt64(std::pow(10.0, m_decimals));
+    const std::int64_t one = ToInt64(PowerOfTen(m_decimals));
     const int stride = isFirst ? m_firstStride : 1;
     const std::int64_t last = fine ? 10 * one - m_firstStride : 10;
     std::int64_t first = isFirst ? 1 : 2;
     if (fine)
-        first = std::max(one, ToInt64(std::pow(10.0, shown.min - decade + m_decimals)) / stride * stride);
+        first = std::max(one, ToInt64(PowerOfTen(shown.min - decade + m_decimals)) / stride * stride);
 
     const double slack = kRoundingSlack * std::max(1, std::abs(decade));
     for (std::int64_t multiplier = first; multiplier <= last; multiplier += stride) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -57,6 +58,14 @@ constexpr int Saturate(T value) {
 // value x factor, truncated. The product is never rounded to float, so Scale(100, 0.9f) is 89.
 constexpr int Scale(int value, double factor) {
     return ToInt(value * factor);
+}
+
+// As pow(10, exponent), but a whole power gives the very double that its literal does. The run-time library
+// is a last digit off for some negative ones, and round steps and values would not stay round.
+inline double PowerOfTen(double exponent) {
+    constexpr double kLowestExact = -22;  // 10^22 is the last power that a double holds exactly
+    const bool divide = exponent < 0 && exponent >= kLowestExact && exponent == std::trunc(exponent);
+    return divide ? 1 / std::pow(10.0, -exponent) : std::pow(10.0, exponent);
 }
 
 constexpr int SatAdd(int a, int b) {

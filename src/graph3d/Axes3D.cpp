@@ -135,7 +135,7 @@ private:
 
     std::string Number(double value) const {
         const int power = m_settings.powerOfTen;
-        const double unit = std::pow(10.0, power);
+        const double unit = PowerOfTen(power);
         const double divisor =
             m_chart.text.scaleDataByPowerOfTen ? 1 : unit;  // rescaled data are divided already
         const double step = m_graph.scales[m_axis].steps.MajorUnits();

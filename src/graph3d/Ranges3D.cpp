@@ -80,7 +80,7 @@ void ChoosePowerOfTen(Axis3D& axis, NCFloatArray& floats, Interval& extent, bool
         axis.settings.powerOfTen = power;
         return;
     }
-    const double factor = std::pow(10.0, -power);
+    const double factor = PowerOfTen(-power);
     if (axis.useDoubles)
         ScaleData(axis.doubles, axis.nullValue, factor);
     else

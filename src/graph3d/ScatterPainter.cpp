@@ -2,7 +2,6 @@
 #include "graph3d/ScatterPainter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -255,7 +254,7 @@ private:
 
     std::string ValueText(WorldAxis axis, int point) const {
         const int power = m_chart.text.scaleDataByPowerOfTen ? 0 : m_graph.axes[axis].settings.powerOfTen;
-        const double value = m_data[axis].At(m_subset, point) / std::pow(10.0, power);
+        const double value = m_data[axis].At(m_subset, point) / PowerOfTen(power);
         return LocalizeDecimalPoint(FormatFixed(value, m_chart.look.working.dataPrecision), m_chart.intl);
     }
 

@@ -1,8 +1,6 @@
 // Writes the labels of data points.
 #include "plot/DataLabels.h"
 
-#include <cmath>
-
 #include "chart/Fonts.h"
 #include "core/DateText.h"
 #include "core/Text.h"
@@ -61,7 +59,7 @@ std::string DataLabels::TextOf(const PlottedSubset& subset, const PlotPoint& poi
 std::string DataLabels::NumberText(double value, const AxisSettings& axis, const AxisRange& range) const {
     const ChartState& chart = m_job.chart;
     if (chart.text.scaleDataByPowerOfTen == 0 && !range.log) {
-        value *= std::pow(10.0, -static_cast<double>(axis.powerOfTen));
+        value *= PowerOfTen(-static_cast<double>(axis.powerOfTen));
     }
     return LocalizeDecimalPoint(FormatFixed(value, chart.look.working.dataPrecision, kMaxNumberLength),
                                 chart.intl);

@@ -138,7 +138,7 @@ void Mirror(const ChartState& chart, AxisSettings& axis, Extent& extent, const A
 
 void NoteWidestValue(const ChartState& chart, WidestValue& widest, double value, int powerOfTen) {
     constexpr int kDecimals = 3;
-    const double shown = chart.text.scaleDataByPowerOfTen ? value : value / std::pow(10.0, powerOfTen);
+    const double shown = chart.text.scaleDataByPowerOfTen ? value : value / PowerOfTen(powerOfTen);
     const int length = Saturate(FormatFixed(shown, kDecimals).size());
     if (length > widest.length) {
         widest = {length, value, powerOfTen};

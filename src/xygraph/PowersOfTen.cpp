@@ -56,7 +56,7 @@ double ChoosePowerOfTen(const ChartState& chart, const XyState& xy, AxisSettings
     }
 
     const int power = automatic && PowersAllowed(chart, xy) ? PowerOfTenFor(range.max) : 0;
-    const double factor = std::pow(10.0, -power);
+    const double factor = PowerOfTen(-power);
     const auto dataFactor = static_cast<float>(factor);
     const bool scalesNow =
         power != 0 && rescales && axis.manualControl == QGSC_NONE && std::isnormal(dataFactor);

@@ -1,0 +1,207 @@
+// How the graph area is shared out: rooms, axis regions, point labels and the data table.
+#include "axes/AxisFixture.h"
+
+namespace qg::test {
+namespace {
+
+using GraphLayout = AxisTest;
+
+int Height(const RECT& rect) {
+    return rect.bottom - rect.top;
+}
+
+// A table annotation of one cell.
+void AddTable(Chart& chart, int index, int location, int pass, const char* text) {
+    chart.Set({{QGP_nWORKINGTABLE, index}, {QGP_nTAROWS, 1}, {QGP_nTACOLUMNS, 1}, {QGP_nTASHOW, 1}});
+    chart.Set({{QGP_nTALOCATION, location}, {QGP_nTADRAWPASS, pass}});
+    QGvsetcellEx(chart, QGP_szaTATEXT, 0, 0, const_cast<char*>(text));
+}
+
+TEST_F(GraphLayout, SeparatedRegionsGiveUpEqualPartsForTheirGaps) {
+    graph.Ramps(3, 3)
+        .SetInts(QGP_naMULTIAXESSUBSETS, {1, 1, 1})
+        .SetFloats(QGP_faMULTIAXESPROPORTIONS, {0.5f, 0.25f, 0.25f});
+    graph.Set(QGP_nMULTIAXISSTYLE, QGMA_SEPARATED);
+    const int fontHeight = TextOf(graph.Drawn(), "2").font.lfHeight;
+    const RECT box = graph.Graph();
+    EXPECT_NEAR(graph.Region(0).top, box.top, kNear);
+    EXPECT_NEAR(graph.Region(2).bottom, box.bottom, kNear);
+    EXPECT_NEAR(graph.Region(1).top - graph.Region(0).bottom, fontHeight, kNear);
+    EXPECT_NEAR(Height(graph.Region(0)), Height(box) / 2 - fontHeight * 2 / 3, kNear);
+}
+
+TEST_F(GraphLayout, OverlappingAxesShareARegionAndStandSideBySide) {
+    graph.Ramps(3, 3).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1, 1});
+    graph.RangeY(0, 7).StepsY(7, 1).Set(QGP_nWORKINGAXIS, 1);
+    graph.RangeY(0, 9).StepsY(9, 1);
+    // The second list leaves the last axis out, which makes it a group of its own.
+    for (const std::vector<int>& groups : {std::vector{2, 1}, std::vector{2}}) {
+        graph.SetInts(QGP_naEXTRALEGENDSUBSETS, groups);
+        const Drawing drawing = graph.Drawn();
+        EXPECT_EQ(graph.Region(0).bottom, graph.Region(1).bottom);
+        EXPECT_NEAR(graph.Region(2).top, graph.Region(0).bottom, kNear);
+        EXPECT_GT(Height(graph.Region(2)), 1000);
+        EXPECT_LT(TextOf(drawing, "9").position.x, TextOf(drawing, "7").position.x - 200);
+        EXPECT_GT(TextOf(drawing, "9").position.x, 100);
+    }
+}
+
+TEST_F(GraphLayout, TheGraphTakesTheAspectAskedFor) {
+    for (const float aspect : {0.5f, 2.0f}) {
+        ASSERT_TRUE(graph.SetFloat(QGP_fGRAPHASPECT, aspect).Build());
+        const RECT box = graph.Graph();
+        EXPECT_NEAR(Height(box), aspect * (box.right - box.left), 3 * kNear);
+    }
+}
+
+TEST_F(GraphLayout, AnnotationRoomSurvivesWiderNumbers) {
+    graph.Set(QGP_nSHOWYAXISANNOTATIONS, 1).SetText(QGP_szYANNOTATIONROOMLEFT, std::string(12, 'W'));
+    ASSERT_TRUE(graph.Build());
+    const int left = graph.Graph().left;
+    EXPECT_GT(left, 600);
+    ASSERT_TRUE(graph.SetText(QGP_szYNUMBERTEXT, "||mm").Build());
+    EXPECT_EQ(graph.Graph().left, left);
+}
+
+TEST_F(GraphLayout, AnImageThatDidNotFitDoesNotSpoilTheNext) {
+    graph.Ramps(3, 3).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1, 1});
+    AddTable(graph, 0, QGTL_INSIDEAXIS + 2, 0, "too tall");
+    graph.Set(QGP_nTAROWS, 200);
+    EXPECT_TRUE(graph.Drawn().texts.empty());
+    graph.SetInts(QGP_naMULTIAXESSUBSETS, {3});
+    EXPECT_FALSE(graph.Texts(kYColor).empty());
+}
+
+TEST_F(GraphLayout, FixedFontsGiveWayOnATinyImage) {
+    ASSERT_TRUE(graph.Set(QGP_nFIXEDFONTS, 1).Build(60, 40));
+    const DrawnText label = TextOf(ReadDrawing(graph), "2");
+    EXPECT_LT(label.font.lfHeight, 500);
+    EXPECT_LT(label.position.y, 5000);
+}
+
+TEST_F(GraphLayout, SwappedXAxesTakeTheirRoomsAlong) {
+    scientific.RangeX(0, 7).StepsX(7, 1).SetText(QGP_szXAXISLABEL, "Title").Set(QGP_nSWAPXAXES, 1);
+    const Drawing drawing = scientific.Drawn();
+    const DrawnText number = TextOf(drawing, "7");
+    EXPECT_LT(number.position.y + number.font.lfHeight, scientific.Graph().top);
+    EXPECT_LT(TextOf(drawing, "Title").position.y, number.position.y + number.font.lfHeight / 4);
+    EXPECT_GT(scientific.Graph().bottom, 4900);
+}
+
+TEST_F(GraphLayout, TablesBesideAnAxisShareOrStackTheirBands) {
+    ASSERT_TRUE(graph.Build());
+    const RECT whole = graph.Region(0);
+    AddTable(graph, 0, QGTL_INSIDEAXIS, 5, "left");
+    AddTable(graph, 1, QGTL_INSIDEAXIS, 7, "right");
+    AddTable(graph, 2, QGTL_INSIDEAXIS, 105, "stacked");
+    AddTable(graph, 3, QGTL_OVERLAPAXIS, 2, "over");
+    const Drawing drawing = graph.Drawn();
+    const POINT left = TextOf(drawing, "left").position;
+    EXPECT_EQ(TextOf(drawing, "right").position.y, left.y);
+    EXPECT_GT(TextOf(drawing, "right").position.x, 4000);
+    EXPECT_LT(TextOf(drawing, "stacked").position.y, left.y);
+    EXPECT_GT(TextOf(drawing, "stacked").position.y, graph.Region(0).bottom);
+    EXPECT_GT(TextOf(drawing, "over").position.y, whole.top);
+    EXPECT_EQ(graph.Region(0).top, whole.top);
+}
+
+TEST_F(GraphLayout, ManyPointsAreLabelledAtAStep) {
+    EXPECT_EQ(graph.Ramps(1, 24).Texts(kXColor).size(), 24u);
+    EXPECT_EQ(graph.Ramps(1, 100).Texts(kXColor),
+              (Strings{"9", "18", "27", "36", "45", "54", "63", "72", "81", "90", "99"}));
+    const RECT box = graph.Graph();
+    EXPECT_NEAR(TextOf(graph.Drawn(), "45").position.x, box.left + (box.right - box.left) * 0.445, kNear);
+
+    graph.SetInts(QGP_naPOINTLABELSTEPS, {0, 1, 2, 5, 10});
+    EXPECT_EQ(graph.Texts(kXColor).front(), "10");
+    graph.Set({{QGP_nPOINTSTOGRAPH, 30}, {QGP_nFIRSTPOINT, 8}}).SetInts(QGP_naPOINTLABELSTEPS, {5});
+    EXPECT_EQ(graph.Texts(kXColor), (Strings{"10", "15", "20", "25", "30", "35"}));
+
+    graph.Set({{QGP_nPOINTSTOGRAPH, 0}, {QGP_nFIRSTPOINT, 1}});
+    EXPECT_EQ(graph.Ramps(1, 3).Texts(kXColor), (Strings{"1", "2", "3"}));
+}
+
+TEST_F(GraphLayout, AnImpossibleLabelCountLabelsEveryPoint) {
+    for (const int target : {-1, -2, 1000}) {
+        graph.Ramps(1, 30).Set(QGP_nPOINTLABELTARGET, target);
+        EXPECT_EQ(graph.Texts(kXColor).size(), 30u) << target;
+    }
+}
+
+TEST_F(GraphLayout, LongLabelsTurnUnlessTheyMustStayFlat) {
+    graph.Ramps(1, 20).SetLabels(QGP_szaPOINTLABELS, Strings(20, "Northern region"));
+    const std::pair<int, int> escapements[] = {{QGLO_AUTO, 2700}, {QGLO_SLANTED, 3250}, {QGLO_HORIZONTAL, 0}};
+    for (const auto& [orientation, escapement] : escapements) {
+        graph.Set(QGP_nPOINTLABELORIENTATION, orientation);
+        const DrawnText label = TextOf(graph.Drawn(), "Northern region");
+        EXPECT_EQ(label.font.lfEscapement, escapement);
+        EXPECT_EQ(label.font.lfHeight < 60, orientation == QGLO_HORIZONTAL);
+        EXPECT_EQ(graph.Graph().bottom > 4500, orientation == QGLO_HORIZONTAL);
+    }
+}
+
+TEST_F(GraphLayout, TheTableHasARowPerSubsetUnderThePoints) {
+    graph.SetData({{1500, 0, 3.25f}, {4, 5, 6}}).SetLabels(QGP_szaSUBSETLABELS, {"first", "second"});
+    graph.SetLabels(QGP_szaPOINTLABELS, {"a", "b", "c"}).SetText(QGP_szXAXISLABEL, std::string(17, 'i'));
+    graph.Set({{QGP_nGRAPHTABLEMODE, QGGT_BOTH},
+               {QGP_nDATAPRECISION, 2},
+               {QGP_dwTABLEFORECOLOR, kTopXColor},
+               {QGP_nSHOWLEGEND, 0}});
+    EXPECT_EQ(graph.Texts(kTopXColor), (Strings{"1500.00", "3.25", "4.00", "5.00", "6.00"}));
+    const Drawing drawing = graph.Drawn();
+    const POINT cell = TextOf(drawing, "6.00").position;
+    EXPECT_EQ(cell.x, TextOf(drawing, "c").position.x);
+    EXPECT_EQ(cell.y, TextOf(drawing, "second").position.y);
+    EXPECT_LT(TextOf(drawing, std::string(17, 'i')).position.y, cell.y)
+        << "a short title stands in the corner";
+
+    graph.SetText(QGP_szXAXISLABEL, std::string(18, 'i'))
+        .Set(QGP_nTABLEPOWEROFTEN, 1)
+        .SetText(QGP_szYNUMBERTEXT, "$|,|!");
+    const Drawing dressed = graph.Drawn();
+    EXPECT_GT(TextOf(dressed, std::string(18, 'i')).position.y, TextOf(dressed, "$6.00!").position.y);
+    EXPECT_TRUE(dressed.Shows("$1,500.00!"));
+
+    const int height = TextOf(dressed, "$6.00!").font.lfHeight;
+    graph.SetText(QGP_szLARGESTTABLEVALUE, "1e300");
+    EXPECT_LT(TextOf(graph.Drawn(), "$6.00!").font.lfHeight, height);
+}
+
+TEST_F(GraphLayout, APercentTableShowsSharesAndALoneTableMayFillTheImage) {
+    graph.SetData({{1, 3}, {3, 1}})
+        .Set({{QGP_nSTACKEDLATERPASS, 0}, {QGP_nPLOTTINGMETHOD, QGPM_BARSTACKEDPERCENT}});
+    graph.Set(
+        {{QGP_nGRAPHTABLEMODE, QGGT_BOTH}, {QGP_nDATAPRECISION, 0}, {QGP_dwTABLEFORECOLOR, kTopXColor}});
+    EXPECT_EQ(graph.Texts(kTopXColor), (Strings{"25%", "75%", "75%", "25%"}));
+    EXPECT_TRUE(graph.Drawn().Shows("Percent of 100"));
+
+    graph.Ramps(120, 2).Set({{QGP_nPLOTTINGMETHOD, QGPM_LINE}, {QGP_nGRAPHTABLEMODE, QGGT_TABLE}});
+    EXPECT_EQ(graph.Texts(kTopXColor).size(), 240u);
+    EXPECT_LT(TextOf(graph.Drawn(), "Subset 120").position.y, 5000);
+}
+
+TEST_F(GraphLayout, AHistogramIsLabelledAtTheBoundariesOfItsBins) {
+    graph.Ramps(1, 15).Set(
+        {{QGP_nALLOWHISTOGRAM, 1}, {QGP_nPLOTTINGMETHOD, QGPM_HISTOGRAM}, {QGP_nDATAPRECISION, 0}});
+    EXPECT_EQ(graph.Texts(kXColor), (Strings{"1", "3", "5", "7", "9", "11", "13", "15"}));
+    EXPECT_TRUE(graph.Drawn().Shows("15 Occurences"));
+}
+
+TEST_F(GraphLayout, HorizontalBarsPutThePointsDownTheSideAndDropTheTable) {
+    graph.RangeY(0, 100).StepsY(50, 10).SetLabels(QGP_szaPOINTLABELS, {"a", "b", "c"});
+    graph.Set({{QGP_nALLOWHORIZONTALBAR, 1},
+               {QGP_nPLOTTINGMETHOD, QGPM_HORIZONTALBAR},
+               {QGP_nGRAPHTABLEMODE, QGGT_BOTH}});
+    EXPECT_EQ(graph.Texts(kXColor), (Strings{"a", "b", "c"}));
+    const Drawing drawing = graph.Drawn();
+    const RECT box = graph.Graph();
+    const DrawnText middle = TextOf(drawing, "b");
+    EXPECT_LT(middle.position.x, box.left);
+    EXPECT_NEAR(middle.position.y + middle.font.lfHeight / 2, (box.top + box.bottom) / 2, kNear);
+    EXPECT_NEAR(TextOf(drawing, "50").position.x, (box.left + box.right) / 2, kNear);
+    EXPECT_LT(TextOf(drawing, "50").position.y, box.top);
+    EXPECT_GT(box.bottom, 4800);
+}
+
+}  // namespace
+}  // namespace qg::test

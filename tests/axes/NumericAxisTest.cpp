@@ -1,0 +1,260 @@
+// Linear and logarithmic axes: their numbers, grid lines and titles, and the host's say in them.
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <set>
+
+#include "axes/AxisFixture.h"
+
+namespace qg::test {
+namespace {
+
+using NumericAxis = AxisTest;
+
+// The straight lines of the grid's colour that are longer than a tick.
+std::vector<RECT> GridLines(const Drawing& drawing, bool vertical) {
+    constexpr int kLongerThanATick = 400;
+    std::vector<RECT> lines;
+    for (const DrawnShape& shape : drawing.Stroked(ShapeKind::Polyline, kGridColor)) {
+        const POINT from = shape.points.front();
+        const POINT to = shape.points.back();
+        const RECT line{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                        std::max(from.y, to.y)};
+        if ((vertical ? line.bottom - line.top : line.right - line.left) > kLongerThanATick &&
+            shape.points.size() <= 3)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(NumericAxis, NumbersAndGridLinesStandAtTheirValues) {
+    for (const int inFront : {0, 1}) {
+        scientific.RangeY(0, 100).StepsY(25, 5).RangeX(0.5, 4.5).StepsX(2, 1).Set(QGP_nGRIDINFRONT, inFront);
+        EXPECT_EQ(scientific.Texts(kYColor), (Strings{"0", "25", "50", "75", "100"}));
+        EXPECT_EQ(scientific.Texts(kXColor), (Strings{"2", "4"}));
+
+        const Drawing drawing = scientific.Drawn();
+        const RECT box = scientific.Graph();
+        const std::vector<RECT> across = GridLines(drawing, false);
+        ASSERT_EQ(across.size(), 3u) << "none on the frame";
+        EXPECT_NEAR(across[0].top, box.bottom - (box.bottom - box.top) / 4, kNear);
+        const DrawnText number = TextOf(drawing, "25");
+        EXPECT_NEAR(number.position.y + number.font.lfHeight / 2, across[0].top, 1);
+        EXPECT_LT(number.position.x, box.left);
+        EXPECT_NEAR(TextOf(drawing, "2").position.x, box.left + (box.right - box.left) * 3 / 8, kNear);
+        EXPECT_EQ(GridLines(drawing, true).size(), 2u);
+    }
+}
+
+TEST_F(NumericAxis, StyleAndGridSwitchesChooseWhatIsDrawn) {
+    const struct {
+        int style, gridLines, extendTicks;
+        size_t numbers, lines;
+        bool title;
+    } cases[] = {{QGAS_ALL, QGGL_XAXIS, 1, 3, 0, true},  {QGAS_ALL, QGGL_YAXIS, 1, 3, 3, true},
+                 {QGAS_TITLE, QGGL_BOTH, 0, 0, 1, true}, {QGAS_NUMBERS, QGGL_BOTH, 0, 3, 1, false},
+                 {QGAS_GRID, QGGL_BOTH, 0, 0, 1, false}, {QGAS_TITLEONLY, QGGL_BOTH, 0, 0, 0, true},
+                 {QGAS_NONE, QGGL_BOTH, 0, 0, 0, false}, {QGAS_NUMBERSONLY, QGGL_BOTH, 0, 3, 0, true}};
+    graph.RangeY(0, 100).StepsY(50, 25).SetText(QGP_szYAXISLABEL, "Title");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.style);
+        graph.Set({{QGP_nSHOWYAXIS, row.style},
+                   {QGP_nGRIDLINECONTROL, row.gridLines},
+                   {QGP_nEXTENDYTICKS, row.extendTicks}});
+        EXPECT_EQ(graph.Texts(kYColor).size(), row.numbers + row.title);
+        EXPECT_EQ(graph.Drawn().Shows("Title"), row.title);
+        EXPECT_EQ(GridLines(graph.Drawn(), false).size(), row.lines);
+    }
+}
+
+TEST_F(NumericAxis, AutomaticStepsAreReadThroughTheManualOnes) {
+    ASSERT_TRUE(scientific.RangeY(0, 1).RangeX(0, 2000).Build());
+    EXPECT_DOUBLE_EQ(scientific.GetDouble(QGP_dMANUALYAXISTICK), 0.1);
+    EXPECT_DOUBLE_EQ(scientific.GetDouble(QGP_dMANUALYAXISLINE), 0.02);
+    EXPECT_DOUBLE_EQ(scientific.GetDouble(QGP_dMANUALXAXISTICK), 250) << "100 would put the ticks too close";
+    EXPECT_EQ(scientific.Texts(kYColor).front(), "0.0");
+}
+
+TEST_F(NumericAxis, NumbersWearTheHostsDress) {
+    graph.RangeY(0, 4000).StepsY(2000, 500).SetText(QGP_szYNUMBERTEXT, "$|,.0|%s");
+    EXPECT_EQ(graph.Texts(kYColor), (Strings{"$0.0%s", "$2,000.0%s", "$4,000.0%s"}));
+    graph.SetText(QGP_szYNUMBERTEXT, '|' + std::string(35, '0') + '|');
+    EXPECT_EQ(graph.Texts(kYColor).front(), "0.000000000");
+    graph.SetText(QGP_szYNUMBERTEXT, "").Set({{QGP_nMANUALYPOWEROFTEN, 3}, {QGP_nNEGATEYNUMBERS, 1}});
+    EXPECT_EQ(graph.Texts(kYColor), (Strings{"0", "-2K", "-4K"}));
+
+    scientific.RangeY(1, 1.3).StepsY(0.1, 0.1).Set(QGP_nDECADEGRIDY, 1);
+    EXPECT_EQ(scientific.Texts(kYColor), (Strings{"1", "1 1/8", "1 1/4"}));
+    scientific.RangeX(0, 1500).StepsX(1250, 250).Set(
+        {{QGP_nSTATIONNUMBERS, 1}, {QGP_nPOINTLABELORIENTATIONALT, 1}});
+    EXPECT_EQ(scientific.Texts(kXColor), (Strings{"0+00", "12+50"}));
+}
+
+TEST_F(NumericAxis, AScalePercentNumbersOnlyThePartWithData) {
+    graph.RangeY(10, 90).StepsY(40, 20).Set({{QGP_nYSCALEPERCENT, 25}, {QGP_nNEGATEYNUMBERS, 1}});
+    EXPECT_EQ(graph.Texts(kYColor), (Strings{"-40", "-80"}));
+}
+
+TEST_F(NumericAxis, LogarithmicAxesCountDecades) {
+    scientific.RangeY(0.5, 1000).RangeX(2, 50);
+    scientific.Set(
+        {{QGP_nYAXISSCALECONTROL, QGAC_LOG}, {QGP_nXAXISSCALECONTROL, QGAC_LOG}, {QGP_nLOGOPTION, 0}});
+    EXPECT_EQ(scientific.Texts(kYColor), (Strings{"1", "10", "100", "1000"}));
+    EXPECT_EQ(scientific.Texts(kXColor), (Strings{"2", "4", "6", "8", "10", "20", "40"}));
+    EXPECT_EQ(GridLines(scientific.Drawn(), false).size(), 6u + 3 * 9);
+    const RECT box = scientific.Graph();
+    EXPECT_NEAR(TextOf(scientific.Drawn(), "20").position.x,
+                box.left + (box.right - box.left) / std::log10(25), kNear);
+
+    // At the left edge the pieces are written from right to left.
+    scientific.RangeY(1, 100)
+        .Set({{QGP_nLOGOPTION, 1}, {QGP_nMINLOGLABELSPACING, 2}})
+        .SetText(QGP_szYNUMBERTEXT, "<||>");
+    EXPECT_EQ(scientific.Texts(kYColor), (Strings{">", "0", "<10", ">", "1", "<10", ">", "2", "<10"}));
+    EXPECT_EQ(GridLines(scientific.Drawn(), false).size(), 3u);
+}
+
+TEST_F(NumericAxis, TheHostIsOfferedEveryNumberUnderItsAxisOwnName) {
+    scientific.RangeY(0, 4000).StepsY(2000, 1000).RangeX(1, 3).StepsX(2, 1);
+    scientific.Set({{QGP_nMANUALYPOWEROFTEN, 3},
+                    {QGP_nSWAPYAXES, 1},
+                    {QGP_nCUSTOMGRIDNUMBERS, 1},
+                    {QGP_nCUSTOMGRIDNUMBERSX, 1}});
+    std::set<std::tuple<int, double, std::string>> offers;
+    host.onNotification = [&](const Notification& note) {
+        if (note.code != QGWN_CUSTOMAXISLABEL)
+            return;
+        auto label = scientific.GetValue<CustomAxisLabel>(QGP_naCUSTOMAXISLABEL);
+        offers.emplace(label.axisKind, label.value, label.text);
+        if (label.value >= 2000)
+            std::strcpy(label.text, std::string(label.value == 2000 ? 45 : 46, 'i').c_str());
+        QGvset(scientific, QGP_naCUSTOMAXISLABEL, &label, 1);
+    };
+    EXPECT_EQ(scientific.Texts(kYColor), (Strings{"0", std::string(45, 'i'), "4K"}));
+    EXPECT_EQ(
+        offers,
+        (decltype(offers){
+            {QGAK_LEFTY, 0, "0"}, {QGAK_LEFTY, 2000, "2K"}, {QGAK_LEFTY, 4000, "4K"}, {QGAK_X, 2, "2"}}));
+    const RECT box = scientific.Graph();
+    EXPECT_GT(TextOf(scientific.Drawn(), "4K").position.x, box.right);
+    EXPECT_LT(box.right, 4200) << "the answer was measured too";
+}
+
+TEST_F(NumericAxis, TheHostMayRemakeTheChartWhileItIsAsked) {
+    for (int moment = 1; moment < 120; moment += 7) {
+        scientific.Ramps(3, 5)
+            .SetInts(QGP_naMULTIAXESSUBSETS, {1, 1, 1})
+            .Set({{QGP_nCUSTOMGRIDNUMBERS, 1}, {QGP_nCUSTOMGRIDNUMBERSX, 1}});
+        int asked = 0;
+        host.onNotification = [&](const Notification& note) {
+            if (note.code == QGWN_CUSTOMAXISLABEL && ++asked == moment) {
+                QGreset(scientific);
+                QGreinitialize(scientific);
+                EXPECT_FALSE(QGresetimage(scientific, 0, 0));
+            }
+        };
+        scientific.Build();
+    }
+    host.onNotification = nullptr;
+    EXPECT_FALSE(scientific.Drawn().texts.empty());
+}
+
+TEST_F(NumericAxis, ExtraAxesStackUnderTheGraph) {
+    constexpr COLORREF kExtraColor = 0x00F100;
+    scientific.SetText(QGP_szXAXISLABEL, "Main");
+    ASSERT_TRUE(scientific.Build());
+    const int bottomBefore = scientific.Graph().bottom;
+
+    ExtraAxisRecord axis{sizeof axis, 0, 500, {}, 250, 50, "||m", QGAS_ALL, 0, 0, 0, kExtraColor};
+    std::memset(axis.title, 'i', sizeof axis.title);  // without a terminator
+    QGvset(scientific, QGP_naEXTRAXAXIS, &axis, 1);
+    const std::string title(sizeof axis.title, 'i');
+    Strings texts = scientific.Texts(kExtraColor);
+    EXPECT_EQ(texts, (Strings{"0m", "250m", "500m", title}));
+    EXPECT_LT(scientific.Graph().bottom, bottomBefore);
+    EXPECT_GT(TextOf(scientific.Drawn(), "250m").position.y, TextOf(scientific.Drawn(), "Main").position.y);
+
+    axis.max = 0;
+    for (axis.log = 0; axis.log <= 1; ++axis.log) {
+        QGvset(scientific, QGP_naEXTRAXAXIS, &axis, 1);
+        EXPECT_EQ(scientific.Texts(kExtraColor), Strings{title});
+    }
+}
+
+TEST_F(NumericAxis, VerticalLinesLeaveOutTheGapsBetweenSeparatedAxes) {
+    graph.Ramps(3, 1).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1, 1}).Set(QGP_nMULTIAXISSTYLE, QGMA_SEPARATED);
+    const std::vector<RECT> pieces = GridLines(graph.Drawn(), true);
+    ASSERT_EQ(pieces.size(), 3u);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(pieces[axis].top, graph.Region(axis).top, kNear);
+        EXPECT_NEAR(pieces[axis].bottom, graph.Region(axis).bottom, kNear);
+    }
+}
+
+TEST_F(NumericAxis, CollidingNumbersOfStackedAxesMoveIntoTheirRegions) {
+    graph.Ramps(2, 3).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1});
+    graph.RangeY(-7, 7).StepsY(7, 1).Set(QGP_nWORKINGAXIS, 1);
+    graph.RangeY(-9, 9).StepsY(9, 1);
+    const Drawing drawing = graph.Drawn();
+    const DrawnText upper = TextOf(drawing, "-7");
+    const int height = upper.font.lfHeight;
+    const int border = graph.Region(0).bottom;
+    EXPECT_NEAR(upper.position.y, border - 0.85 * height, kNear);
+    EXPECT_NEAR(TextOf(drawing, "9").position.y, border - 0.15 * height, kNear);
+}
+
+TEST_F(NumericAxis, LimitRegionsReachFromTheLimitToTheEdge) {
+    graph.RangeY(0, 100)
+        .Set(QGP_nLIMITREGIONS, QGLR_UPPER)
+        .SetDouble(QGP_dUPPERLIMIT, 75)
+        .SetDouble(QGP_dLOWERLIMIT, 25);
+    const Drawing drawing = graph.Drawn();
+    const RECT box = graph.Graph();
+    const DrawnText label = TextOf(drawing, "Upper");
+    EXPECT_NEAR(label.position.y + 1.1 * label.font.lfHeight, box.top + (box.bottom - box.top) / 4, kNear);
+    EXPECT_FALSE(drawing.Shows("Lower"));
+}
+
+TEST_F(NumericAxis, YTitlesShareTheSizeThatFitsTheLongest) {
+    graph.Ramps(2, 3)
+        .Set(QGP_nRYAXISCOMPARISONSUBSETS, 1)
+        .SetText(QGP_szYAXISLABEL, "Left|6")
+        .SetText(QGP_szRYAXISLABEL, "Right");
+    const Drawing drawing = graph.Drawn();
+    const LOGFONTA full = TextOf(drawing, "Left").font;
+    EXPECT_EQ(full.lfEscapement, 900);
+    EXPECT_EQ(TextOf(drawing, "Right").font.lfEscapement, 2700);
+    EXPECT_EQ(std::ranges::count(drawing.shapes, kYColor,
+                                 [](const DrawnShape& shape) { return shape.pen.lopnColor; }),
+              1);
+
+    graph.SetText(QGP_szRYAXISLABEL, std::string(47, 'W'))
+        .SetFloat(QGP_fAXISTITLESCALE, 2)
+        .Set(QGP_nSWAPYAXES, 1);
+    const DrawnText shrunk = TextOf(graph.Drawn(), "Left");
+    EXPECT_LT(shrunk.font.lfHeight, 1.8 * full.lfHeight);
+    EXPECT_EQ(shrunk.font.lfEscapement, 2700);
+    EXPECT_GT(shrunk.position.x, graph.Graph().right);
+}
+
+TEST_F(NumericAxis, ATitleAmongTurnedNumbersTakesThePlaceOfTheTopOnes) {
+    graph.RangeY(0, 100).StepsY(50, 10).SetText(QGP_szYAXISLABEL, "Title");
+    graph.Set({{QGP_nROTATEDYAXISNUMBERS, 1}, {QGP_nYTITLESWITHNUMBERS, 1}, {QGP_nSHOWYAXIS, QGAS_NUMBERS}});
+    EXPECT_EQ(graph.Texts(kYColor), (Strings{"0", "50", "Title"}));
+    const Drawing drawing = graph.Drawn();
+    EXPECT_NEAR(TextOf(drawing, "Title").position.x, TextOf(drawing, "50").position.x, 2 * kNear);
+}
+
+TEST_F(NumericAxis, AnyStepOrPowerEndsInABoundedImage) {
+    for (const double step : {0.0, -1.0, 1e-4, 1e-300, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
+        scientific.RangeY(0, 100).StepsY(step, step).RangeX(0, 100).StepsX(step, step);
+        EXPECT_LT(scientific.Drawn().texts.size(), 11000u) << step;
+    }
+    scientific.Set({{QGP_nMANUALYAXISGRID, 0}, {QGP_nMANUALXAXISGRID, 0}});
+    for (const int power : {std::numeric_limits<int>::min(), 400, std::numeric_limits<int>::max()})
+        EXPECT_TRUE(
+            scientific.Set({{QGP_nMANUALYPOWEROFTEN, power}, {QGP_nMANUALXPOWEROFTEN, power}}).Build());
+}
+
+}  // namespace
+}  // namespace qg::test
