@@ -138,6 +138,7 @@ void CalcGridSpacing(const ChartState& chart, XyState& xy, int slot, YSide side)
     request.series = axis.fractionalNumbers == 1 ? StepSeries::Fractions : StepSeries::Decimal;
     request.shownFactor = ShownUnitOf(chart, xy, xy.AxisAt(slot), side).factor;
     ChooseSteps(chart, xy, xy.layout.slots[slot][side], request);
+    Publish(xy.y[xy.AxisAt(slot)][side], xy.ranges.y[slot][side], xy.layout.slots[slot][side]);
 }
 
 void CalcXGridSpacing(const ChartState& chart, XyState& xy, XSide side) {
@@ -163,13 +164,9 @@ void CalcAllGridSpacing(const ChartState& chart, XyState& xy) {
 
     for (int slot = 0; slot < xy.graphed.Slots(); ++slot) {
         for (const YSide side : kYSides) {
-            AxisScale& scale = xy.layout.slots[slot][side];
-            const AxisRange& range = xy.ranges.y[slot][side];
-            scale.fractionChars = 0;
-            if (!HasYAxis(xy, slot, side) || CountsExponents(xy, range))
-                continue;
-            CalcGridSpacing(chart, xy, slot, side);
-            Publish(xy.y[xy.AxisAt(slot)][side], range, scale);
+            xy.layout.slots[slot][side].fractionChars = 0;
+            if (HasYAxis(xy, slot, side) && !CountsExponents(xy, xy.ranges.y[slot][side]))
+                CalcGridSpacing(chart, xy, slot, side);
         }
     }
 }

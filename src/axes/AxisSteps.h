@@ -7,9 +7,8 @@
 namespace qg {
 
 // Each needs the axis's range and its `unitsPerValue`; a Y axis also needs the height of its slot.
+// Both tell the host the automatic steps, through the properties of the manual ones.
 void CalcGridSpacing(const ChartState& chart, XyState& xy, int slot, YSide side);
-
-// Also tells the host the automatic steps, through the properties of the manual ones.
 void CalcXGridSpacing(const ChartState& chart, XyState& xy, XSide side);
 
 // The same for every axis in use, and for the contour levels.

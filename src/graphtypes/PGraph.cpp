@@ -44,6 +44,16 @@ std::string ValueText(const ChartState& chart, const TextExportOptions& options,
 
 }  // namespace
 
+// A wide range never turns logarithmic by itself.
+bool PGraph::Reinitialize() {
+    for (AxisSettings* axis : {&Xy().x.bottom, &Xy().y[0].left}) {
+        if (axis->scaleControl == QGAC_AUTO) {
+            axis->scaleControl = QGAC_LINEAR;
+        }
+    }
+    return XyChart::Reinitialize();
+}
+
 bool PGraph::Compose(const AxisScene& scene) {
     return DrawPolarImage(scene);
 }

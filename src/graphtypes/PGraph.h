@@ -9,6 +9,7 @@ class PGraph final : public XyChart {
 public:
     PGraph() : XyChart(QGO_PGRAPH) {}
 
+    bool Reinitialize() override;
     TextExportTypes ExportTypes() const override;
 
 private:

@@ -197,12 +197,17 @@ private:
     std::optional<AppendedPoints> m_appended;
 };
 
+// A polar graph has a circle for its first axis only.
+int PaintedSlots(const ChartState& chart, const XyState& xy) {
+    return chart.objectType == QGO_PGRAPH ? std::min(xy.graphed.Slots(), 1) : xy.graphed.Slots();
+}
+
 }  // namespace
 
 void PaintData(const ChartState& chart, XyState& xy, Canvas& canvas) {
     const bool clips = chart.objectType != QGO_PGRAPH;
     SortByDrawPriority(xy);
-    for (int slot = 0; slot < xy.graphed.Slots(); ++slot) {
+    for (int slot = 0; slot < PaintedSlots(chart, xy); ++slot) {
         if (clips) {
             Rect box = xy.layout.slots[static_cast<std::size_t>(slot)].region;
             box.bottom = SatAdd(box.bottom, chart.layout.baseFont.height / kClipOverhangDivisor);
@@ -220,7 +225,7 @@ void PaintAppendedPoints(const ChartState& chart, XyState& xy, Canvas& canvas, i
     if (appended.end <= appended.first) {
         return;
     }
-    for (int slot = 0; slot < xy.graphed.Slots(); ++slot) {
+    for (int slot = 0; slot < PaintedSlots(chart, xy); ++slot) {
         AxisDispatcher(chart, xy, canvas, slot, appended).Paint();
     }
 }

@@ -189,17 +189,20 @@ bool SetupAxisRanges(ChartState& chart, XyState& xy) {
         chart.status.dataValid = false;
         return false;
     }
+    // A polar graph has no scale percent, and zooms by enlarging its circle.
+    const bool polar = chart.objectType == QGO_PGRAPH;
     SetUpX(chart, xy);
     for (int slot = 0; slot < xy.graphed.Slots(); ++slot) {
         const int axis = xy.AxisAt(slot);
         for (const YSide side : kYSides) {
-            xy.ranges.y[slot][side] = PlaceOnAxis(xy.extents.y[axis][side], xy.y[axis][side]);
+            const Extent& data = xy.extents.y[axis][side];
+            xy.ranges.y[slot][side] = polar ? RangeOf(data, data.log) : PlaceOnAxis(data, xy.y[axis][side]);
         }
     }
     SetUpStack(xy);
     if (xy.mode.histogram) {
         SetUpHistogram(chart, xy);
-    } else if (xy.zoom.Applied()) {
+    } else if (xy.zoom.Applied() && !polar) {
         ApplyZoom(chart, xy);
     }
 

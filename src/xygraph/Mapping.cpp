@@ -9,24 +9,11 @@
 namespace qg {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29578F;
 constexpr double kFullTurn = 360.0;
 constexpr double kPi = 3.1415925F;
 constexpr double kHalfPi = 1.5707963F;
 constexpr double kStraightArcRadius = 1e9;  // of the arc of zero reactance
 constexpr int kWeekendDays = 2;
-
-// Where the circle of a resistance meets the arc of a reactance, in radii of the chart: how far from the
-// end of infinite resistance, and how far off the diameter.
-Position RxCrossing(double resistance, double reactance) {
-    const double circleRadius = 1 / (resistance + 1);
-    const double arcRadius = reactance == 0 ? kStraightArcRadius : 1 / reactance;
-    const double angle = 2 * std::atan2(arcRadius, circleRadius);
-    if (angle > kHalfPi) {
-        return {circleRadius + std::cos(kPi - angle) * circleRadius, std::sin(kPi - angle) * circleRadius};
-    }
-    return {circleRadius - std::cos(angle) * circleRadius, std::sin(angle) * circleRadius};
-}
 
 // The impedance whose reflection coefficient is re + j im.
 DataPoint Impedance(double re, double im) {
@@ -68,6 +55,16 @@ int WithinMetafile(int coordinate) {
 
 }  // namespace
 
+Position RxCrossing(double resistance, double reactance) {
+    const double circleRadius = 1 / (resistance + 1);
+    const double arcRadius = reactance == 0 ? kStraightArcRadius : 1 / reactance;
+    const double angle = 2 * std::atan2(arcRadius, circleRadius);
+    if (angle > kHalfPi) {
+        return {circleRadius + std::cos(kPi - angle) * circleRadius, std::sin(kPi - angle) * circleRadius};
+    }
+    return {circleRadius - std::cos(angle) * circleRadius, std::sin(angle) * circleRadius};
+}
+
 double SessionScale::Compress(double date) const {
     const int day = ToInt(date);
     const int hiddenDays = sunday != 0 && day >= sunday ? kWeekendDays : 0;
@@ -90,7 +87,7 @@ Position Mapping::Place(DataPoint offset) const {
         return {origin.x + offset.y * y.scale, origin.y + offset.x * x.scale};
     }
     if (geometry == Geometry::Polar) {
-        const double angle = (angleOffset + (clockwise ? -offset.x : offset.x)) / kDegreesPerRadian;
+        const double angle = Radians(offset.x);
         return {origin.x + static_cast<float>(std::cos(angle)) * offset.y * y.scale,
                 origin.y - static_cast<float>(std::sin(angle)) * offset.y * x.scale};
     }

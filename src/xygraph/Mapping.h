@@ -13,6 +13,8 @@ namespace qg {
 struct ChartState;
 struct XyState;
 
+inline constexpr double kDegreesPerRadian = 57.29578F;
+
 // A place in image units, neither clamped nor truncated. It is NaN for values that have no place, such
 // as a negative one on a logarithmic axis.
 struct Position {
@@ -24,6 +26,10 @@ struct DataPoint {
     double x = 0.0;
     double y = 0.0;
 };
+
+// Where the circle of a resistance meets the arc of a reactance, in radii of the chart: how far from the
+// end of infinite resistance, and how far off the diameter.
+Position RxCrossing(double resistance, double reactance);
 
 // One axis. Its limits are in axis units: data units, or decades on a logarithmic axis.
 struct AxisMapping {
@@ -86,6 +92,11 @@ struct Mapping {
 
     bool IsRx() const { return geometry == Geometry::Rx || geometry == Geometry::RxTurned; }
     bool IsRound() const { return geometry == Geometry::Polar || IsRx(); }
+
+    // The direction of a polar graph's X value on the image, counterclockwise from the right.
+    double Radians(double degrees) const {
+        return (angleOffset + (clockwise ? -degrees : degrees)) / kDegreesPerRadian;
+    }
 
     Position ToImage(DataPoint value) const { return Place(Offsets(value)); }
 

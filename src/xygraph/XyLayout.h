@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "chart/ChartLayout.h"
 #include "core/Geometry.h"
 #include "core/GridSpacing.h"
 #include "core/NumberText.h"
@@ -53,6 +54,13 @@ struct AxisGap {
     int bottom = 0;
 };
 
+// What a polar graph keeps free round its circle.
+struct PolarRooms {
+    FontSize labelFont;
+    int degreeLabel = 0;  // to the left and to the right
+    int keyLabel = 0;     // the widest label in the key of a stacked chart
+};
+
 struct XyLayout {
     int graphWidth = 0;  // before the graph rectangle was aligned to pixels
     BySlot<SlotLayout> slots;
@@ -72,6 +80,7 @@ struct XyLayout {
     AxisRooms right;
     AxisRooms bottom;
     AxisRooms top;
+    PolarRooms polar;
 
     PointLabelPlan pointLabels;
     bool longXTitle = false;      // too long for the corner of the data table
