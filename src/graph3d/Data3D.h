@@ -32,15 +32,20 @@ struct Data3D : PerAxis<DataGrid> {
     std::int64_t Cell(int subset, int point) const { return y.Shape().Cell(subset, point); }
 
 private:
-    Data3D(const ChartData& data, const Graph3DState& graph, bool subsetMajor)
-        : subsets(std::max(data.subsets, 0)), points(std::max(data.points, 0)) {
-        const GridShape shape = GridShape::Of(subsets, points, subsetMajor);
+    // Reinitialize makes one array hold every cell. Counts that a host has raised since then are followed
+    // only as far as there are data.
+    Data3D(const ChartData& data, const Graph3DState& graph, bool subsetMajor) {
+        const GridShape shape = GridShape::Of(data.subsets, data.points, subsetMajor);
+        int held = 0;
         for (const WorldAxis axis : kWorldAxes) {
             const Axis3D& source = graph.axes[axis];
             (*this)[axis] = source.useDoubles
                                 ? DataGrid(source.doubles.Span(), shape, source.nullValue)
                                 : DataGrid(FloatArrayOf(data, axis).Span(), shape, source.nullValue);
+            held = std::max({held, source.doubles.GetSize(), FloatArrayOf(data, axis).GetSize()});
         }
+        points = std::min(shape.points, held);
+        subsets = points == 0 ? 0 : std::clamp(data.subsets, 0, (held - 1) / points + 1);
     }
 };
 

@@ -51,7 +51,7 @@ std::vector<int> ListedEntries(const LegendSettings& settings, int count) {
         std::ranges::copy_if(settings.subsets, std::back_inserter(entries),
                              [&](int entry) { return entry >= 0 && entry < count; });
     } else if (count > 1) {
-        entries.resize(static_cast<std::size_t>(count));
+        entries.resize(std::min(count, kMaxShownLegendEntries + 1));  // one too many is as good as any
         std::iota(entries.begin(), entries.end(), 0);
     }
     return entries;

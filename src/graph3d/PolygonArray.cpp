@@ -2,8 +2,11 @@
 #include "graph3d/PolygonArray.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <new>
+#include <numeric>
+#include <utility>
 
 #include "core/Numeric.h"
 
@@ -53,14 +56,26 @@ std::uint32_t OrderedBits(float value) {
     return bits & kSign ? ~bits : bits | kSign;
 }
 
-// Each key holds, in its low half, the position of the item that belongs in its place.
-template <typename T>
-std::vector<T> Reordered(const std::vector<T>& items, std::span<const std::uint64_t> keys) {
-    std::vector<T> ordered;
-    ordered.reserve(items.size());
-    for (const std::uint64_t key : keys.first(items.size()))
-        ordered.push_back(items[static_cast<std::uint32_t>(key)]);
-    return ordered;
+struct DepthKey {
+    std::uint32_t depth;
+    std::uint32_t position;
+};
+
+// A stable radix sort, which on a large mesh is several times as fast as sorting by comparison.
+void SortKeys(std::vector<DepthKey>& keys) {
+    constexpr int kDigitBits = 8;
+    constexpr std::uint32_t kDigits = 1 << kDigitBits;
+    std::vector<DepthKey> sorted(keys.size());
+    for (int shift = 0; shift < 32; shift += kDigitBits) {
+        const auto digit = [shift](DepthKey key) { return (key.depth >> shift) % kDigits; };
+        std::array<std::uint32_t, kDigits> next{};
+        for (const DepthKey key : keys)
+            ++next[digit(key)];
+        std::exclusive_scan(next.begin(), next.end(), next.begin(), 0U);
+        for (const DepthKey key : keys)
+            sorted[next[digit(key)]++] = key;
+        keys.swap(sorted);
+    }
 }
 
 }  // namespace
@@ -73,7 +88,10 @@ void CPolygonArray::Assign(const PolygonRecord* records, int count, int rotation
     m_rotation = rotation;
 }
 
-void CPolygonArray::Reserve(std::int64_t count) {
+void CPolygonArray::Restart(std::int64_t count) {
+    m_records.clear();
+    m_sources.clear();
+    m_rotation = 0;
     if (!CheckedCount(count))
         throw std::bad_alloc();
     const auto capacity = static_cast<std::size_t>(count);
@@ -103,20 +121,24 @@ void CPolygonArray::Shade(Vec3 eye, int backShade) {
 }
 
 void CPolygonArray::SortByDepth(float heightWeight) {
-    std::vector<std::uint64_t> keys;
+    std::vector<DepthKey> keys;
     keys.reserve(m_records.size());
     for (PolygonRecord& polygon : m_records) {
         if (IsDrawable(polygon))
             polygon.depth = DepthOf(VerticesOf(polygon), heightWeight);
-        keys.push_back(std::uint64_t{OrderedBits(polygon.depth)} << 32 | keys.size());
+        keys.push_back({OrderedBits(polygon.depth), static_cast<std::uint32_t>(keys.size())});
     }
-    if (std::ranges::is_sorted(keys))
-        return;
-    std::ranges::sort(keys);
+    SortKeys(keys);
 
-    std::vector<PolygonSource> sources = Reordered(m_sources, keys);
-    m_records = Reordered(m_records, keys);
-    m_sources = std::move(sources);
+    // Follows each cycle of the permutation, so that the records need no second copy.
+    for (std::uint32_t start = 0; start < keys.size(); ++start) {
+        std::uint32_t place = start;
+        for (std::uint32_t from; (from = std::exchange(keys[place].position, place)) != start; place = from) {
+            std::swap(m_records[place], m_records[from]);
+            if (!m_sources.empty())
+                std::swap(m_sources[place], m_sources[from]);
+        }
+    }
 }
 
 }  // namespace qg

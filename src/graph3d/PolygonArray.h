@@ -45,8 +45,9 @@ public:
     // Takes a host's records as they are, already turned by `rotation` degrees. A negative count is empty.
     void Assign(const PolygonRecord* records, int count, int rotation);
 
-    // Throws when there is no room for that many records.
-    void Reserve(std::int64_t count);
+    // Starts an unturned list in the memory of the last one. Throws when there is no room for `count`
+    // records.
+    void Restart(std::int64_t count);
     void Add(const PolygonRecord& polygon, const PolygonSource& source);
 
     std::span<const PolygonRecord> Records() const { return m_records; }

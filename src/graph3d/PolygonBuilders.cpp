@@ -72,21 +72,11 @@ void AddBar(CPolygonArray& bars, const PolygonRecord& top, const PolygonSource& 
     }
 }
 
-}  // namespace
-
-COLORREF SurfaceColor(const ChartState& chart, const Graph3DState& graph) {
-    const COLORREF chosen = graph.surface.solidColor;
-    return chosen == QGCOLOR_AUTO ? chart.subsetStyles.colors.GetAt(0) : chosen;
-}
-
-CPolygonArray BuildMesh(const ChartState& chart, const Graph3DState& graph) {
+void BuildMesh(const ChartState& chart, const Graph3DState& graph, CPolygonArray& mesh) {
     const Data3D data = Data3D::BySubset(chart.data, graph);
-    CPolygonArray mesh;
-    if (data.subsets < 2 || data.points < 2)
-        return mesh;
     const std::int64_t rows = data.subsets - 1;
     const std::int64_t columns = data.points - 1;
-    mesh.Reserve(rows * columns + (graph.surface.skirt ? 2 * (rows + columns) : 0));
+    mesh.Restart(rows * columns + (graph.surface.skirt ? 2 * (rows + columns) : 0));
 
     const COLORREF color = SurfaceColor(chart, graph);
     std::vector<Vec3> row;
@@ -106,16 +96,14 @@ CPolygonArray BuildMesh(const ChartState& chart, const Graph3DState& graph) {
                 AddSkirt(mesh, cell, source, data, color);
         }
     }
-    return mesh;
 }
 
-CPolygonArray BuildBars(const ChartState& chart, const Graph3DState& graph) {
+void BuildBars(const ChartState& chart, const Graph3DState& graph, CPolygonArray& bars) {
     const Data3D data = Data3D::BySubset(chart.data, graph);
     const WorldScale& scale = graph.scales.y;
     const float base = graph.surface.barBaseZero && scale.limits.min < 0 ? scale.ToWorld(0) : kCubeFloor;
 
-    CPolygonArray bars;
-    bars.Reserve(std::int64_t{data.subsets} * data.points * kFacesPerBar);
+    bars.Restart(std::int64_t{data.subsets} * data.points * kFacesPerBar);
     for (int subset = 0; subset < data.subsets; ++subset) {
         const auto [z0, z1] = BarExtent(subset, data.subsets);
         for (int point = 0; point < data.points; ++point) {
@@ -130,7 +118,22 @@ CPolygonArray BuildBars(const ChartState& chart, const Graph3DState& graph) {
                    {subset, point, Role::BarTop}, base);
         }
     }
-    return bars;
+}
+
+}  // namespace
+
+COLORREF SurfaceColor(const ChartState& chart, const Graph3DState& graph) {
+    const COLORREF chosen = graph.surface.solidColor;
+    return chosen == QGCOLOR_AUTO ? chart.subsetStyles.colors.GetAt(0) : chosen;
+}
+
+void BuildPolygons(const ChartState& chart, Graph3DState& graph) {
+    if (graph.polyMode == QGPLY_SURFACE)
+        BuildMesh(chart, graph, graph.builtPolygons);
+    else if (graph.IsBars())
+        BuildBars(chart, graph, graph.builtPolygons);
+    else
+        graph.builtPolygons = {};
 }
 
 }  // namespace qg

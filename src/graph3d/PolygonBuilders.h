@@ -9,8 +9,8 @@ namespace qg {
 // The colour of a surface in the colour viewing style.
 COLORREF SurfaceColor(const ChartState& chart, const Graph3DState& graph);
 
-// Both lists are unturned. A cell with a value that is not finite is left out.
-CPolygonArray BuildMesh(const ChartState& chart, const Graph3DState& graph);
-CPolygonArray BuildBars(const ChartState& chart, const Graph3DState& graph);
+// Makes builtPolygons anew, unturned: the mesh, the bars, or nothing in the other modes. A cell with a value
+// that is not finite is left out.
+void BuildPolygons(const ChartState& chart, Graph3DState& graph);
 
 }  // namespace qg

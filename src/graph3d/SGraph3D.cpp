@@ -95,7 +95,6 @@ bool SGraph3D::Reinitialize() {
 // The scales, and the polygons that the mode makes of the data.
 bool SGraph3D::BuildModel() {
     ChartState& chart = State();
-    m_graph.builtPolygons = {};
     const std::optional<int> cells = CheckedProduct(chart.data.subsets, chart.data.points);
     if (cells)
         chart.data.x.SetSize(*cells);  // hosts see this one array resized, and no other
@@ -105,10 +104,7 @@ bool SGraph3D::BuildModel() {
         return false;
     }
     m_graph.scales = *scales;
-    if (m_graph.polyMode == QGPLY_SURFACE)
-        m_graph.builtPolygons = BuildMesh(chart, m_graph);
-    else if (m_graph.IsBars())
-        m_graph.builtPolygons = BuildBars(chart, m_graph);
+    BuildPolygons(chart, m_graph);
     return true;
 }
 

@@ -189,6 +189,7 @@ private:
     }
 
     void DrawSymbols() {
+        const bool textsFollow = m_labelled || m_chart.look.working.showAnnotations;
         const bool pointTypes =
             !m_styles.perPointTypes.IsEmpty() && AppliesTo(m_styles.pointTypeSubsets, m_subset);
         for (const Vertex& vertex : m_vertices) {
@@ -197,7 +198,8 @@ private:
             const COLORREF color = SelectPointColor(Pen::Solid(m_color), vertex.point);
             DrawAlignedSymbol(m_chart, m_out, symbol, vertex.at, m_symbolHalf, color);
             m_hotSpots.Add(vertex.at, m_subset, vertex.point);
-            m_scene.canvas.Labels().Occupy(Rect::Around(vertex.at, m_spotHalf.width, m_spotHalf.height));
+            if (textsFollow)
+                m_scene.canvas.Labels().Occupy(Rect::Around(vertex.at, m_spotHalf.width, m_spotHalf.height));
         }
     }
 

@@ -131,5 +131,15 @@ TEST(Ranges3D, WildValuesNeitherCrashNorHang) {
     }
 }
 
+TEST(Ranges3D, CountsThatWereNeverValidatedDoNoHarm) {
+    for (const int mode : {QGPLY_SURFACE, QGPLY_SCATTER}) {
+        Chart chart(QGO_SGRAPH3D);
+        ASSERT_TRUE(chart.Set({{QGP_nPOLYMODE, mode}, {QGP_nCONTOUR2D, QGCT_LINESTOP}}).Build());
+        chart.Set({{QGP_nSUBSETS, INT_MAX}, {QGP_nPOINTS, INT_MAX}});
+        EXPECT_TRUE(QGreinitializecustoms(chart) && QGresetimage(chart, 400, 300));
+        EXPECT_FALSE(QGreinitialize(chart));
+    }
+}
+
 }  // namespace
 }  // namespace qg::test
