@@ -163,6 +163,10 @@ struct DataCursor {
     int mouseControl = 0;    // QGP_nMOUSECURSORCONTROL
     int pageAmount = 20;     // QGP_nCURSORPAGEAMOUNT
 
+    // It stands on a point; also on a subset; and its marks show that subset's value.
+    bool OnPoint() const { return mode >= QGCM_POINT && mode <= QGCM_POINTFREEY; }
+    bool OnSubset() const { return mode >= QGCM_POINT && mode <= QGCM_BOX; }
+    bool OnValue() const { return mode == QGCM_CROSS || mode == QGCM_BOX; }
     bool FollowsMouse() const { return mode >= QGCM_POINTFREEY && mode <= QGCM_FREEY; }
 
     // Where the cursor stands in the modes that follow the data; `subset` and `point` derive from these.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "graphtypes/CartesianImage.h"
+#include "xygraph/WorkingSettings.h"
 
 namespace qg {
 
@@ -37,7 +38,7 @@ void CartesianChart::UndoZoom() {
     const bool wasZoomed = std::exchange(Xy().zoom.zoomed, 0) != 0;
     if (Xy().zoom.mode == QGZK_CHART) {
         if (wasZoomed) {
-            RestoreUnzoomedView();
+            RestorePagingBeforeZoom(Xy());
         }
         State().tiers.changedByUser = 1;
         State().tiers.userCustomized = 1;

@@ -12,9 +12,6 @@ protected:
     bool Compose(const AxisScene& scene) override;
     CommandResult OnMenuCommand(int command) override;
 
-    // Called when a zoom that was in force is undone, before the rebuild.
-    virtual void RestoreUnzoomedView() {}
-
 private:
     void UndoZoom();
 };

@@ -8,7 +8,6 @@
 #include "graphtypes/GraphMode.h"
 #include "resources/StringIds.h"
 #include "win/Resources.h"
-#include "xygraph/WorkingSettings.h"
 
 namespace qg {
 namespace {
@@ -145,13 +144,6 @@ void Graph::KeepHostSettings() {
     Tiered<Look>& look = State().look;
     look.host.markDataPoints = look.working.markDataPoints;
     look.host.tieredFlag = look.working.tieredFlag;
-}
-
-// A horizontal zoom of the graph is a page of points.
-void Graph::RestoreUnzoomedView() {
-    if (std::exchange(Xy().zoom.pagingSaved, false)) {
-        RestorePagingBeforeZoom(Xy());
-    }
 }
 
 TextExportTypes Graph::ExportTypes() const {

@@ -18,7 +18,6 @@ private:
     std::vector<MethodItem> MethodItems() const override;
     CommandResult OnMenuCommand(int command) override;
     void KeepHostSettings() override;
-    void RestoreUnzoomedView() override;
 
     TextCells ExportCells(const TextExportOptions& options) const override;
 };

@@ -5,6 +5,7 @@
 
 #include "axes/AxisScene.h"
 #include "graphtypes/XyMenus.h"
+#include "interaction/XyInteraction.h"
 #include "xygraph/BaseGrph.h"
 
 namespace qg {
@@ -14,6 +15,10 @@ public:
     bool Reinitialize() override;
     int PartialResetImage(int firstPoint, int count) override;
     void DrawTable(int table, HDC dc) override;
+
+    void DrawCursor(HDC dc, CursorDraw reason) override;
+    void MoveCursor(CursorMove move) override;
+    void InvalidatePointPage() override;
 
 protected:
     using BaseGrph::BaseGrph;
@@ -34,8 +39,19 @@ protected:
     CommandResult ChooseMethod(int method);
 
 private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool GetHotSpot(Point image) override;
+    void OnMouseMove(Point point, WPARAM keys) override;
+    void OnLButtonDown(Point point, WPARAM keys) override;
+    void OnLButtonUp(Point point, WPARAM keys) override;
+    void OnLButtonDblClk(Point point, WPARAM keys) override;
+    void OnScroll(int bar, ScrollRequest request) override;
+    std::optional<int> DragPointer() const override;
+
     CommandResult Flip(int& working, int& host);
     bool SizeData();
+
+    XyInteraction m_interaction{*this};
 };
 
 }  // namespace qg

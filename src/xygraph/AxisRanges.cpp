@@ -174,6 +174,11 @@ bool MeasureSpans(XyState& xy) {
 
 }  // namespace
 
+Interval FullXRange(const XyState& xy, XSide side) {
+    const Extent& data = xy.extents.x[side];
+    return {data.min, side == XSide::Bottom && xy.dates.sessionAxis ? xy.extents.session.end : data.max};
+}
+
 Interval FullYRange(const XyState& xy, int axis, YSide side) {
     if (axis == xy.extents.stackedAxis && xy.mode.percentStacked == side) {
         return kPercentRange;

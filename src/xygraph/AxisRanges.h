@@ -13,6 +13,8 @@ bool SetupAxisRanges(ChartState& chart, XyState& xy);
 // The whole range of one side of an axis, which for stacked subsets is that of their sums or percentages.
 // A zoom is panned within it.
 Interval FullYRange(const XyState& xy, int axis, YSide side);
+// The same for an X axis; that of a session axis is on the compressed scale.
+Interval FullXRange(const XyState& xy, XSide side);
 
 // The X range of a point-number axis that shows `points` points.
 inline Interval PointNumberRange(int points, float margin) {

@@ -90,9 +90,7 @@ void SetUpPointBar(ChartState& chart, XyState& xy, const PagingBar& bar) {
     if (!chart.work.scrollPoints) {
         bar.Hide();
     } else if (pans) {
-        const Extent& data = xy.extents.x.bottom;
-        const Interval whole{data.min, xy.dates.sessionAxis ? xy.extents.session.end : data.max};
-        ShowPan(xy, bar, PanPosition(xy.zoom.x.bottom, whole, false));
+        ShowPan(xy, bar, PanPosition(xy.zoom.x.bottom, FullXRange(xy, XSide::Bottom), false));
     } else {
         const int position = PlanPointPositions(chart, xy);
         bar.Show(xy.scroll.pointPositions, position);
@@ -119,6 +117,10 @@ void PagingBar::Show(int last, int position) const {
     const ScrollBar scrollBar(window, bar);
     scrollBar.SetRange(1, last, false);
     scrollBar.SetPosition(position);
+}
+
+void PagingBar::MoveTo(int position) const {
+    ScrollBar(window, bar).SetPosition(position);
 }
 
 void PagingBar::Hide() const {

@@ -17,6 +17,7 @@ struct PagingBar {
 
     // Positions run from 1 to `last`.
     void Show(int last, int position) const;
+    void MoveTo(int position) const;
     void Hide() const;
     std::optional<int> Position() const;
 };

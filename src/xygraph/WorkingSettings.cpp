@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "chart/Diagnostics.h"
@@ -192,8 +193,9 @@ void ChooseTabledSubsets(XyState& xy) {
 }
 
 void RestorePagingBeforeZoom(XyState& xy) {
-    if (xy.zoom.style == QGZS_HORIZONTAL || xy.zoom.style == QGZS_BOTH) {
+    if (std::exchange(xy.zoom.pagingSaved, false) && xy.zoom.CoversX()) {
         xy.scroll.firstPoint = xy.zoom.savedFirstPoint;
+        xy.scroll.pointPosition = 0;
         xy.choices.host.pointsToGraph = xy.zoom.savedPointsToGraph;
         xy.choices.user.pointsToGraph = xy.zoom.savedUserPointsToGraph;
     }

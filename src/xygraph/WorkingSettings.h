@@ -24,7 +24,7 @@ void SelectWorkingSettings(ChartState& chart, XyState& xy);
 // Offers the data table all subsets, or the graphed ones.
 void ChooseTabledSubsets(XyState& xy);
 
-// Puts back the page of points that a zoom along X replaced.
+// Puts back the page of points that a zoom along X replaced, if one did.
 void RestorePagingBeforeZoom(XyState& xy);
 
 }  // namespace qg

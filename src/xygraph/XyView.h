@@ -1,6 +1,8 @@
 // Which part of its data an x/y chart shows: graphed subsets, points and axes, paging and zoom.
 #pragma once
 
+#include <qggraphs.h>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -128,6 +130,7 @@ struct XyZoom {
     int savedUserPointsToGraph = 0;
 
     bool Applied() const { return zoomed != 0 && mode == 0; }
+    bool CoversX() const { return style == QGZS_HORIZONTAL || style == QGZS_BOTH; }
 };
 
 }  // namespace qg
