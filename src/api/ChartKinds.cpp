@@ -10,6 +10,7 @@
 #include "graphtypes/Graph.h"
 #include "graphtypes/PGraph.h"
 #include "graphtypes/SGraph.h"
+#include "pie/PieChart.h"
 
 namespace qg {
 namespace {
@@ -20,9 +21,8 @@ ChartPtr Construct() {
 }
 
 constexpr ChartKind kKinds[] = {
-    {QGO_GRAPH, "QGGraphClass", Construct<Graph>},
-    {QGO_SGRAPH, "QGSGraphClass", Construct<SGraph>},
-    {QGO_PGRAPH, "QGPGraphClass", Construct<PGraph>},
+    {QGO_GRAPH, "QGGraphClass", Construct<Graph>},        {QGO_PIECHART, "QGPieClass", Construct<PieChart>},
+    {QGO_SGRAPH, "QGSGraphClass", Construct<SGraph>},     {QGO_PGRAPH, "QGPGraphClass", Construct<PGraph>},
     {QGO_SGRAPH3D, "QGPGraphClass", Construct<SGraph3D>},
 };
 

@@ -20,6 +20,9 @@
 
 namespace qg {
 
+// Counts that ask for more cells than this beyond the data are taken for a mistake.
+inline constexpr int kMostMissingCells = 1 << 24;
+
 struct ChartData {
     int subsets = 1;           // QGP_nSUBSETS
     int points = 4;            // QGP_nPOINTS

@@ -31,6 +31,12 @@ void PassOnScroll(const RBaseEnt& chart, int reportedAs, int code, int newPositi
     }
 }
 
+bool IsStuck(const ScrollRequest& request, const ScrollSteps& steps) {
+    if (request.code == SB_LINEUP || request.code == SB_PAGEUP)
+        return request.position == steps.first;
+    return (request.code == SB_LINEDOWN || request.code == SB_PAGEDOWN) && request.position == steps.last;
+}
+
 std::optional<int> ScrolledPosition(const ScrollRequest& request, const ScrollSteps& steps) {
     const auto within = [&](int position) { return std::max(std::min(position, steps.last), steps.first); };
     switch (request.code) {

@@ -32,6 +32,9 @@ struct ScrollSteps {
     int page = 1;
 };
 
+// A line or page step that has nowhere to go.
+bool IsStuck(const ScrollRequest& request, const ScrollSteps& steps);
+
 // Where a request leads, kept within the range; nothing for SB_ENDSCROLL and unknown codes.
 std::optional<int> ScrolledPosition(const ScrollRequest& request, const ScrollSteps& steps);
 

@@ -31,13 +31,6 @@ void SetUpScrollBar(const ScrollBar& bar, bool shown, const ScrollSteps& steps, 
     }
 }
 
-// A line or page step that has nowhere to go.
-bool IsStuck(const ScrollRequest& request, const ScrollSteps& steps) {
-    if (request.code == SB_LINEUP || request.code == SB_PAGEUP)
-        return request.position == steps.first;
-    return (request.code == SB_LINEDOWN || request.code == SB_PAGEDOWN) && request.position == steps.last;
-}
-
 // A thumb position is taken as it is; the rotation and the height have their own rule for wild values.
 std::optional<int> Destination(int bar, const ScrollRequest& request, const ScrollSteps& steps) {
     if (request.MovesThumb())

@@ -3,6 +3,7 @@
 
 #include "chart/RBaseEnt.h"
 #include "pie/PieState.h"
+#include "pie/Slices.h"
 
 namespace qg {
 
@@ -26,7 +27,6 @@ private:
     bool GetHotSpot(Point image) override;
 
     CommandResult OnMenuCommand(int command) override;
-    void KeepHostSettings() override;
     PageOffer OfferedPages() const override;
     TextCells ExportCells(const TextExportOptions& options) const override;
 
@@ -37,8 +37,11 @@ private:
     void SetUpScrollBars();
     int SubsetOnShow() const;
     void ScrollToRow(int row);
+    void ToggleExploded(int point);
 
     PieState m_pie;
+    // Of the last row that had any: a row without data keeps the legend's band open for the others.
+    std::vector<Slice> m_legendSlices;
     bool m_inRowScroll = false;
 };
 

@@ -22,12 +22,12 @@ struct PieState {
     NCUIntArray customChartSlices;    // the only ones charted under QGSP_CHARTCUSTOM
     NCUIntArray customExplodeSlices;  // those exploded under QGSP_EXPLODECUSTOM
 
-    int startAngle = 95;      // QGP_nPIESTARTANGLE: degrees, counter-clockwise from 3 o'clock
-    int sliceLabels = 0;      // QGP_nSLICELABELS
-    int hatchSlices = 0;      // QGP_nHATCHSLICES
-    int showLegend = 0;       // QGP_nSHOWPIELEGEND
-    int hide3DShadow = 1;     // QGP_nPIESIDEPASS
-    int explodeOnDblClk = 0;  // QGP_nEXPLODEONDBLCLK
+    int startAngle = 95;                   // QGP_nPIESTARTANGLE: degrees, counter-clockwise from 3 o'clock
+    int sliceLabels = QGSLICE_LABELVALUE;  // QGP_nSLICELABELS
+    int hatchSlices = 0;                   // QGP_nHATCHSLICES
+    int showLegend = 0;                    // QGP_nSHOWPIELEGEND
+    int hide3DShadow = 1;                  // QGP_nPIESIDEPASS
+    int explodeOnDblClk = QGEX_NONE;       // QGP_nEXPLODEONDBLCLK
 };
 
 }  // namespace qg

@@ -124,7 +124,6 @@ PageOffer BaseGrph::OfferedPages() const {
 // Short arrays are allowed, but all later work grows with the counts. Counts that claim vastly more than
 // the host has supplied, as a damaged stream's may, are refused before they cost minutes and gigabytes.
 bool BaseGrph::CheckCounts() const {
-    constexpr std::int64_t kMostMissingCells = 1 << 24;
     constexpr std::int64_t kMostMissingSubsets = 1 << 16;
     const ChartData& data = State().data;
     const std::int64_t held = std::max(data.y.GetSize(), m_xy.data.y.GetSize());

@@ -1,0 +1,88 @@
+// Draws the pie's shadow and keeps its offset up to date.
+#include "pie/PieShadow.h"
+
+#include "chart/GdiCache.h"
+
+namespace qg {
+namespace {
+
+// Each step darkens by at least one of 255 levels, so far fewer than these reach black.
+constexpr int kMostSteps = 1000;
+
+bool HasShadow(const ChartState& chart, const PieState& pie) {
+    const int style = chart.look.working.dataShadows;
+    return style == QGDS_3D ? !pie.hide3DShadow : style != QGDS_NONE;
+}
+
+// Steps that start in the background's colour cannot blend into a gradient or a bitmap.
+int ShadowSteps(const ChartState& chart) {
+    return chart.style.bitmapGradientMode ? 1 : std::clamp(chart.pieShading.divisor, 1, kMostSteps);
+}
+
+COLORREF Darker(COLORREF color, int step, int steps) {
+    constexpr double kFirstFactor = 0.999;
+    constexpr double kFactorRange = 0.00032 * 40 / 2;
+    const double factor = kFirstFactor - step * kFactorRange / steps;
+    const auto darken = [&](int level) { return Scale(level, factor); };
+    return RGB(darken(GetRValue(color)), darken(GetGValue(color)), darken(GetBValue(color)));
+}
+
+void DrawSectors(const PieScene& scene, const Disc& disc) {
+    for (const Slice& slice : scene.row.slices)
+        scene.DrawSector(disc, slice);
+}
+
+// The same shapes again and again, each time darker and with a thinner outline.
+void DrawSteppedShadow(const PieScene& scene, const Disc& disc, int steps) {
+    const ColorSet& colors = scene.chart.work.colors;
+    const int fullWidth = std::max(scene.chart.pieShading.steps, 0);
+    const int narrowing = fullWidth / steps;
+    COLORREF color = colors.graphBack == kMarkerColor ? colors.deskFill : colors.graphBack;
+    GdiCache tools;
+    for (int step = 0; step <= steps; ++step) {
+        tools.SelectCachedBrush(scene.Out(), color);
+        tools.SelectCachedPen(scene.Out(), Pen::Solid(color, fullWidth - step * narrowing));
+        if (narrowing > 0 || step == steps)  // else the next step would cover this one
+            DrawSectors(scene, disc);
+        color = Darker(color, step + 1, steps);
+    }
+}
+
+}  // namespace
+
+void DrawPieShadow(const PieScene& scene, const Disc& disc) {
+    const ChartState& chart = scene.chart;
+    if (!HasShadow(chart, scene.pie))
+        return;
+    const int drop = chart.look.working.dataShadows == QGDS_3D ? kPieDepth : 0;
+    const Disc shadow = disc.Moved({chart.pieShading.depthX, SatAdd(chart.pieShading.depthY, drop)});
+
+    if (const int steps = ShadowSteps(chart); steps > 1) {
+        DrawSteppedShadow(scene, shadow, steps);
+    } else {
+        scene.Out().SelectPen(kSliceOutline);
+        scene.Out().SelectBrush(Brush::Solid(kSliceOutline.color));
+        DrawSectors(scene, shadow);
+    }
+}
+
+void UpdateShadowOffset(ChartState& chart, const PieState& pie) {
+    if (!HasShadow(chart, pie) || ShadowSteps(chart) > 1)
+        return;
+    // The offset derives from a character of the medium font, unless that comes out absurd.
+    constexpr double kCellArea = 0.0003333333 * kImageExtent * kImageExtent;
+    constexpr FontSize kTooSmall{5, 5};
+    constexpr FontSize kTooLarge{400, 100};
+    constexpr double kWidthShare = 0.8;
+
+    const double ratio = double{kCharacterAspect} / chart.layout.image.aspect;
+    const double scale = chart.fonts.fontScale;
+    const FontSize cell =
+        ToFontSize(std::sqrt(kCellArea / ratio) * scale, std::sqrt(kCellArea * ratio) * scale);
+    const bool usable = cell.width > kTooSmall.width && cell.width < kTooLarge.width &&
+                        cell.height > kTooSmall.height && cell.height < kTooLarge.height;
+    chart.pieShading.depthX = usable ? Scale(cell.width, kWidthShare) : PieShading{}.depthX;
+    chart.pieShading.depthY = usable ? cell.height / 2 : PieShading{}.depthY;
+}
+
+}  // namespace qg
