@@ -66,7 +66,7 @@ std::optional<Printer> Printer::Open(const PrinterName& name, int orientation) {
     if (size <= 0) {
         return std::nullopt;
     }
-    printer.m_settings.resize(std::max(size + kSettingsSlack, sizeof(DEVMODEA)));
+    printer.m_settings.resize(std::max<std::size_t>(size + kSettingsSlack, sizeof(DEVMODEA)));
     if (printer.ExchangeSettings(nullptr, DM_OUT_BUFFER) < 0) {
         return std::nullopt;
     }

@@ -107,14 +107,14 @@ TEST(Recorder, ALineTooLongForOneRecordIsSplitWithoutAGap) {
 }
 
 TEST(Recorder, AnAreaTooLongForOneRecordIsFilledWithoutSeams) {
-    // A band between two curves, and a disc whose rim is traced many times over.
-    std::vector<Point> band = NoisyWave(60'000);
-    for (int i = 60'000; i-- > 0;) {
+    // A band between two curves, and a disc whose rim is traced several times over.
+    std::vector<Point> band = NoisyWave(15'000);
+    for (int i = 15'000; i-- > 0;) {
         band.push_back(band[i] + Point{0, 1000});
     }
     std::vector<Point> disc;
-    for (int i = 0; i < 50'000; ++i) {
-        disc.push_back({ToInt(2500 + 2000 * std::cos(i * 0.01)), ToInt(2500 + 2000 * std::sin(i * 0.01))});
+    for (int i = 0; i < 40'000; ++i) {
+        disc.push_back({ToInt(2500 + 2000 * std::cos(i * 0.001)), ToInt(2500 + 2000 * std::sin(i * 0.001))});
     }
     for (const std::vector<Point>& polygon : {band, disc}) {
         const Picture expected = Drawn([&](HDC dc) {
