@@ -21,6 +21,11 @@ constexpr int ToInt(double value) {
     return value > 0 ? kIntMax : value < 0 ? kIntMin : 0;
 }
 
+// As ToInt, but within low..high, and `low` for NaN. It has no branches, for loops over points.
+constexpr int ToIntWithin(float value, std::int16_t low, std::int16_t high) {
+    return static_cast<int>(std::min<float>(high, std::max<float>(low, value)));
+}
+
 // As ToInt, for 64 bits.
 constexpr std::int64_t ToInt64(double value) {
     using Limits = std::numeric_limits<std::int64_t>;

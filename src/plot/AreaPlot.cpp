@@ -116,8 +116,10 @@ private:
     }
 
     void Fill(const PlottedSubset& subset) {
-        AreaOutline outline(m_job.points.Count());
-        const Point end = Trace(subset, [&](const PlotPoint& point) { outline.Add(point.at); });
+        AreaOutline outline;
+        const Point end = Trace(subset, [&](const PlotPoint& point) {
+            m_hasDepth ? outline.Add(point.at) : outline.AddThinned(point.at);
+        });
         if (outline.Empty()) {
             return;
         }

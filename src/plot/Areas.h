@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plot/PlotJob.h"
+#include "win/Figures.h"
 
 namespace qg {
 
@@ -13,12 +14,15 @@ inline constexpr int kAreaThickness = 20;
 // The vertices of a filled area: a foot on the base line, the data points, and another foot.
 class AreaOutline {
 public:
-    explicit AreaOutline(int mostPoints) {
-        m_vertices.reserve(static_cast<std::size_t>(mostPoints) + kFeet);
-        m_vertices.emplace_back();
-    }
-
     void Add(Point at) { m_vertices.push_back(at); }
+    // For an outline that is only filled and edged: it keeps no more of dense data than can be seen.
+    void AddThinned(Point at) {
+        Add(at);
+        if (m_vertices.size() - m_thinned == kThinningBatch) {
+            ThinColumns(m_vertices, m_thinned);
+            m_thinned = m_vertices.size();
+        }
+    }
     bool Empty() const { return m_vertices.size() == 1; }
 
     // Sets the feet, below the first point and at `endX`. The outline must not be empty.
@@ -35,8 +39,10 @@ public:
 
 private:
     static constexpr std::size_t kFeet = 2;
+    static constexpr std::size_t kThinningBatch = 4096;
 
-    std::vector<Point> m_vertices;
+    std::vector<Point> m_vertices{Point{}};  // starts with the place of the first foot
+    std::size_t m_thinned = 1;
 };
 
 // The colour of a flat area's edge.

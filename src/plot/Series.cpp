@@ -1,7 +1,28 @@
 // The point source of the painters: one subset's values, and the places on the image that they come to.
 #include "plot/Series.h"
 
+#include <limits>
+
 namespace qg {
+namespace {
+
+constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+
+// The values of consecutive points. False, with nothing read, unless the array holds them all.
+bool ReadRun(const DataGrid& grid, int subset, int first, std::span<double> values) {
+    return grid.VisitRow(subset, [&](const auto row) {
+        if (std::ssize(values) > row.count - first) {
+            return false;
+        }
+        for (int point = first; double& value : values) {
+            const auto cell = row[point++];
+            value = cell == row.null ? kMissing : cell;
+        }
+        return true;
+    });
+}
+
+}  // namespace
 
 Series::Series(const PlotJob& job, int subset)
     : m_x(XValues(job.chart, job.xy)),
@@ -26,6 +47,35 @@ Series Series::OrBinsOf(const PlotJob& job, const PlottedSubset& subset) {
         series.m_points = nullptr;
     }
     return series;
+}
+
+void Series::Load(Batch& batch, int first) const {
+    batch.count = std::min(m_count - first, Batch::kCapacity);
+    const auto xs = std::span(batch.x).first(static_cast<std::size_t>(batch.count));
+    const auto ys = std::span(batch.y).first(xs.size());
+    const bool isRun = m_points && m_points->IsRun();
+    if (!isRun || m_source != XSource::Values || !ReadRun(m_x, m_row, IndexAt(first), xs)) {
+        std::ranges::generate(xs,
+                              [&, position = first]() mutable { return XAt(position++).value_or(kMissing); });
+    }
+    if (!isRun || !ReadRun(m_y, m_row, IndexAt(first), ys)) {
+        std::ranges::generate(ys,
+                              [&, position = first]() mutable { return YAt(position++).value_or(kMissing); });
+    }
+}
+
+void Series::Place(Batch& batch, const Mapping& mapping, const PositionClamp& clamp) {
+    if (mapping.IsRx()) {
+        std::replace_if(
+            batch.x.begin(), batch.x.begin() + batch.count, [](double resistance) { return resistance < 0; },
+            kMissing);
+    }
+    // The copies stay in registers.
+    mapping.Specialize([&batch, clamp, count = batch.count](const auto map) {
+        for (int i = 0; i < count; ++i) {
+            batch.at[i] = clamp(map.ToImage({batch.x[i], batch.y[i]})).value_or(Point{Batch::kNoPlace, 0});
+        }
+    });
 }
 
 }  // namespace qg

@@ -1,7 +1,9 @@
 // The point source of the painters: one subset's values, and the places on the image that they come to.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <utility>
 
 #include "core/DataGrid.h"
 #include "plot/PlotJob.h"
@@ -47,7 +49,7 @@ public:
     std::optional<DataPoint> ValueAt(int position) const {
         const auto x = XAt(position);
         const auto y = YAt(position);
-        return x && y && !m_x.IsNull(*x) ? std::optional(DataPoint{*x, *y}) : std::nullopt;
+        return x && y ? std::optional(DataPoint{*x, *y}) : std::nullopt;
     }
 
     // Calls `visit` with every PlotPoint: those that are not null, have a place, and lie beyond the host's
@@ -55,45 +57,54 @@ public:
     // last point that has one, drawn or not.
     template <typename Visit>
     Point Trace(const Mapping& mapping, const PositionClamp& clamp, Visit&& visit, Point start = {}) const {
-        Point end;
-        mapping.Specialize(
-            [&](const auto& map) { end = TraceWith(map, mapping.IsRx(), clamp, visit, start); });
-        return end;
+        const int tolerance = m_tolerance;
+        PlotPoint point;
+        point.previous = start;
+        Batch batch;
+        for (int first = 0; first < m_count; first += batch.count) {
+            Load(batch, first);
+            Place(batch, mapping, clamp);
+            for (int i = 0; i < batch.count; ++i) {
+                if (batch.at[i].x == Batch::kNoPlace) {
+                    point.afterNull = true;
+                    continue;
+                }
+                point.at = batch.at[i];
+                if (!IsWithin(point.at, point.previous, tolerance)) {
+                    point.position = first + i;
+                    point.index = IndexAt(first + i);
+                    point.value = {batch.x[i], batch.y[i]};
+                    visit(std::as_const(point));
+                    point.previous = point.at;
+                    point.isFirst = false;
+                }
+                point.precedingX = batch.x[i];
+                point.afterNull = false;
+            }
+        }
+        return point.at;
     }
 
 private:
     enum class XSource { Values, Position, PlaceAmongGraphed };
 
+    // Points are read and placed a few at a time, in loops that do nothing else. Null values are NaN.
+    struct Batch {
+        static constexpr int kCapacity = 256;
+        static constexpr int kNoPlace = kIntMin;
+
+        int count = 0;
+        std::array<double, kCapacity> x;
+        std::array<double, kCapacity> y;
+        std::array<Point, kCapacity> at;
+    };
+
+    void Load(Batch& batch, int first) const;
+    static void Place(Batch& batch, const Mapping& mapping, const PositionClamp& clamp);
+
     std::optional<double> Read(const DataGrid& grid, int position) const {
         const double value = grid.At(m_row, IndexAt(position));
         return grid.IsNull(value) ? std::nullopt : std::optional(value);
-    }
-
-    // The arguments are copies, which the compiler can keep in registers across the calls of `visit`.
-    template <typename Map, typename Visit>
-    Point TraceWith(const Map map, bool isRx, const PositionClamp clamp, Visit& visit, Point start) const {
-        PlotPoint point;
-        point.previous = start;
-        for (int position = 0; position < m_count; ++position) {
-            const auto value = ValueAt(position);
-            const auto at = value && !(isRx && value->x < 0) ? clamp(map.ToImage(*value)) : std::nullopt;
-            if (!at) {
-                point.afterNull = true;
-                continue;
-            }
-            point.at = *at;
-            if (!IsWithin(*at, point.previous, m_tolerance)) {
-                point.position = position;
-                point.index = IndexAt(position);
-                point.value = *value;
-                visit(std::as_const(point));
-                point.previous = *at;
-                point.isFirst = false;
-            }
-            point.precedingX = value->x;
-            point.afterNull = false;
-        }
-        return point.at;
     }
 
     DataGrid m_x;

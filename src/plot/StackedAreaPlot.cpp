@@ -33,7 +33,7 @@ std::vector<AreaLayer> PileUp(const PlotJob& job) {
         const double scale = mapping.y.scale;
         const double zero = mapping.origin.y + mapping.y.min * scale;
         const Series series(job, subset.number);
-        AreaOutline outline(series.Count());
+        AreaOutline outline;
         Point top;
         for (int position = 0; position < series.Count(); ++position) {
             const auto y = series.YAt(position);

@@ -84,27 +84,6 @@ void Split(Vertices polygon, std::vector<Vertices>& pieces) {
 
 }  // namespace
 
-void ThinColumns(Vertices& vertices) {
-    std::size_t kept = 0;
-    for (std::size_t first = 0, end = 0; first < vertices.size(); first = end) {
-        std::size_t lowest = first;
-        std::size_t highest = first;
-        for (end = first + 1; end < vertices.size() && vertices[end].x == vertices[first].x; ++end) {
-            lowest = vertices[end].y < vertices[lowest].y ? end : lowest;
-            highest = vertices[end].y > vertices[highest].y ? end : highest;
-        }
-        vertices[kept++] = vertices[first];
-        std::size_t previous = first;
-        for (const std::size_t index : {std::min(lowest, highest), std::max(lowest, highest), end - 1}) {
-            if (index != previous) {
-                vertices[kept++] = vertices[index];
-                previous = index;
-            }
-        }
-    }
-    vertices.resize(kept);
-}
-
 std::vector<Vertices> SplitPolygon(Vertices polygon) {
     std::vector<Vertices> pieces;
     Split(std::move(polygon), pieces);

@@ -28,7 +28,34 @@ constexpr Rect To16Bits(const Rect& rect) {
 }
 
 // Of each run of vertices with equal x, keeps the first, the two extremes in their order, and the last.
-void ThinColumns(Vertices& vertices);
+// The vertices before `start` are left alone.
+template <typename Vertex>
+void ThinColumns(std::vector<Vertex>& vertices, std::size_t start = 0) {
+    std::size_t kept = start;
+    for (std::size_t first = start, end = start; first < vertices.size(); first = end) {
+        const Vertex head = vertices[first];
+        auto low = head.y;
+        auto high = head.y;
+        std::size_t lowest = first;
+        std::size_t highest = first;
+        for (end = first + 1; end < vertices.size() && vertices[end].x == head.x; ++end) {
+            const auto y = vertices[end].y;
+            lowest = y < low ? end : lowest;
+            highest = y > high ? end : highest;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        vertices[kept++] = head;
+        std::size_t previous = first;
+        for (const std::size_t index : {std::min(lowest, highest), std::max(lowest, highest), end - 1}) {
+            if (index != previous) {
+                vertices[kept++] = vertices[index];
+                previous = index;
+            }
+        }
+    }
+    vertices.resize(kept);
+}
 
 // Pieces of at most kMaxRecordVertices that together fill the same area, in either fill mode. Their edges are
 // not the polygon's outline.

@@ -48,9 +48,9 @@ void MakeRound(Mapping& mapping, const XyState& xy, YSide side) {
     }
 }
 
-int WithinMetafile(int coordinate) {
+std::int16_t WithinMetafile(int coordinate) {
     using Limits = std::numeric_limits<std::int16_t>;
-    return std::clamp<int>(coordinate, Limits::min(), Limits::max());
+    return static_cast<std::int16_t>(std::clamp<int>(coordinate, Limits::min(), Limits::max()));
 }
 
 }  // namespace
@@ -139,9 +139,10 @@ Mapping MappingFor(const ChartState& chart, const XyState& xy, const MappingChoi
 }
 
 PositionClamp::PositionClamp(const Rect& bounds)
-    : m_bounds(Rect{WithinMetafile(bounds.left), WithinMetafile(bounds.top), WithinMetafile(bounds.right),
-                    WithinMetafile(bounds.bottom)}
-                   .Normalized()) {}
+    : m_left(WithinMetafile(bounds.left)),
+      m_top(WithinMetafile(bounds.top)),
+      m_right(WithinMetafile(bounds.right)),
+      m_bottom(WithinMetafile(bounds.bottom)) {}
 
 PositionClamp::PositionClamp(const XyState& xy)
     : PositionClamp(Rect{ToInt(xy.plot.clampLow), ToInt(xy.plot.clampLow), ToInt(xy.plot.clampHigh),

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "core/Geometry.h"
@@ -138,9 +139,9 @@ public:
     // The range that the host allows round the image.
     explicit PositionClamp(const XyState& xy);
 
-    // Both give 0 for NaN.
-    int X(double x) const { return Truncate(x, m_bounds.left, m_bounds.right); }
-    int Y(double y) const { return Truncate(y, m_bounds.top, m_bounds.bottom); }
+    // Both give the lower bound for NaN. Single precision lifts a result a hair below a whole unit onto it.
+    int X(double x) const { return ToIntWithin(static_cast<float>(x), m_left, m_right); }
+    int Y(double y) const { return ToIntWithin(static_cast<float>(y), m_top, m_bottom); }
 
     // Nothing for a position that is not a number.
     std::optional<Point> operator()(Position position) const {
@@ -151,15 +152,13 @@ public:
     }
 
     // Both edges are inside.
-    const Rect& Bounds() const { return m_bounds; }
+    Rect Bounds() const { return {m_left, m_top, m_right, m_bottom}; }
 
 private:
-    // Single precision lifts a result a hair below a whole unit onto it.
-    static int Truncate(double value, int low, int high) {
-        return std::clamp(ToInt(static_cast<float>(value)), low, high);
-    }
-
-    Rect m_bounds;
+    std::int16_t m_left;
+    std::int16_t m_top;
+    std::int16_t m_right;
+    std::int16_t m_bottom;
 };
 
 }  // namespace qg

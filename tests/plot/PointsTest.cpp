@@ -1,0 +1,128 @@
+// Symbols, bubbles, best fits, splines and contours.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "support/Plot.h"
+
+namespace qg::test {
+namespace {
+
+double Coefficient(const Plot& plot, int subset, int term) {
+    double value = NAN;
+    QGvgetcell(plot, QGP_daBESTFITCOEFFICIENTS, subset * 10 + term, &value);
+    return value;
+}
+
+int HalfWidth(const DrawnShape& circle) {
+    return (circle.points[1].x - circle.points[0].x) / 2;
+}
+
+TEST(PointPlot, APointOnTheLastOneIsSkipped) {
+    Plot plot(QGO_SGRAPH, QGPM_POINT, {{2, 2, kNull, 7}}, {{1, 1, 3, 8}});
+    EXPECT_EQ(plot.Circles(kBrick), "1,2 | 8,7");
+    EXPECT_EQ(plot.HotSpotOn(8, 7), "0/3");
+
+    plot.Set(QGP_nHOTSPOTLIMIT, 3).Build();
+    EXPECT_EQ(plot.HotSpotOn(8, 7), "");
+}
+
+TEST(PointPlot, AShiftedTriangleTouchesItsPoint) {
+    Plot plot(QGO_GRAPH, QGPM_POINT, {{5, kNull}});
+    plot.SetInts(QGP_naSUBSETPOINTTYPES, {QGPT_SOLIDUPTRIANGLE}).Set(QGP_nSHIFTPOINTSYMBOLS, 1);
+    const auto corners = plot.Shapes().Filled(ShapeKind::Polygon, kBrick).at(0).points;
+    EXPECT_NEAR(std::ranges::min(corners, {}, &POINT::y).y, plot.PixelOf(1, 5).y * 5, 10);
+}
+
+TEST(PointPlot, BubblesGrowWithZAndNeverShrinkBelowTheSmallest) {
+    Plot plot(QGO_SGRAPH, QGPM_BUBBLE, {{2, 5, 8}}, {{2, 5, 8}});
+    plot.SetFloats(QGP_faZDATA, {10, 20, kNull}).Set(QGP_nBUBBLESIZE, 7);
+    const auto bubbles = plot.Shapes().Filled(ShapeKind::Ellipse, kBrick);
+    ASSERT_EQ(bubbles.size(), 3u);
+    EXPECT_NEAR(HalfWidth(bubbles[0]), 25, 5);
+    EXPECT_NEAR(HalfWidth(bubbles[1]), 250, 5);
+    EXPECT_NEAR(HalfWidth(bubbles[2]), 25, 5);
+    EXPECT_EQ(plot.Get(QGP_nBUBBLESIZE), QGSZ_MEDIUM);
+}
+
+TEST(BestFit, PublishesItsCoefficientsAndSpansTheAxis) {
+    Plot plot(QGO_SGRAPH, QGPM_POINTSPLUSBESTFITCURVE, {{6, 17, kNull, 57, 86}, {2, 2.5, 3, 3.5, 4}},
+              {{1, 2, 3, 4, 5}, {2, 3, 4, 5, 6}});
+    plot.SetInts(QGP_naBESTFITDEGREE, {0, -7});
+    const std::string line = plot.Lines(kLeaf);
+    EXPECT_TRUE(line.starts_with("0,1 ") && line.ends_with(" 10,6")) << line;
+    for (const int term : {0, 1, 2}) {
+        EXPECT_NEAR(Coefficient(plot, 0, term), term + 1, 1e-9);
+    }
+
+    plot.SetInts(QGP_naBESTFITDEGREE, {1000});
+    EXPECT_TRUE(plot.Build());
+}
+
+TEST(BestFit, TheSecondFormFitsOnlyThePageShown) {
+    for (const int method : {QGPM_POINTSPLUSBESTFITLINE, QGPM_POINTSPLUSBESTFITLINEII}) {
+        Plot plot(QGO_GRAPH, method, {{4, 4, 4, 1, 2, 3}});
+        plot.Set({{QGP_nPOINTSTOGRAPH, 3}, {QGP_nFIRSTPOINT, 4}});
+        ASSERT_TRUE(plot.Build());
+        EXPECT_NEAR(Coefficient(plot, 0, 1), method == QGPM_POINTSPLUSBESTFITLINE ? -0.4 : 1, 1e-9);
+    }
+}
+
+// Every symbol of these data lies on the curve, wherever the axes put it.
+TEST(BestFit, FollowsLogarithmicAxes) {
+    Plot plot(QGO_SGRAPH, QGPM_POINTSPLUSBESTFITLINE, {{0.1F, 10, 1000, -1}}, {{100, 1000, 10000, 500}});
+    plot.YRange(0.01, 10000).SetDouble(QGP_dMANUALMINX, 10).SetDouble(QGP_dMANUALMAXX, 100000);
+    plot.Set(
+        {{QGP_nXAXISSCALECONTROL, QGAC_LOG}, {QGP_nYAXISSCALECONTROL, QGAC_LOG}, {QGP_nBESTFITFROMXMIN, 1}});
+    const Drawing drawing = plot.Shapes();
+    EXPECT_NEAR(Coefficient(plot, 0, 0), -3, 1e-6);
+    EXPECT_NEAR(Coefficient(plot, 0, 1), 2, 1e-6);
+    const auto curve = drawing.Stroked(ShapeKind::Polyline, kBrick).at(0).points;
+    const POINT symbol = drawing.Filled(ShapeKind::Ellipse, kBrick).at(1).points[0];
+    EXPECT_TRUE(std::ranges::any_of(
+        curve, [&](POINT at) { return std::hypot(at.x - symbol.x, at.y - symbol.y) < 45; }));
+}
+
+TEST(Spline, RunsThroughThePointsAndOverNullsAndRepeats) {
+    Plot plot(QGO_SGRAPH, QGPM_SPLINE, {{2, 6, 9, 3, kNull, 7, 4, 8, 5, kNull}},
+              {{1, 2, 2, 3, 4, 5, 6, 7, 8, 9}});
+    const std::string curve = plot.Lines(kBrick) + " ";
+    EXPECT_TRUE(curve.starts_with("1,2 "));
+    EXPECT_EQ(curve.find('|'), std::string::npos);
+    for (const char* point : {" 2,6 ", " 3,3 ", " 5,7 ", " 6,4 ", " 7,8 ", " 8,5"}) {
+        EXPECT_NE(curve.find(point), std::string::npos) << point;
+    }
+    EXPECT_EQ(plot.Circles(kBrick), "");
+}
+
+TEST(Spline, SamplesOnlyWhatIsNearTheImage) {
+    Plot plot(QGO_SGRAPH, QGPM_SPLINE, {{5, 5, 5}}, {{-1e30F, 5, 1e30F}});
+    const auto curve = plot.Shapes().Stroked(ShapeKind::Polyline, kBrick).at(0).points;
+    EXPECT_EQ(curve.front().x, -10000);
+    EXPECT_EQ(curve.back().x, 15000);
+}
+
+void SetRamp(Plot& plot) {
+    plot.SetFloats(QGP_faZDATA, {0, 2, 0, 2}).SetDouble(QGP_dMANUALZSPACING, 1);
+}
+
+TEST(ContourPlot, LinesRunAtEachLevelWithDataOfEitherPrecision) {
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{1, 1}, {9, 9}}, {{2, 8}, {2, 8}});
+    SetRamp(plot);
+    plot.Set({{QGP_dwOUTLINECOLOR, kAmber}, {QGP_nCONTOURLABELSPACING, 12}});
+    EXPECT_TRUE(plot.Lines(kAmber).starts_with("2,1 2,9 | 5,1 5,9")) << plot.Lines(kAmber);
+    EXPECT_EQ(plot.Get(QGP_nCONTOURLABELSPACING), 9);
+
+    plot.Set(QGP_nDOUBLEXDATA, 1).SetDoubles(QGP_daXDATA, {4, 8, 4, 8});
+    EXPECT_TRUE(plot.Lines(kAmber).starts_with("4,1 4,9 | 6,1 6,9"));
+}
+
+TEST(ContourPlot, EachBandCoversWhatLiesAboveItsLevel) {
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURCOLORS, {{1, 1}, {9, 9}}, {{2, 8}, {2, 8}});
+    SetRamp(plot);
+    EXPECT_EQ(plot.Polygons(kLeaf), "5,1 8,1 8,9 5,9");
+}
+
+}  // namespace
+}  // namespace qg::test
