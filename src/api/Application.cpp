@@ -6,6 +6,7 @@
 #include "api/ChartKinds.h"
 #include "api/Frame.h"
 #include "core/Text.h"
+#include "customize/PropSheet.h"
 #include "export/ExportDialogs.h"
 #include "resources/StringIds.h"
 #include "win/Resources.h"
@@ -36,7 +37,8 @@ bool InitInstance() {
         return false;
     }
     g_Intl = ReadIntlSettings();
-    InstallChartDialogs({.exportImage = MakeExportDialog,
+    InstallChartDialogs({.customize = MakeCustomizeSheet,
+                         .exportImage = MakeExportDialog,
                          .print = MakePrintDialog,
                          .exportText = MakeTextExportDialog,
                          .maximize = MakeMaximizeDialogWithCopy});

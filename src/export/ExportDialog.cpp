@@ -2,8 +2,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "chart/ChartDialogBase.h"
 #include "core/Text.h"
-#include "export/ChartDialogBase.h"
 #include "export/Delivery.h"
 #include "export/ExportChoice.h"
 #include "export/ExportDialogs.h"

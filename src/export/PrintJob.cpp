@@ -1,8 +1,8 @@
 // Spools the pages of a chart while the end user watches, and may cancel.
 #include "export/PrintJob.h"
 
+#include "chart/ChartDialogBase.h"
 #include "core/Text.h"
-#include "export/ChartDialogBase.h"
 #include "export/Delivery.h"
 #include "export/ExportImage.h"
 #include "export/PrintPage.h"

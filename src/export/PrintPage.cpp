@@ -1,9 +1,9 @@
 // Page geometry, and printing without dialogs.
 #include "export/PrintPage.h"
 
+#include "chart/ChartDialogBase.h"
 #include "chart/Diagnostics.h"
 #include "core/Text.h"
-#include "export/ChartDialogBase.h"
 #include "export/Export.h"
 #include "export/ExportImage.h"
 #include "export/Printer.h"

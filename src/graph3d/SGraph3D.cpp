@@ -108,6 +108,11 @@ bool SGraph3D::BuildModel() {
     return true;
 }
 
+void SGraph3D::RecolorPolygons() {
+    if (State().status.dataValid && !State().status.forceReinit)
+        BuildPolygons(State(), m_graph);
+}
+
 bool SGraph3D::ReinitializeCustoms() {
     if (!Guarded(false, [this] { return RBaseEnt::ReinitializeCustoms(); })) {
         State().status.dataValid = false;

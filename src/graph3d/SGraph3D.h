@@ -23,6 +23,9 @@ public:
     int PartialResetImage(int firstPoint, int count) override;
     TextExportTypes ExportTypes() const override;
 
+    // The mesh and the bars carry their colours; this makes them take up changed ones.
+    void RecolorPolygons();
+
 private:
     void PrepareBuild() override;
     void DrawImage(Canvas& canvas, BuildLevel level) override;

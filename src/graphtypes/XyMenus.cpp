@@ -91,12 +91,10 @@ MenuRow DataLabelsItem(const ChartState& chart, const XyState& xy) {
 }
 
 MenuRow ComparisonItem(const ChartState& chart, const XyState& xy) {
-    const bool anyComparison = std::ranges::any_of(
-        xy.roles, [](const SubsetRole& role) { return role.axis == 0 && role.comparison; });
     return Toggle(cmd::kComparisonAsNormal, IDS_MENU_COMPARISON_AS_NORMAL,
                   xy.choices.working.comparisonAsNormal)
         .Switch(chart.menu.comparisonAsNormal)
-        .If(anyComparison);
+        .If(xy.HasComparisons(0));
 }
 
 MenuRow MarkPointsItem(const ChartState& chart) {

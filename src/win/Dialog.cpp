@@ -11,6 +11,12 @@ namespace {
 // library.
 constexpr char kKeyboardProperty[] = "QGGraphs.KeyboardInterface";
 constexpr UINT kLastKeyMessage = 0x108;
+// Offers the key in wParam to a dialog. The dialog manager's own messages lie below this one.
+constexpr UINT kOfferKeyMessage = WM_USER + 100;
+
+std::optional<int> EntryOf(LRESULT index) {
+    return index >= 0 ? std::optional(Saturate(index)) : std::nullopt;
+}
 
 LRESULT CALLBACK KeyboardHook(int code, WPARAM removal, LPARAM lParam) {
     if (code >= 0 && removal == PM_REMOVE) {
@@ -34,9 +40,7 @@ LRESULT Controls::Send(int id, UINT message, WPARAM wParam, LPARAM lParam) const
 }
 
 std::string Controls::Text(int id) const {
-    std::string text(::GetWindowTextLengthA(Item(id)) + 1, '\0');
-    text.resize(::GetWindowTextA(Item(id), text.data(), Saturate(text.size())));
-    return text;
+    return WindowText(Item(id));
 }
 
 void Controls::SetText(int id, const std::string& text) const {
@@ -54,6 +58,18 @@ void Controls::Enable(Ids ids, bool enabled) const {
 void Controls::Show(Ids ids, bool visible) const {
     for (const int id : ids) {
         ::ShowWindow(Item(id), visible ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void Controls::EnableRun(ControlRun run, bool enabled) const {
+    for (const int id : run.Ids()) {
+        Enable({id}, enabled);
+    }
+}
+
+void Controls::ShowRun(ControlRun run, bool visible) const {
+    for (const int id : run.Ids()) {
+        Show({id}, visible);
     }
 }
 
@@ -86,6 +102,15 @@ void Controls::CheckRadio(int first, int last, int id) const {
     }
 }
 
+std::optional<int> Controls::Choice(ControlRun radios) const {
+    const int id = CheckedRadio(radios.first, radios.Last());
+    return id != 0 ? std::optional(id - radios.first) : std::nullopt;
+}
+
+void Controls::Choose(ControlRun radios, int position) const {
+    CheckRadio(radios.first, radios.Last(), SatAdd(radios.first, position));
+}
+
 void Controls::FillList(int id, int count, const std::function<std::string(int)>& text) const {
     constexpr int kTypicalLength = 16;
     const HWND list = Item(id);
@@ -109,6 +134,26 @@ std::vector<int> Controls::Selection(int id) const {
     return entries;
 }
 
+void Controls::Select(int id, std::span<const int> entries) const {
+    for (const int entry : entries) {
+        if (entry >= 0) {  // -1 would select them all
+            Send(id, LB_SETSEL, TRUE, entry);
+        }
+    }
+}
+
+std::optional<int> Controls::ListChoice(int id) const {
+    return Item(id) ? EntryOf(Send(id, LB_GETCURSEL)) : std::nullopt;
+}
+
+std::optional<int> Controls::ComboChoice(int id) const {
+    return Item(id) ? EntryOf(Send(id, CB_GETCURSEL)) : std::nullopt;
+}
+
+void Controls::AddToCombo(int id, const std::string& text) const {
+    Send(id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 KeyboardInterface::KeyboardInterface(HWND dialog)
     : m_dialog(dialog),
       m_hook(::SetWindowsHookExA(WH_GETMESSAGE, KeyboardHook, nullptr, ::GetCurrentThreadId())) {
@@ -121,7 +166,10 @@ KeyboardInterface::~KeyboardInterface() {
 
 bool KeyboardInterface::PreTranslate(MSG& message) {
     const HWND dialog = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    return dialog && ::GetPropA(dialog, kKeyboardProperty) == LibraryInstance() &&
+    if (!dialog || ::GetPropA(dialog, kKeyboardProperty) != LibraryInstance()) {
+        return false;
+    }
+    return (message.message == WM_KEYDOWN && ::SendMessageA(dialog, kOfferKeyMessage, message.wParam, 0)) ||
            ::IsDialogMessageA(dialog, &message);
 }
 
@@ -177,6 +225,12 @@ void Dialog::PostClose() {
 void Dialog::SetHelpContexts(WORD context, Controls::Ids ids) {
     SetHelpContext(m_helpWindows.emplace_back(m_handle), context);
     for (const int id : ids) {
+        SetControlHelp(context, {id});
+    }
+}
+
+void Dialog::SetControlHelp(WORD context, ControlRun controls) {
+    for (const int id : controls.Ids()) {
         SetHelpContext(m_helpWindows.emplace_back(Items().Item(id)), context);
     }
 }
@@ -225,6 +279,9 @@ INT_PTR Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             } else {
                 OnCommand(id, HIWORD(wParam));
             }
+            return TRUE;
+        case kOfferKeyMessage:
+            ::SetWindowLongPtrA(m_handle, DWLP_MSGRESULT, OnKeyDown(Saturate(wParam)));
             return TRUE;
         case WM_CLOSE:
             OnCancel();

@@ -7,12 +7,24 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <ranges>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "win/Handles.h"
 
 namespace qg {
+
+// Controls with consecutive identifiers, such as a group of radio buttons.
+struct ControlRun {
+    int first = 0;
+    int count = 1;
+
+    constexpr int Last() const { return first + count - 1; }
+    constexpr bool Contains(int id) const { return id >= first && id <= Last(); }
+    constexpr auto Ids() const { return std::views::iota(first, first + count); }
+};
 
 // The controls of a dialog or page, by identifier. A missing control is ignored.
 class Controls {
@@ -28,6 +40,8 @@ public:
     void SetText(int id, const std::string& text) const;
     void Enable(Ids ids, bool enabled) const;
     void Show(Ids ids, bool visible) const;
+    void EnableRun(ControlRun run, bool enabled) const;
+    void ShowRun(ControlRun run, bool visible) const;
     void Focus(int id) const;
 
     bool IsChecked(int id) const;
@@ -36,11 +50,20 @@ public:
     int CheckedRadio(int first, int last) const;
     // An `id` outside the group leaves none checked.
     void CheckRadio(int first, int last, int id) const;
+    // The same by position in the group.
+    std::optional<int> Choice(ControlRun radios) const;
+    void Choose(ControlRun radios, int position) const;
 
     // Replaces the entries of a list box by text(0) .. text(count - 1).
     void FillList(int id, int count, const std::function<std::string(int)>& text) const;
     // The selected entries of a multiple-selection list box, in ascending order.
     std::vector<int> Selection(int id) const;
+    // Adds to that selection; an index without an entry is ignored.
+    void Select(int id, std::span<const int> entries) const;
+    // The selected entry of a single-selection list box, and of a combo box.
+    std::optional<int> ListChoice(int id) const;
+    std::optional<int> ComboChoice(int id) const;
+    void AddToCombo(int id, const std::string& text) const;
 
 private:
     HWND m_dialog;
@@ -80,6 +103,9 @@ public:
     // Ends a modal run, or destroys a modeless window.
     void Close(int result);
 
+    // A message box or common dialog of this dialog's own is up.
+    bool InChildDialog() const { return m_inChildDialog; }
+
 protected:
     explicit Dialog(int templateId) : m_templateId(templateId) {}
 
@@ -94,12 +120,15 @@ protected:
     virtual std::optional<LRESULT> OnMessage(UINT /*message*/, WPARAM, LPARAM) { return std::nullopt; }
     // Whether a modeless dialog closes when another window than one of its own is activated.
     virtual bool ClosesOnDeactivate() const { return false; }
+    // Sees the keys of a window with a keyboard interface before the dialog manager; true takes the key.
+    virtual bool OnKeyDown(int /*key*/) { return false; }
     // False leaves all keys to the window with the focus.
     virtual bool WantsKeyboardInterface() const { return true; }
 
     // What the handlers work on, if it has to be kept alive while they run.
     virtual std::shared_ptr<void> Subject() const { return nullptr; }
 
+    int TemplateId() const { return m_templateId; }
     bool IsModal() const { return m_modal; }
     Controls Items() const { return Controls(m_handle); }
     void SetCaption(const std::string& caption);
@@ -109,11 +138,11 @@ protected:
 
     // Gives the dialog and these controls a help context for as long as the window exists.
     void SetHelpContexts(WORD context, Controls::Ids ids);
+    void SetControlHelp(WORD context, ControlRun controls);
     void ShowHelp(const std::string& helpFile, WORD context);
 
     // Hold this while a window of the dialog's own is up, so that losing activation to it does not count.
     [[nodiscard]] ScopedValue<bool> ChildDialogScope() { return {m_inChildDialog, true}; }
-    bool InChildDialog() const { return m_inChildDialog; }
     int ShowMessage(const std::string& text, const char* caption, UINT style);
 
 private:

@@ -84,6 +84,34 @@ HINSTANCE ModuleWithResource(const char* type, const char* name) {
                                                                              : LibraryInstance();
 }
 
+DialogOutline ResourceDialogOutline(int id) {
+    const auto type = reinterpret_cast<const char*>(RT_DIALOG);
+    const HINSTANCE module = ModuleWithResource(type, MAKEINTRESOURCEA(id));
+    const HRSRC resource = ::FindResourceA(module, MAKEINTRESOURCEA(id), type);
+    const void* data = resource ? ::LockResource(::LoadResource(module, resource)) : nullptr;
+    std::wstring_view words(static_cast<const wchar_t*>(data),
+                            data ? ::SizeofResource(module, resource) / sizeof(wchar_t) : 0);
+
+    // Both forms of the header end with the size. The menu, the class and the caption follow.
+    constexpr wchar_t kMark = 0xFFFF;  // of the extended form, and of a number in place of a name
+    constexpr std::size_t kPlainHeader = 9;
+    constexpr std::size_t kExtendedHeader = 13;
+    if (words.size() < kExtendedHeader) {
+        return {};
+    }
+    const std::size_t header = words[1] == kMark ? kExtendedHeader : kPlainHeader;
+    const Size size{words[header - 2], words[header - 1]};
+    words.remove_prefix(header);
+    const auto takeName = [&] {
+        const std::wstring_view name = words.substr(0, words.starts_with(kMark) ? 1 : words.find(L'\0'));
+        words.remove_prefix(std::min(name.size() + 1, words.size()));
+        return name;
+    };
+    takeName();
+    takeName();
+    return {std::wstring(takeName()), size};
+}
+
 IntlSettings ReadIntlSettings() {
     constexpr std::size_t kSeparatorLength = 3;
     constexpr std::size_t kMarkerLength = 9;

@@ -25,6 +25,13 @@ HICON ResourceIcon(int id);      // shared: never destroyed
 UniqueBitmap ResourceBitmap(int id);
 UniqueBitmap ResourceBitmap(const char* name);
 
+// What a dialog template says of the dialog as a whole.
+struct DialogOutline {
+    std::wstring caption;
+    Size size;  // dialog units
+};
+DialogOutline ResourceDialogOutline(int id);
+
 // The module in which to find a resource, for calls that load it themselves.
 HINSTANCE ModuleWithResource(const char* type, const char* name);
 

@@ -126,6 +126,12 @@ Rect ScreenRect(HWND window) {
     return window && ::GetWindowRect(window, &rect) ? FromWin32(rect) : Rect{};
 }
 
+std::string WindowText(HWND window) {
+    std::string text(::GetWindowTextLengthA(window) + 1, '\0');
+    text.resize(::GetWindowTextA(window, text.data(), Saturate(text.size())));
+    return text;
+}
+
 Point ToScreen(HWND window, Point client) {
     POINT point = ToWin32(client);
     ::ClientToScreen(window, &point);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 #include "core/Geometry.h"
 #include "win/Handles.h"
@@ -49,6 +50,8 @@ private:
 // All zero for a null or dead window.
 Rect ClientRect(HWND window);
 Rect ScreenRect(HWND window);
+
+std::string WindowText(HWND window);
 
 Point ToScreen(HWND window, Point client);
 Point ToClient(HWND window, Point screen);

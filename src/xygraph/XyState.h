@@ -85,6 +85,11 @@ struct XyState {
                                                          : SubsetRole{};
     }
 
+    bool HasComparisons(int axis) const {
+        return std::ranges::any_of(
+            roles, [axis](const SubsetRole& role) { return role.axis == axis && role.comparison; });
+    }
+
     // The axis number at a slot; 0 when nothing is graphed there.
     int AxisAt(int slot) const {
         return slot >= 0 && slot < graphed.Slots() ? graphed.axes[static_cast<std::size_t>(slot)].axis : 0;

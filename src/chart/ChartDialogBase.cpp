@@ -1,5 +1,5 @@
 // Captions and help of a chart's dialogs.
-#include "export/ChartDialogBase.h"
+#include "chart/ChartDialogBase.h"
 
 #include "core/Text.h"
 #include "win/Resources.h"
