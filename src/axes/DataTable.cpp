@@ -25,7 +25,7 @@ public:
             m_factor = ShownUnitOf(chart, axis.powerOfTen).factor;
 
         if (m_percent) {
-            m_style.suffix = "%";
+            m_style.suffix = '%';
         } else if (xy.axisOptions.tablePowerOfTen) {
             const NumberTemplate dress = TemplateOf(chart, axis.numberTemplate);
             const bool grouped = !xy.mode.percentStacked && xy.layout.groupsThousands[role.axis][role.ySide];

@@ -94,16 +94,20 @@ public:
     }
 
     // The date in the data before the first graphed one.
-    void SetPreceding(std::optional<DateTimeRecord> date) { m_previous = date; }
+    void SetPreceding(const DateTimeRecord& date) { m_previous = date; }
 
     std::optional<DateMark> Judge(const DateTimeRecord& date) {
-        m_mark = {.date = date, .text = m_unit};
+        m_mark.date = date;
+        m_mark.text = m_unit;
+        m_mark.rowText.reset();
+        m_mark.hasLine = true;
+        m_mark.beginsMonth = false;
         const bool marked = m_dates.interval < QGDI_DAY    ? JudgeLongIntervals(date)
                             : m_sessionStart.Matches(date) ? JudgeSessionStart(date)
                                                            : m_unit > kDay && IsClearClockMark(date);
         m_previous = date;
         m_isFirst = false;
-        if (m_mark.text == kHour && date.minute != 0)
+        if (m_mark.text.value_or(kDay) == kHour && date.minute != 0)
             m_mark.text.reset();
         return marked ? std::optional(m_mark) : std::nullopt;
     }
@@ -120,7 +124,7 @@ private:
 
     // Against the point before.
     bool BeginsMonth(const DateTimeRecord& date) const {
-        return m_previous ? m_previous->month != date.month : date.day <= 7;
+        return HasValidMonth(m_previous) ? m_previous.month != date.month : date.day <= 7;
     }
 
     bool EntersMonth(const DateTimeRecord& date) {
@@ -172,8 +176,9 @@ private:
 
     // Weeks get the text, and months the line.
     bool JudgeWeek(const DateTimeRecord& date) {
-        const bool newWeek = m_previous ? date.dayOfWeek < m_previous->dayOfWeek : date.dayOfWeek == kMonday;
-        if (!newWeek && (m_dates.labelRows != kDatesInOwnRow || !m_previous))
+        const bool newWeek =
+            HasValidMonth(m_previous) ? date.dayOfWeek < m_previous.dayOfWeek : date.dayOfWeek == kMonday;
+        if (!newWeek && (m_dates.labelRows != kDatesInOwnRow || !HasValidMonth(m_previous)))
             return false;
         m_mark.hasLine = EntersMonth(date);
         if (!newWeek)
@@ -206,7 +211,7 @@ private:
     TimeOfDay m_sessionStart;
 
     DateMark m_mark;
-    std::optional<DateTimeRecord> m_previous;
+    DateTimeRecord m_previous{};  // without a month while there is none
     bool m_isFirst = true;
     int m_notedMonth = 0;
     int m_years = 0;
@@ -234,7 +239,7 @@ std::optional<DateMarks> FindDateMarks(const AxisScene& scene, const AxisMetrics
             continue;
         if (!found) {
             found = DateMarks{unit, *date, *date, {}};
-            rules.SetPreceding(dateOf(point - 1));
+            rules.SetPreceding(dateOf(point - 1).value_or(DateTimeRecord{}));
         }
         found->last = *date;
         if (std::optional<DateMark> mark = rules.Judge(*date)) {

@@ -1,7 +1,7 @@
 // The ticks and numbers of a logarithmic Y axis.
 #include "axes/LogYAxis.h"
 
-#include <optional>
+#include <span>
 
 namespace qg {
 namespace {
@@ -33,7 +33,7 @@ public:
     explicit Spacer(const AxisMetrics& metrics) : m_distance(Scale(metrics.number.height, 0.8)) {}
 
     bool Admits(int y, int turnedLength = 0) {
-        if (m_last && *m_last - std::max(m_distance, turnedLength) < y)
+        if (m_last - std::max(m_distance, turnedLength) < y)
             return false;
         m_last = y;
         return true;
@@ -41,7 +41,7 @@ public:
 
 private:
     int m_distance;
-    std::optional<int> m_last;
+    int m_last = 2 * kImageExtent;
 };
 
 // How far a tick reaches out of the graph. One that points to a number is longer.

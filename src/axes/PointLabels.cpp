@@ -59,7 +59,7 @@ std::string BinBoundaryText(const AxisScene& scene, int bin) {
     const double value = xy.extents.rawY[0].min + bin * xy.ranges.histogram.binWidth;
     NumberStyle style = DataValueStyle(scene.chart);
     if (xy.extents.y[0].left.log) {
-        style.prefix = "e";
+        style.prefix = 'e';
         return FormatNumber(value + (scene.chart.text.scaleDataByPowerOfTen ? power : 0), style);
     }
     style.unit = UnitSuffix(power, scene.chart.text.unitPrefixes);

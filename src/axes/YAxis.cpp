@@ -220,7 +220,9 @@ void DrawYAxis(const AxisScene& scene, int slot, YSide side, AxisPass pass) {
     const PlacedYAxis placed(scene, slot, side);
     // The desk is painted over the plot layer, and would hide an axis that stands beside the graph.
     const Layer layer = placed.detached ? Layer::Frame : GridLayer(scene.xy);
-    if (!IsDrawn(placed.axis.style) || !scene.canvas.Records(layer))
+    // Scrolling keeps that layer, but renews the hot spots of all axes together with the grid.
+    const bool wantsHotSpots = scene.xy.axisOptions.axisHotSpots || scene.xy.axisOptions.yNumberHotSpots;
+    if (!IsDrawn(placed.axis.style) || !scene.canvas.Records(wantsHotSpots ? GridLayer(scene.xy) : layer))
         return;
     if (!placed.axis.log && !WalkBetween(placed, placed.region.top, placed.region.bottom).IsUsable())
         return;

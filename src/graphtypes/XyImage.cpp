@@ -51,6 +51,10 @@ void ResetHotSpots(ChartState& chart, XyState& xy, const Canvas& canvas) {
     // A grid behind the data is drawn with them; one in front stays from the last full build.
     if (!xy.choices.working.gridInFront) {
         hotSpots.axisBands.Clear();
+        for (const int kind : {QGHS_YAXISNUMBER, QGHS_RYAXISNUMBER, QGHS_XAXISNUMBER, QGHS_TXAXISNUMBER}) {
+            hotSpots.labels.Remove(kind);
+        }
+        xy.results.axisNumberCount = 0;
     }
 }
 

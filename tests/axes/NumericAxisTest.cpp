@@ -159,6 +159,19 @@ TEST_F(NumericAxis, TheHostMayRemakeTheChartWhileItIsAsked) {
     EXPECT_FALSE(scientific.Drawn().texts.empty());
 }
 
+TEST_F(NumericAxis, NumberHotSpotsKeepTheirValuesForEachImage) {
+    const auto cell = [&](int index) {
+        double value = 0;
+        QGvgetcell(graph, QGP_daCUSTOMGRIDCELLS, index, &value);
+        return value;
+    };
+    graph.Set({{QGP_nALLOWYAXISNUMBERHOTSPOTS, 1}, {QGP_nMANUALYPOWEROFTEN, 3}});
+    EXPECT_GT(graph.RangeY(0, 300000).StepsY(1000, 1000).Texts(kYColor).size(), 300u);
+    EXPECT_EQ(cell(198), 198000);
+    ASSERT_TRUE(graph.StepsY(5000, 1000).Build());
+    EXPECT_EQ(cell(1), 5000);
+}
+
 TEST_F(NumericAxis, ExtraAxesStackUnderTheGraph) {
     constexpr COLORREF kExtraColor = 0x00F100;
     scientific.SetText(QGP_szXAXISLABEL, "Main");

@@ -1,0 +1,79 @@
+// The hot spots of axis numbers, titles and labels lie on what is drawn.
+#include <tuple>
+
+#include "axes/AxisFixture.h"
+
+namespace qg::test {
+namespace {
+
+using AxisHotSpot = AxisTest;
+using Spot = std::tuple<int, int, int>;  // kind and data words
+
+Spot SpotAt(const Chart& chart, int x, int y) {
+    const HotSpotRecord spot = chart.HotSpotAt(x / AxisChart::kUnitsPerPixel, y / AxisChart::kUnitsPerPixel);
+    return {spot.kind, spot.data1, spot.data2};
+}
+
+// A little way into the letters, whichever way they run from their anchor.
+Spot SpotOn(const Chart& chart, const std::string& text) {
+    constexpr int kInside = 25;
+    const DrawnText drawn = TextOf(ReadDrawing(chart), text);
+    const int align = drawn.alignment & TA_CENTER;
+    const int along = align == TA_CENTER ? 0 : align == TA_RIGHT ? -kInside : kInside;
+    const int down = drawn.alignment & TA_BOTTOM ? -2 * kInside : 2 * kInside;
+    const auto [x, y] = drawn.position;
+    return drawn.font.lfEscapement == 900    ? SpotAt(chart, x + down, y - along)
+           : drawn.font.lfEscapement == 2700 ? SpotAt(chart, x - down, y + along)
+                                             : SpotAt(chart, x + along, y + down);
+}
+
+TEST_F(AxisHotSpot, NumbersFollowTheEdgeAndTitlesTheAxis) {
+    scientific.RangeY(10, 90).StepsY(50, 10).RangeX(0.5, 3.5).StepsX(2, 1);
+    scientific.SetText(QGP_szYAXISLABEL, "Height").SetText(QGP_szXAXISLABEL, "Time");
+    scientific.Set(
+        {{QGP_nALLOWYAXISNUMBERHOTSPOTS, 1}, {QGP_nALLOWXAXISNUMBERHOTSPOTS, 1}, {QGP_nTITLEOPTION, 1}});
+    for (const int swapped : {0, 1}) {
+        for (const int turned : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "swapped " << swapped << ", turned " << turned);
+            scientific.Set({{QGP_nSWAPYAXES, swapped}, {QGP_nSWAPXAXES, swapped}});
+            ASSERT_TRUE(
+                scientific.Set({{QGP_nROTATEDYAXISNUMBERS, turned}, {QGP_nPOINTLABELORIENTATIONALT, turned}})
+                    .Build());
+            EXPECT_EQ(SpotOn(scientific, "50"), Spot(swapped ? QGHS_RYAXISNUMBER : QGHS_YAXISNUMBER, 0, 0));
+            EXPECT_EQ(SpotOn(scientific, "2"), Spot(swapped ? QGHS_TXAXISNUMBER : QGHS_XAXISNUMBER, 0, 1));
+            EXPECT_EQ(SpotOn(scientific, "Height"), Spot(QGHS_YAXISTITLE, 0, 0));
+            EXPECT_EQ(SpotOn(scientific, "Time"), Spot(QGHS_XAXISTITLE, 0, 0));
+        }
+    }
+}
+
+TEST_F(AxisHotSpot, LabelsAndTableRowsNameTheirPointAndSubset) {
+    graph.Ramps(2, 3).SetLabels(QGP_szaPOINTLABELS, {"one", "two", "three"});
+    graph.Set({{QGP_nALLOWPOINTHOTSPOTS, 1},
+               {QGP_nALLOWSUBSETHOTSPOTS, 1},
+               {QGP_nSHOWLEGEND, 0},
+               {QGP_nGRAPHTABLEMODE, QGGT_BOTH}});
+    for (const int orientation : {QGLO_HORIZONTAL, QGLO_VERTICAL}) {
+        ASSERT_TRUE(graph.Set(QGP_nPOINTLABELORIENTATION, orientation).Build());
+        EXPECT_EQ(SpotOn(graph, "three"), Spot(QGHS_POINT, 2, 0));
+        EXPECT_EQ(SpotOn(graph, "Subset 2"), Spot(QGHS_SUBSET, 1, 0));
+    }
+    ASSERT_TRUE(graph.Set({{QGP_nALLOWHORIZONTALBAR, 1}, {QGP_nPLOTTINGMETHOD, QGPM_HORIZONTALBAR}}).Build());
+    EXPECT_EQ(SpotOn(graph, "three"), Spot(QGHS_POINT, 2, 0));
+}
+
+TEST_F(AxisHotSpot, ScrollingRenewsTheValuesOfDateLabels) {
+    graph.Ramps(1, 9).Set(
+        {{QGP_nDATETIMEMODE, QGSD_FROM1899}, {QGP_nDATEDATAINTERVAL, QGDI_DAY}, {QGP_nDOUBLEXDATA, 1}});
+    graph.SetDouble(QGP_dSESSIONSTART, 36536)
+        .Set({{QGP_nPOINTSTOGRAPH, 3}, {QGP_nALLOWPOINTHOTSPOTS, 1}, {QGP_nPARTIALSCROLLREDRAW, 1}});
+    ASSERT_TRUE(graph.Build());
+    SendMessageA(graph, WM_HSCROLL, SB_LINERIGHT, 0);
+    EXPECT_EQ(SpotOn(graph, "13 Thu"), Spot(QGHS_XAXISNUMBER, 0, 1));
+    double value = 0;
+    QGvgetcell(graph, QGP_daCUSTOMGRIDCELLS, 1, &value);
+    EXPECT_EQ(value, 36538);
+}
+
+}  // namespace
+}  // namespace qg::test
