@@ -8,8 +8,8 @@
 #include "plot/BarDrawer.h"
 #include "plot/BarWidth.h"
 #include "plot/MethodPainters.h"
+#include "plot/Pile.h"
 #include "plot/Series.h"
-#include "plot/Stack.h"
 
 namespace qg {
 namespace {
@@ -231,9 +231,9 @@ private:
     bool StacksFloat() const { return m_job.xy.plot.floatingStackedBars != 0 && !IsPercent(); }
 
     // Nothing for a value without a place.
-    std::optional<StackSegment> Push(Stack& stack, const Mapping& mapping, int point, double value) const {
+    std::optional<PileSegment> Push(Pile& stack, const Mapping& mapping, int point, double value) const {
         const double height = mapping.y.log ? mapping.y.Offset(value)
-                              : IsPercent() ? Stack::Percent(m_job.xy, point, std::abs(value))
+                              : IsPercent() ? Pile::Percent(m_job.xy, point, std::abs(value))
                                             : value;
         if (std::isnan(height)) {
             return std::nullopt;
@@ -243,7 +243,7 @@ private:
     }
 
     // Floating stacks start at the Z values of the first subset. False when the point has none.
-    bool RaiseToBase(Stack& stack, const Mapping& mapping, int point) const {
+    bool RaiseToBase(Pile& stack, const Mapping& mapping, int point) const {
         const double base = m_job.chart.data.z.GetAt(point);
         return !m_bases.IsNull(base) && Push(stack, mapping, point, base);
     }
@@ -255,8 +255,8 @@ private:
         const BarPlace* neighbour = joins && previous.position == position - 1 ? &previous : nullptr;
         bool zeroLineIsBare =
             std::ranges::none_of(rows, [&](const BarRow& row) { return row.series.YAt(position) >= 0; });
-        Stack rising;
-        Stack hanging;
+        Pile rising;
+        Pile hanging;
         for (const BarRow& row : rows) {
             const int point = row.series.IndexAt(position);
             const auto center = GroupCenter(row, position);

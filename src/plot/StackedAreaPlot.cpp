@@ -3,8 +3,8 @@
 
 #include "plot/Areas.h"
 #include "plot/MethodPainters.h"
+#include "plot/Pile.h"
 #include "plot/Series.h"
-#include "plot/Stack.h"
 
 namespace qg {
 namespace {
@@ -21,7 +21,7 @@ struct AreaLayer {
 std::vector<AreaLayer> PileUp(const PlotJob& job) {
     const PositionClamp clamp(job.xy);
     PointHotSpots hotSpots(job.chart.layout, job.canvas, job.MarkerSize(), job.CollectsHotSpots());
-    std::vector<Stack> stacks(static_cast<std::size_t>(job.points.Count()));
+    std::vector<Pile> stacks(static_cast<std::size_t>(job.points.Count()));
     std::vector<AreaLayer> layers;
     for (const PlottedSubset& subset : job.subsets) {
         const MethodCode code = SubsetCode(job.xy, subset.number);
@@ -41,10 +41,10 @@ std::vector<AreaLayer> PileUp(const PlotJob& job) {
                 continue;
             }
             const int point = series.IndexAt(position);
-            Stack& stack = stacks[static_cast<std::size_t>(position)];
-            const StackSegment segment =
+            Pile& stack = stacks[static_cast<std::size_t>(position)];
+            const PileSegment segment =
                 method.stacking == Stacking::Percent
-                    ? stack.PushPercent(Stack::Percent(job.xy, point, *y), scale, clamp)
+                    ? stack.PushPercent(Pile::Percent(job.xy, point, *y), scale, clamp)
                     : stack.Push(*y, scale, clamp);
             top = {clamp.X(mapping.origin.x + mapping.x.scale * (position + 1.0 - mapping.x.min)),
                    clamp.Y(zero - segment.to)};

@@ -24,7 +24,9 @@ TEST(PointPlot, APointOnTheLastOneIsSkipped) {
     EXPECT_EQ(plot.Circles(kBrick), "1,2 | 8,7");
     EXPECT_EQ(plot.HotSpotOn(8, 7), "0/3");
 
-    plot.Set(QGP_nHOTSPOTLIMIT, 3).Build();
+    // The host's limit lasts only until the next reinitialisation.
+    plot.Set({{QGP_nAUTOREINITIALIZE, 0}, {QGP_nHOTSPOTLIMIT, 3}});
+    ASSERT_EQ(QGresetimage(plot, 0, 0), 1);
     EXPECT_EQ(plot.HotSpotOn(8, 7), "");
 }
 

@@ -6,26 +6,26 @@
 namespace qg {
 
 // The piece of a pile that one value takes, as distances from the zero line in image units.
-struct StackSegment {
+struct PileSegment {
     double from = 0.0;
     double to = 0.0;
 };
 
 // One pile. Heights are whole units, so that its segments meet exactly.
-class Stack {
+class Pile {
 public:
     // `scale` is the image units per unit of `value`.
-    StackSegment Push(double value, double scale, const PositionClamp& clamp) {
+    PileSegment Push(double value, double scale, const PositionClamp& clamp) {
         const double from = m_height;
         m_height += clamp.Y(value * scale);
         return {from, m_height};
     }
 
     // The same for a percentage. A pile that truncation has left near 100 percent ends exactly there.
-    StackSegment PushPercent(double percent, double scale, const PositionClamp& clamp) {
+    PileSegment PushPercent(double percent, double scale, const PositionClamp& clamp) {
         constexpr double kLow = 99.8F;
         constexpr double kHigh = 100.2F;
-        StackSegment segment = Push(percent, scale, clamp);
+        PileSegment segment = Push(percent, scale, clamp);
         if (segment.to / scale > kLow && segment.to / scale < kHigh) {
             segment.to = kWhole * scale;
         }
