@@ -6,7 +6,6 @@ namespace {
 
 constexpr int kFrameReach = Scale(kImageExtent, 0.002366F);  // of the graph's outline
 constexpr int kLabelInset = 25;                              // X labels stay this far inside the image
-constexpr int kRowLabelInsetPixels = 5;
 
 bool ShowsGraph(const ChartState& chart) {
     return chart.work.graphTableMode != QGGT_TABLE;
@@ -32,7 +31,7 @@ int LabelBand(const ChartState& chart, const XyState& xy, XSide side) {
 
 Rect LegendSide(const ChartState& chart) {
     const Rect& graph = chart.layout.graph;
-    Rect side = kWholeImage;
+    Rect side{0, 0, kImageExtent, kImageExtent};
     switch (chart.legend.location) {
         case QGLL_BOTTOM:
             side.top = graph.bottom;
@@ -57,7 +56,7 @@ Rect ScrolledRows(const ChartState& chart, const XyState& xy) {
     const int top = SatAdd(table.top, rowHeight / 4);
     const int rows = SatAdd(xy.layout.tableHeadHeight, SatMul(chart.look.working.subsetsToGraph, rowHeight));
     const bool listsAll = xy.choices.working.tableWhat != QGTW_GRAPHED && !xy.mode.histogram;
-    return {kRowLabelInsetPixels * pixel.width, top, SatSub(table.right, pixel.width),
+    return {0, top, SatSub(table.right, pixel.width),
             listsAll ? SatSub(table.bottom, pixel.height) : SatAdd(SatAdd(top, rows), pixel.height)};
 }
 
