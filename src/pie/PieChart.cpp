@@ -103,7 +103,8 @@ CommandResult PieChart::OnMenuCommand(int command) {
     const auto choose = [&](int PieOptions::*setting, int value) {
         if (options.working.*setting == value)
             return CommandResult::Finished;
-        (State().tiers.customizeHostSettings ? options.host : options.working).*setting = value;
+        PieOptions& edited = State().tiers.customizeHostSettings ? options.host : options.working;
+        edited.*setting = value;
         return CommandResult::Changed;
     };
     if (cmd::InRun(command, cmd::kDataLabelType, cmd::kDataLabelTypeCount))

@@ -42,7 +42,8 @@ struct MarginPair {
 MarginPair MarginsFor(double length, Demand low, Demand high) {
     const double shares = low.share + high.share;
     const double room = length - low.size - high.size;
-    const double radius = std::min(shares != 0.0 ? room / shares : room, length / 2);
+    // A label at right angles to the length may come out with a share a hair below 0.
+    const double radius = std::min(shares > 0.0 ? room / shares : room, length / 2);
     const auto margin = [&](Demand label) {
         return radius * label.share + label.size - (radius - kLeaderLength);
     };

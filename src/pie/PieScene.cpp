@@ -9,9 +9,8 @@ namespace {
 constexpr double kExplodeDistance = 0.05 * kImageExtent;
 constexpr double kWholeSweep = 6.282;
 
-// Where a sector's two radials meet in one pixel, GDI fills the whole ellipse.
+// Where a sector's two radials end in one pixel GDI fills the whole ellipse, so a sliver becomes a triangle.
 constexpr double kLeastRadialGap = 2.0;  // pixels
-constexpr double kFarRadial = 4.0 * kImageExtent;
 
 bool AreTooClose(const ImageSize& image, Point a, Point b) {
     const Point gap = a - b;
@@ -46,18 +45,14 @@ void PieScene::SelectFaceTools(const Slice& slice) const {
 
 void PieScene::DrawSector(const Disc& disc, const Slice& slice) const {
     const Disc place = disc.Moved(Displacement(slice));
-    if (slice.sweep >= kWholeSweep) {
+    const Point start = place.Edge(slice.start + row.startOffset);
+    const Point end = place.Edge(slice.end + row.startOffset);
+    if (slice.sweep >= kWholeSweep)
         Out().Ellipse(place.box);
-        return;
-    }
-    const double start = slice.start + row.startOffset;
-    const double end = slice.end + row.startOffset;
-    Disc radials = place;
-    if (AreTooClose(chart.layout.image, place.Edge(start), place.Edge(end))) {
-        const double growth = kFarRadial / std::max(place.box.Width(), 1);
-        radials.box = place.box.Inflated(Scale(place.box.Width(), growth), Scale(place.box.Height(), growth));
-    }
-    Out().Pie(place.box, radials.Edge(start), radials.Edge(end));
+    else if (slice.start - slice.end < kFullTurn / 2 && AreTooClose(chart.layout.image, start, end))
+        Out().Polygon({place.box.Center(), start, end});
+    else
+        Out().Pie(place.box, start, end);
 }
 
 }  // namespace qg
