@@ -38,7 +38,7 @@ void ImpedanceSweep(HWND chart) {
 
 void HouseholdBudget(HWND chart) {
     const float spending[2][7] = {{1150, 520, 410, 260, 230, 190, 340}, {1230, 580, 370, 330, 270, 200, 290}};
-    SetTitles(chart, "Household Budget", "Scroll for the next year; double-click a slice");
+    SetTitles(chart, "Household Budget", "Scroll for the next year; double-click a label");
     SetShape(chart, 2, 7);
     QGvset(chart, QGP_faXDATA, spending, 2 * 7); /* a pie's values are its X data */
     QGszset(chart, QGP_szaSUBSETLABELS, "2024\t2025");
@@ -46,4 +46,5 @@ void HouseholdBudget(HWND chart) {
     QGnset(chart, QGP_nDATASHADOWS, QGDS_3D);
     QGnset(chart, QGP_nALLOWDATAHOTSPOTS, TRUE);
     QGnset(chart, QGP_nEXPLODEONDBLCLK, QGEX_ONEROW);
+    QGnset(chart, QGP_dwGRAPHFORECOLOR, RGB(48, 48, 48)); /* a pie writes its labels in this colour */
 }

@@ -68,7 +68,7 @@ float LongestValue(const NCFloatArray& values) {
         return 0.0F;
     const float largest = std::ranges::max(values);
     const int digits = Saturate(FormatFixed(largest, kDecimals).size()) - kDecimals - 1;
-    const double least = digits > 1 ? std::pow(10.0, digits - 1) - kRounding : 0.0;
+    const double least = digits > 1 ? PowerOfTen(digits - 1) - kRounding : 0.0;
     const auto first = std::ranges::find_if(values, [&](float value) { return value >= least; });
     return first == values.end() ? largest : *first;
 }
