@@ -102,8 +102,8 @@ GraphLocation LocationAt(const ChartState& chart, const XyState& xy, Point image
     }
     const int axis = xy.AxisAt(axes.slot);
     if (chart.text.scaleDataByPowerOfTen) {
-        value.x *= std::pow(10.0, xy.x[axes.xSide].powerOfTen);
-        value.y *= std::pow(10.0, xy.y[axis][axes.ySide].powerOfTen);
+        value.x *= PowerOfTen(xy.x[axes.xSide].powerOfTen);
+        value.y *= PowerOfTen(xy.y[axis][axes.ySide].powerOfTen);
     }
     if (axes.xSide == XSide::Bottom) {
         value.x += PointsBeforePage(chart, xy);
