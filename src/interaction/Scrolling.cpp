@@ -67,8 +67,7 @@ Outcome MoveBar(const PagingBar& bar, const ScrollRequest& request, const Scroll
     if (!position) {
         return Outcome::Done;
     }
-    const bool stepping = request.code >= SB_LINEUP && request.code <= SB_PAGEDOWN;
-    if (stepping && *position == request.position) {
+    if (IsStuck(request, steps)) {
         return Outcome::AtLimit;
     }
     bar.MoveTo(*position);
