@@ -16,6 +16,10 @@ endif()
 
 # Both targets must compute the same numbers: no fused operations, no x87 excess precision.
 set(options -Wall -Wextra -Wshadow -Wno-missing-field-initializers -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # When optimising, GCC 12 raises these falsely inside its own std::string and std::optional.
+    list(APPEND options -Wno-restrict -Wno-maybe-uninitialized)
+endif()
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # A 32-bit host keeps its stack aligned to four bytes only.
     list(APPEND options -msse2 -mfpmath=sse -mstackrealign)
