@@ -1,7 +1,7 @@
 # Runs Windows programs under Wine, in prefixes of the project's own.
 
-# Without the debugger override a crash would wait for ever in a dialog.
-export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winedbg.exe=d'
+# Without the debugger override a crash would wait for ever in a dialog. Help must not start a viewer.
+export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winedbg.exe,winhlp32.exe=d'
 
 # headless COMMAND...: runs it on a display that nobody sees.
 headless() {

@@ -1,0 +1,62 @@
+// The fuzzer's command line. It writes scratch files into the current folder.
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fuzz/Drivers.h"
+#include "fuzz/Exchange.h"
+#include "fuzz/Monitor.h"
+#include "support/CrashReport.h"
+
+namespace qg::fuzz {
+namespace {
+
+constexpr char kUsage[] = R"(qggraphs_fuzz DRIVER SEED                  repeats one round and prints its calls
+qggraphs_fuzz DRIVER SEED ROUNDS [SECONDS] runs rounds from that seed on, until the first failure
+qggraphs_fuzz store FOLDER                 writes sample charts
+qggraphs_fuzz replay FROM TO               loads them, and writes them again with their pictures
+DRIVER is stored, calls or reentry.
+)";
+
+const std::map<std::string, void (*)(Dice&)> kDrivers = {
+    {"stored", FuzzStoredChart}, {"calls", FuzzCalls}, {"reentry", FuzzReentry}};
+
+// A round is announced before it runs, so the last line before a crash report repeats the crash.
+void RunRounds(const std::string& driver, std::uint32_t seed, int rounds, std::chrono::seconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    StartWatchdog();
+    for (; rounds > 0 && std::chrono::steady_clock::now() < end; --rounds, ++seed) {
+        std::cout << "round " << driver << ' ' << seed << std::endl;
+        g_calls = 0;
+        BeginStep();
+        Dice dice(seed);
+        kDrivers.at(driver)(dice);
+        std::cout << "survived " << g_calls << " calls" << std::endl;
+    }
+}
+
+bool Run(const std::vector<std::string>& words) {
+    if (words.size() == 2 && words[0] == "store") {
+        StoreSamples(words[1]);
+    } else if (words.size() == 3 && words[0] == "replay") {
+        ReplaySamples(words[1], words[2]);
+    } else if (words.size() >= 2 && kDrivers.contains(words[0])) {
+        g_tracing = words.size() == 2;
+        RunRounds(words[0], std::stoul(words[1]), g_tracing ? 1 : std::stoi(words[2]),
+                  words.size() > 3 ? std::chrono::seconds(std::stoi(words[3])) : std::chrono::days(1));
+    } else {
+        std::fputs(kUsage, stderr);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+}  // namespace qg::fuzz
+
+int main(int argc, char** argv) {
+    qg::test::InstallCrashReport();
+    return qg::fuzz::Run({argv + 1, argv + argc}) ? 0 : 1;
+}

@@ -1,0 +1,80 @@
+// The watchdog thread.
+#include "fuzz/Monitor.h"
+
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <atomic>
+#include <thread>
+
+#include "support/CrashReport.h"
+
+namespace qg::fuzz {
+namespace {
+
+// Generous, because the checked build may run under emulation on a busy machine.
+constexpr DWORD kPollMilliseconds = 100;
+constexpr int kMostPollsPerStep = 200;
+constexpr SIZE_T kMostBytesPerStep = 512 << 20;
+
+std::atomic<unsigned> g_step;
+std::atomic<const char*> g_verdict;
+
+SIZE_T MemoryInUse() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.WorkingSetSize;
+}
+
+LONG WINAPI OnSingleStep(EXCEPTION_POINTERS* pointers) {
+    if (pointers->ExceptionRecord->ExceptionCode == EXCEPTION_SINGLE_STEP) {
+        test::ReportCrash(g_verdict);
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+// The trap flag makes the thread report its own stack. One that waits in the system never gets to it.
+[[noreturn]] void Stop(HANDLE thread, const char* verdict) {
+    constexpr DWORD kTrapFlag = 0x100;
+    constexpr int kAttempts = 20;
+    g_verdict = verdict;
+    AddVectoredExceptionHandler(1, OnSingleStep);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        CONTEXT context{.ContextFlags = CONTEXT_CONTROL};
+        SuspendThread(thread);
+        GetThreadContext(thread, &context);
+        context.EFlags |= kTrapFlag;
+        SetThreadContext(thread, &context);
+        ResumeThread(thread);
+        Sleep(kPollMilliseconds * kAttempts / 4);
+    }
+    test::ReportCrash(verdict);
+}
+
+void Watch(HANDLE thread) {
+    for (;;) {
+        const unsigned step = g_step;
+        const SIZE_T memory = MemoryInUse();
+        for (int polls = 0; Sleep(kPollMilliseconds), step == g_step; ++polls) {
+            if (polls > kMostPollsPerStep) {
+                Stop(thread, "hang");
+            }
+            if (MemoryInUse() > memory + kMostBytesPerStep) {
+                Stop(thread, "memory out of proportion");
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void StartWatchdog() {
+    std::thread(Watch, OpenThread(THREAD_ALL_ACCESS, FALSE, GetCurrentThreadId())).detach();
+}
+
+void BeginStep() {
+    ++g_step;
+}
+
+}  // namespace qg::fuzz
