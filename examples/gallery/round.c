@@ -32,6 +32,7 @@ void ImpedanceSweep(HWND chart) {
         SetCell(chart, QGP_faYDATA, 0, point, 4 * (frequency - 1 / frequency));
     }
     QGnset(chart, QGP_nPOLARMODE, QGPOLAR_RX);
+    QGnset(chart, QGP_nGRIDSTYLE, QGGS_THIN);
     QGnset(chart, QGP_nPLOTTINGMETHOD, QGPM_POINTSPLUSLINE);
     QGnset(chart, QGP_nSHOWLEGEND, FALSE);
 }

@@ -160,9 +160,12 @@ bool IsTableBelow(const ChartState& chart, const XyState& xy) {
     return chart.work.graphTableMode != QGGT_GRAPH && !xy.axisOptions.swapX;
 }
 
-// Where the data table, or else the lower X axis, ends.
+// Where the data table, or else the lower X axis, ends. Under a polar graph there is only its shadow.
 int LowerEnd(const ChartState& chart, const XyState& xy) {
     const ChartLayout& layout = chart.layout;
+    if (chart.objectType == QGO_PGRAPH) {
+        return SatAdd(layout.graph.bottom, layout.shadow.dy);
+    }
     if (IsTableBelow(chart, xy)) {
         return SatAdd(layout.table.bottom,
                       layout.shadow.dy + (xy.layout.longXTitle ? xy.layout.bottom.title : 0));
