@@ -15,7 +15,7 @@ constexpr int kRedSwatch = IDC_SWATCH + 12;
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
 COLORREF ColorOf(const Chart& chart, UINT id) {
-    return chart.GetValue<COLORREF>(id);
+    return static_cast<COLORREF>(chart.Get(id));
 }
 
 TEST(FontPage, KeepsEachRolesCharacterSet) {
