@@ -18,11 +18,11 @@ constexpr char kMarker = '|';  // whatever the chart's delimiter is
 constexpr double kTurnedShift = 1.25;
 
 enum class Manner {
-    Placed,        // a single line moves until it is clear of other labels
-    PlacedWhole,   // the same, line breaks and all
-    Written,       // exactly there
-    TurnedBelow,   // reading downward from there
-    TurnedAbove,   // reading downward, and ending there
+    Placed,       // a single line moves until it is clear of other labels
+    PlacedWhole,  // the same, line breaks and all
+    Written,      // exactly there
+    TurnedBelow,  // reading downward from there
+    TurnedAbove,  // reading downward, and ending there
 };
 
 struct TextSpot {
@@ -94,7 +94,8 @@ public:
             case 'B':
                 return Turned(Manner::TurnedBelow, m_graph.bottom + std::trunc(0.65F * m_tickRoom));
             case 'h':
-                return {Manner::Written, m_at, m_graph.bottom + std::trunc(m_tickRoom / 2), TA_CENTER | TA_TOP};
+                return {Manner::Written, m_at, m_graph.bottom + std::trunc(m_tickRoom / 2),
+                        TA_CENTER | TA_TOP};
             case 'c':
                 return {Manner::Placed, m_at, 1.0 * m_graph.Center().y, TA_LEFT | TA_TOP,
                         std::trunc(m_lines / 2 * m_height)};
@@ -119,7 +120,9 @@ private:
         return m_graph.top - std::trunc((m_mark.gridLine ? gridLineRoom : 0.25) * m_layout.baseFont.height);
     }
 
-    TextSpot Turned(Manner manner, double y) const { return {manner, m_at + std::trunc(kTurnedShift * m_width), y}; }
+    TextSpot Turned(Manner manner, double y) const {
+        return {manner, m_at + std::trunc(kTurnedShift * m_width), y};
+    }
     TextSpot InsideTop() const { return {Manner::Placed, m_at, 1.0 * m_graph.top}; }
 
     TextSpot Heading() const {
@@ -169,7 +172,8 @@ void WriteLevel(const ChartState& chart, Canvas& canvas, const Font& font, const
                 const LetteredText& text) {
     Recorder& out = canvas.Layer(Layer::Plot);
     out.SelectFont(font);
-    Point at{ToInt(spot.x), ToInt(text.lines > 1 && spot.manner != Manner::PlacedWhole ? spot.y - spot.lift : spot.y)};
+    Point at{ToInt(spot.x),
+             ToInt(text.lines > 1 && spot.manner != Manner::PlacedWhole ? spot.y - spot.lift : spot.y)};
 
     if (spot.manner == Manner::PlacedWhole || (spot.manner == Manner::Placed && text.lines == 1)) {
         const Font plain = PlainFont(chart, font.face, {font.height, font.width});

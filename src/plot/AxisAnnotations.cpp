@@ -72,7 +72,8 @@ private:
         if (!slot || !m_xy.graphed.axes[*slot].has[side]) {
             return;
         }
-        const Mapping mapping = MappingFor(m_chart, m_xy, {.slot = *slot, .ySide = side, .swapped = m_upright});
+        const Mapping mapping =
+            MappingFor(m_chart, m_xy, {.slot = *slot, .ySide = side, .swapped = m_upright});
         const double value = m_list.values.GetAt(index);
         if (!IsOnAxis(mapping.y, value)) {
             return;
@@ -137,10 +138,12 @@ private:
 
     void AddHotSpot(const Entry& entry, int position) {
         const int reach = Scale(kHotSpotReach, std::max(m_chart.layout.image.aspect, 1.0F));
-        const Rect band = m_upright ? Rect{position, m_graph.top, position, m_graph.bottom}.Inflated(reach, 0)
-                                    : Rect{m_graph.left, position, m_graph.right, position}.Inflated(0, reach);
+        const Rect band = m_upright
+                              ? Rect{position, m_graph.top, position, m_graph.bottom}.Inflated(reach, 0)
+                              : Rect{m_graph.left, position, m_graph.right, position}.Inflated(0, reach);
         if (band.Intersects(m_graph.Inflated(1, 1))) {
-            m_canvas.HotSpots().Add(band, m_onXAxis ? QGHS_XAXISANNOTATION : QGHS_YAXISANNOTATION, entry.index);
+            m_canvas.HotSpots().Add(band, m_onXAxis ? QGHS_XAXISANNOTATION : QGHS_YAXISANNOTATION,
+                                    entry.index);
         }
     }
 
@@ -151,8 +154,8 @@ private:
         const int first = m_upright ? m_graph.top : m_graph.left;
         const int last = m_upright ? m_graph.bottom : m_graph.right;
         const bool onFarEdge = entry.text.letter == 'R';
-        const Edge edge =
-            onFarEdge ? Edge{last, first, length, axis.right.tickMarks} : Edge{first, last, -length, axis.left.tickMarks};
+        const Edge edge = onFarEdge ? Edge{last, first, length, axis.right.tickMarks}
+                                    : Edge{first, last, -length, axis.left.tickMarks};
 
         if (entry.lineType == QGLT_GRIDLINE) {
             const int shadow = !onFarEdge ? 0 : m_upright ? layout.shadow.dy : layout.shadow.dx;
@@ -189,7 +192,8 @@ private:
         if (entry.lineType == QGLT_GRIDLINE) {
             Stroke(position, ShowsGrid(gridLines) ? edge.at : edge.InnerEnd(), edge.Out(outward));
         } else {
-            Stroke(position, edge.at, edge.tickMarks == QGTM_INSIDE ? edge.InnerEnd() : edge.Out(edge.length));
+            Stroke(position, edge.at,
+                   edge.tickMarks == QGTM_INSIDE ? edge.InnerEnd() : edge.Out(edge.length));
         }
     }
 
@@ -221,7 +225,8 @@ private:
             m_out.SetBkColor(m_chart.work.colors.graphBack);
             m_out.SetBkMode(m_chart.work.colors.graphBack == kMarkerColor ? TRANSPARENT : OPAQUE);
             m_out.SetTextAlign((left ? TA_CENTER : TA_LEFT) | TA_TOP);
-            const Point offset = left ? Point{0, base.height / 5} : Point{base.width, -ToInt(base.height / 2.5)};
+            const Point offset =
+                left ? Point{0, base.height / 5} : Point{base.width, -ToInt(base.height / 2.5)};
             m_out.Text(foot + offset, entry.stored);
         }
     }
@@ -245,17 +250,23 @@ private:
         return entry.IsTick() && !IsMonochrome() ? m_chart.work.colors.deskText : entry.color;
     }
 
-    int Along(Position position) const { return ToInt(static_cast<float>(m_upright ? position.x : position.y)); }
+    int Along(Position position) const {
+        return ToInt(static_cast<float>(m_upright ? position.x : position.y));
+    }
 
     void Stroke(int position, int from, int to) {
-        m_upright ? m_out.Line({position, from}, {position, to}) : m_out.Line({from, position}, {to, position});
+        m_upright ? m_out.Line({position, from}, {position, to})
+                  : m_out.Line({from, position}, {to, position});
     }
 
     void Across(int position) {
-        m_upright ? Stroke(position, m_graph.top, m_graph.bottom) : Stroke(position, m_graph.left, m_graph.right);
+        m_upright ? Stroke(position, m_graph.top, m_graph.bottom)
+                  : Stroke(position, m_graph.left, m_graph.right);
     }
 
-    void Gapped(int position, int top, int bottom) { DrawGappedVertLine(m_out, m_xy.layout, position, top, bottom); }
+    void Gapped(int position, int top, int bottom) {
+        DrawGappedVertLine(m_out, m_xy.layout, position, top, bottom);
+    }
 
     const ChartState& m_chart;
     const XyState& m_xy;

@@ -20,11 +20,7 @@ bool IsStrictlyInside(const AxisMapping& axis, double value) {
 class XyAnnotationSpace final : public AnnotationSpace {
 public:
     XyAnnotationSpace(const ChartState& chart, const XyState& xy, Canvas& canvas)
-        : m_chart(chart),
-          m_xy(xy),
-          m_canvas(canvas),
-          m_clamp(xy),
-          m_firstPoint(FirstShownPoint(chart, xy)) {
+        : m_chart(chart), m_xy(xy), m_canvas(canvas), m_clamp(xy), m_firstPoint(FirstShownPoint(chart, xy)) {
         for (int slot = 0; slot < xy.graphed.Slots(); ++slot)
             m_mappings.push_back({MappingOn(slot, YSide::Left), MappingOn(slot, YSide::Right)});
     }

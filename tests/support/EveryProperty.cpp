@@ -42,12 +42,21 @@ std::optional<std::string> Read(const Chart& chart, UINT id) {
 }
 
 // Values that their setters, or a load, take as they are.
-const std::map<UINT, int> kRestricted = {
-    {QGP_nSUBSETS, 3},           {QGP_nPOINTS, 7},          {QGP_nDATAPRECISION, 1},
-    {QGP_nUSERDATAPRECISION, 2}, {QGP_nNORMALCURSOR, 4},    {QGP_nZOOMCURSOR, 5},
-    {QGP_nHOTSPOTCURSOR, 6},     {QGP_nNOZOOMCURSOR, 8},    {QGP_nMULTIAXISSEPARATORSIZE, 299},
-    {QGP_nPOINTSTOGRAPH, 5},     {QGP_nUSERPOINTSTOGRAPH, 6}, {QGP_nMINIMUMPOINTSIZE, QGMS_LARGE},
-    {QGP_nPOLARMODE, QGPOLAR_STACKED}, {QGP_nCURSORMODE, QGCM_FREEXY}, {QGP_nCUSTOMIZEHOSTSETTINGS, 1}};
+const std::map<UINT, int> kRestricted = {{QGP_nSUBSETS, 3},
+                                         {QGP_nPOINTS, 7},
+                                         {QGP_nDATAPRECISION, 1},
+                                         {QGP_nUSERDATAPRECISION, 2},
+                                         {QGP_nNORMALCURSOR, 4},
+                                         {QGP_nZOOMCURSOR, 5},
+                                         {QGP_nHOTSPOTCURSOR, 6},
+                                         {QGP_nNOZOOMCURSOR, 8},
+                                         {QGP_nMULTIAXISSEPARATORSIZE, 299},
+                                         {QGP_nPOINTSTOGRAPH, 5},
+                                         {QGP_nUSERPOINTSTOGRAPH, 6},
+                                         {QGP_nMINIMUMPOINTSIZE, QGMS_LARGE},
+                                         {QGP_nPOLARMODE, QGPOLAR_STACKED},
+                                         {QGP_nCURSORMODE, QGCM_FREEXY},
+                                         {QGP_nCUSTOMIZEHOSTSETTINGS, 1}};
 
 // The first two reach beyond the chart, and a quick style rewrites other properties.
 const std::set<UINT> kLeftAlone = {QGP_nDEBUGOUTPUT, QGP_nHOSTWINDOW, QGP_nQUICKSTYLE};
