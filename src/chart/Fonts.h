@@ -11,9 +11,10 @@ namespace qg {
 // The average character's width over its height, in pixels.
 inline constexpr float kCharacterAspect = 0.425532F;
 
-// Truncates, and saturates at what a metafile can hold, so that sums of a few font sizes cannot overflow.
+// Truncates, and saturates at a character as large as the image: sums of a few font sizes cannot overflow,
+// and GDI is not asked for glyphs of many megabytes each.
 constexpr FontSize ToFontSize(double height, double width) {
-    constexpr int kLimit = 32767;
+    constexpr int kLimit = kImageExtent;
     return {std::clamp(ToInt(height), -kLimit, kLimit), std::clamp(ToInt(width), -kLimit, kLimit)};
 }
 

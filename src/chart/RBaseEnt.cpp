@@ -217,6 +217,17 @@ bool RBaseEnt::GetHotSpot(Point image) {
     return false;
 }
 
+bool RBaseEnt::HasCredibleCounts() const {
+    return CountsExceedByAtMost(m_state.data.x.GetSize(), kMostMissingCells);
+}
+
+bool RBaseEnt::CountsExceedByAtMost(int heldCells, int missingCells) const {
+    constexpr int kMostMissingSubsets = 1 << 16;
+    const std::int64_t subsets = std::max(m_state.data.subsets, 1);
+    const std::int64_t cells = subsets * std::max(m_state.data.points, 1);
+    return subsets - heldCells <= kMostMissingSubsets && cells - heldCells <= missingCells;
+}
+
 std::string RBaseEnt::ExportText(const TextExportOptions& options) const {
     return BuildTextTable(m_state.data, options, ExportCells(options));
 }

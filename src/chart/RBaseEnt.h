@@ -110,6 +110,10 @@ public:
     void RestoreHostSettings();
     void RepaintAfterCancel() const;
 
+    // Short arrays are allowed, but all work grows with the counts. False for counts that claim vastly more
+    // than the host has supplied, as a damaged stream's may, and that would cost minutes and gigabytes.
+    virtual bool HasCredibleCounts() const;
+
     // For a print job that goes on through the subsets.
     virtual SubsetPages ScrolledSubsets() const { return {}; }
 
@@ -118,6 +122,8 @@ public:
 
 protected:
     explicit RBaseEnt(int objectType);
+
+    bool CountsExceedByAtMost(int heldCells, int missingCells) const;
 
     // Runs before a build looks at the change marks.
     virtual void PrepareBuild() {}

@@ -126,7 +126,8 @@ void CPropPage::FollowMenuSwitch(int menuSwitch, ControlRun controls, int label)
 }
 
 void CPropPage::ListLabels(int list, const CLabelArray& labels, int count) const {
-    Items().FillList(list, count, [&](int index) { return labels.GetLabel(index); });
+    Items().FillList(list, m_chart.HasCredibleCounts() ? count : 0,
+                     [&](int index) { return labels.GetLabel(index); });
 }
 
 NCUIntArray CPropPage::SelectedIndexes(int list) const {

@@ -21,6 +21,8 @@ static_assert(IDC_ORIGINAL == kSheetOriginal && IDC_SHEET_EXPORT == kSheetExport
 constexpr std::size_t kMaxTitleInCaption = 48;
 constexpr std::size_t kMaxCaptionEnding = 40;
 
+constexpr UINT kTurnPageMessage = kPageModifiedMessage + 1;
+
 constexpr WORD kExportTopic = 300;
 constexpr WORD kButtonsTopic = 310;
 constexpr WORD kMaximizeTopic = 350;
@@ -107,6 +109,7 @@ private:
             }
             ShowWindow(m_active->Handle(), SW_HIDE);
         }
+        m_shownTab = index;
         Items().Send(IDC_TABS, TCM_SETCURSEL, index);
         m_active = m_pages[static_cast<std::size_t>(index)].get();
         m_active->Open(Handle(), m_pageArea);
@@ -114,6 +117,12 @@ private:
 
     // False if the page refuses.
     bool ApplyPage() { return !m_active || m_active->Apply(); }
+
+    void TurnTo(int index) {
+        if (!PageIsAsking() && ApplyPage() && Handle()) {
+            ShowPage(index);
+        }
+    }
 
     bool PageIsAsking() const { return m_active && m_active->InChildDialog(); }
 
@@ -130,9 +139,7 @@ private:
             return false;
         }
         const bool back = key == VK_PRIOR || (key == VK_TAB && IsDown(VK_SHIFT));
-        if (ApplyPage()) {
-            ShowPage((CurrentTab() + (back ? PageCount() - 1 : 1)) % PageCount());
-        }
+        TurnTo((CurrentTab() + (back ? PageCount() - 1 : 1)) % PageCount());
         return true;
     }
 
@@ -140,6 +147,9 @@ private:
         switch (message) {
             case WM_NOTIFY:
                 return OnTabNotification(*reinterpret_cast<const NMHDR*>(lParam));
+            case kTurnPageMessage:
+                TurnTo(Saturate(wParam));
+                return 0;
             case kPageModifiedMessage:
                 EnableApply(wParam != 0);
                 return 0;
@@ -163,12 +173,12 @@ private:
         }
     }
 
+    // The page is turned later: applying one notifies the host, who may destroy the sheet, and the tab
+    // control does not survive that in the middle of its own notification.
     std::optional<LRESULT> OnTabNotification(const NMHDR& header) {
-        if (header.idFrom == IDC_TABS && header.code == static_cast<UINT>(TCN_SELCHANGING)) {
-            return !ApplyPage();
-        }
         if (header.idFrom == IDC_TABS && header.code == static_cast<UINT>(TCN_SELCHANGE)) {
-            ShowPage(CurrentTab());
+            PostMessageA(Handle(), kTurnPageMessage, CurrentTab(), 0);
+            Items().Send(IDC_TABS, TCM_SETCURSEL, m_shownTab);
         }
         return std::nullopt;
     }
@@ -239,6 +249,7 @@ private:
     }
 
     int m_firstPage;
+    int m_shownTab = 0;
     std::vector<std::shared_ptr<CPropPage>> m_pages;
     CPropPage* m_active = nullptr;  // null if the host allows no page
     Rect m_pageArea;

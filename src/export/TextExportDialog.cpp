@@ -34,7 +34,8 @@ public:
           m_types(chart.ExportTypes()) {}
 
     int Conclude(int result) override {
-        return result == IDOK && WriteTextExport(Chart(), m_options, m_destination);
+        return result == IDOK && Chart().HasCredibleCounts() &&
+               WriteTextExport(Chart(), m_options, m_destination);
     }
 
 private:
@@ -80,6 +81,9 @@ void CTextExportDlg::ShowTypes() {
 }
 
 void CTextExportDlg::FillLists() {
+    if (!Chart().HasCredibleCounts()) {
+        return;
+    }
     const ChartData& data = State().data;
     const int points = m_types.pointSelectionLocked ? std::min(data.points, kMaxLockedPoints) : data.points;
     Items().FillList(IDC_SUBSETS_TO_EXPORT, data.subsets,

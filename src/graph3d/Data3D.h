@@ -12,6 +12,15 @@ auto& FloatArrayOf(ChartDataType& data, WorldAxis axis) {
     return axis == WorldAxis::X ? data.x : axis == WorldAxis::Y ? data.y : data.z;
 }
 
+// The size of the longest data array.
+inline int HeldCells(const ChartData& data, const Graph3DState& graph) {
+    int held = 0;
+    for (const WorldAxis axis : kWorldAxes) {
+        held = std::max({held, graph.axes[axis].doubles.GetSize(), FloatArrayOf(data, axis).GetSize()});
+    }
+    return held;
+}
+
 // A view: it must not be kept across a notification.
 struct Data3D : PerAxis<DataGrid> {
     int subsets = 0;
@@ -36,14 +45,13 @@ private:
     // only as far as there are data.
     Data3D(const ChartData& data, const Graph3DState& graph, bool subsetMajor) {
         const GridShape shape = GridShape::Of(data.subsets, data.points, subsetMajor);
-        int held = 0;
         for (const WorldAxis axis : kWorldAxes) {
             const Axis3D& source = graph.axes[axis];
             (*this)[axis] = source.useDoubles
                                 ? DataGrid(source.doubles.Span(), shape, source.nullValue)
                                 : DataGrid(FloatArrayOf(data, axis).Span(), shape, source.nullValue);
-            held = std::max({held, source.doubles.GetSize(), FloatArrayOf(data, axis).GetSize()});
         }
+        const int held = HeldCells(data, graph);
         points = std::min(shape.points, held);
         subsets = points == 0 ? 0 : std::clamp(data.subsets, 0, (held - 1) / points + 1);
     }

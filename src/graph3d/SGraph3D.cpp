@@ -92,10 +92,17 @@ bool SGraph3D::Reinitialize() {
     return built && ReinitializeCustoms();
 }
 
+// A cell may become five polygons, so fewer may be missing than on the other kinds.
+bool SGraph3D::HasCredibleCounts() const {
+    constexpr int kMostMissingCells3D = 1 << 16;
+    return CountsExceedByAtMost(HeldCells(State().data, m_graph), kMostMissingCells3D);
+}
+
 // The scales, and the polygons that the mode makes of the data.
 bool SGraph3D::BuildModel() {
     ChartState& chart = State();
-    const std::optional<int> cells = CheckedProduct(chart.data.subsets, chart.data.points);
+    const std::optional<int> cells =
+        HasCredibleCounts() ? CheckedProduct(chart.data.subsets, chart.data.points) : std::nullopt;
     if (cells)
         chart.data.x.SetSize(*cells);  // hosts see this one array resized, and no other
     const std::optional<WorldScales> scales = cells ? CalcAxisScales(chart, m_graph) : std::nullopt;

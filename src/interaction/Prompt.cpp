@@ -133,9 +133,10 @@ std::string PlaceText(const ChartState& chart, const XyState& xy, Point image) {
 }
 
 OverlayText PromptLook(const ChartState& chart) {
+    constexpr int kTallestPixels = 500;  // far larger glyphs would cost GDI gigabytes
     const double height = GetSystemMetrics(SM_CYMENU) / kMenuHeightsPerFont * chart.fonts.cursorPromptScale;
     return {.font = {.face = chart.look.working.labelFont.face,
-                     .height = ToInt(height),
+                     .height = std::clamp(ToInt(height), -kTallestPixels, kTallestPixels),
                      .charset = chart.fonts.charset},
             .color = chart.work.colors.deskText,
             .background = chart.work.colors.deskFill};

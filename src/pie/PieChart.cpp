@@ -72,7 +72,7 @@ bool PieChart::PrepareData() {
 
     NCFloatArray& values = chart.data.x;
     const std::optional<int> cells = CheckedProduct(chart.data.subsets, chart.data.points);
-    if (cells && *cells - values.GetSize() <= kMostMissingCells) {
+    if (cells && HasCredibleCounts()) {
         values.SetSize(*cells);
         if (std::ranges::all_of(values, [](float value) { return value >= 0 && std::isfinite(value); }))
             return true;

@@ -1,7 +1,6 @@
 // The defaults of the x/y charts, and the order in which they are reinitialised.
 #include "xygraph/BaseGrph.h"
 
-#include <cstdint>
 #include <string>
 
 #include "chart/Diagnostics.h"
@@ -121,14 +120,12 @@ PageOffer BaseGrph::OfferedPages() const {
             .axis = !polar && m_xy.axisCount == 1 && !m_xy.zoom.zoomed};
 }
 
-// Short arrays are allowed, but all later work grows with the counts. Counts that claim vastly more than
-// the host has supplied, as a damaged stream's may, are refused before they cost minutes and gigabytes.
+bool BaseGrph::HasCredibleCounts() const {
+    return CountsExceedByAtMost(std::max(State().data.y.GetSize(), m_xy.data.y.GetSize()), kMostMissingCells);
+}
+
 bool BaseGrph::CheckCounts() const {
-    constexpr std::int64_t kMostMissingSubsets = 1 << 16;
-    const ChartData& data = State().data;
-    const std::int64_t held = std::max(data.y.GetSize(), m_xy.data.y.GetSize());
-    if (data.subsets - held <= kMostMissingSubsets &&
-        std::int64_t{std::max(data.subsets, 1)} * data.points - held <= kMostMissingCells) {
+    if (HasCredibleCounts()) {
         return true;
     }
     Diagnose(QGERR_INVALIDDATA);

@@ -95,6 +95,40 @@ void Step(Session& session, void (Session::*action)()) {
     (session.*action)();
 }
 
+// Any calls in any order, with their damage left to pile up.
+void Wander(Dice& dice) {
+    Session session(dice, AnyType(dice));
+    if (!dice.OneIn(10)) {
+        Furnish(dice, session.Chart());
+        Step(session, &Session::Build);
+    }
+    for (int steps = dice.Pick({30, 100}); steps > 0; --steps) {
+        Step(session, &Session::Act);
+    }
+}
+
+// Piled-up damage soon leaves nothing to draw, so this goes back to the sound chart again and again.
+void Probe(Dice& dice) {
+    const int type = AnyType(dice);
+    Session session(dice, type);
+    const std::uint32_t sample = dice.Bits();
+    for (int probes = 0; probes < 8; ++probes) {
+        BeginStep();
+        CALL(QGreset, session.Chart());
+        Dice again(sample);
+        Furnish(again, session.Chart());
+        for (int builds = 0; builds < 4; ++builds) {
+            for (int count = dice.Pick({1, 4, 12}); count > 0; --count) {
+                session.SetHostile();
+            }
+            Step(session, &Session::Build);
+            Step(session, dice.Pick({&Session::Locate, &Session::Mouse, &Session::Scroll, &Session::Key,
+                                     &Session::BuildPartly, &Session::Get}));
+        }
+    }
+    Step(session, &Session::Paint);
+}
+
 }  // namespace
 
 void FuzzStoredChart(Dice& dice) {
@@ -113,21 +147,15 @@ void FuzzStoredChart(Dice& dice) {
         dice.OneIn(2) ? session.CreateFromFile(kChartFile)
                       : void(CALL(QGloadfromfile, session.Chart(), kChartFile));
     }
-    for (const auto action : {&Session::Build, &Session::Paint, &Session::Locate, &Session::Scroll,
-                              &Session::Mouse, &Session::Key, &Session::Export, &Session::Reload}) {
+    for (const auto action :
+         {&Session::Build, &Session::Paint, &Session::Locate, &Session::Scroll, &Session::Mouse,
+          &Session::Key, &Session::Export, &Session::Act, &Session::Reload}) {
         Step(session, action);
     }
 }
 
 void FuzzCalls(Dice& dice) {
-    Session session(dice, AnyType(dice));
-    if (!dice.OneIn(10)) {
-        Furnish(dice, session.Chart());
-        Step(session, &Session::Build);
-    }
-    for (int steps = dice.Pick({30, 100, 200}); steps > 0; --steps) {
-        Step(session, &Session::Act);
-    }
+    dice.OneIn(3) ? Wander(dice) : Probe(dice);
 }
 
 void FuzzReentry(Dice& dice) {

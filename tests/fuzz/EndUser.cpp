@@ -91,11 +91,13 @@ void EndUser::EndModalLoop() {
         SetPropA(window, kWorkedProperty, window);
         window == menu ? WorkMenu(window) : WorkDialog(window);
         m_meanwhile();
-    } else if (window && window != menu) {
-        const bool onlyOk = !IsTheLibrarys(window) && !GetDlgItem(window, IDCANCEL);
-        PostMessageA(window, WM_COMMAND, !onlyOk ? IDCANCEL : GetDlgItem(window, IDNO) ? IDNO : IDOK, 0);
-    } else {
-        EndMenu();
+        return;
+    }
+    // Either may have been opened from inside the other's loop.
+    EndMenu();
+    if (const HWND dialog = FrontDialog()) {
+        const bool onlyOk = !IsTheLibrarys(dialog) && !GetDlgItem(dialog, IDCANCEL);
+        PostMessageA(dialog, WM_COMMAND, !onlyOk ? IDCANCEL : GetDlgItem(dialog, IDNO) ? IDNO : IDOK, 0);
     }
 }
 
@@ -142,6 +144,10 @@ void EndUser::WorkControl(HWND control) {
         return m_dice.Below(std::max<LRESULT>(SendMessageA(control, countMessage, 0, 0), 1));
     };
     if (kind == "button") {
+        // Most push buttons end the dialog, which would leave little of it tried.
+        if ((GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) <= BS_DEFPUSHBUTTON && !m_dice.OneIn(4)) {
+            return;
+        }
         CALL(SendMessageA, control, BM_CLICK, 0, 0);
     } else if (kind == "edit") {
         const std::string number = std::to_string(m_dice.Around(1, 900));
@@ -163,6 +169,7 @@ void EndUser::WorkControl(HWND control) {
                    FindWindowExA(GetAncestor(control, GA_ROOT), nullptr, WC_TABCONTROLA, nullptr);
                tabs && (control == tabs || GetWindow(control, GW_CHILD))) {
         CALL(SendMessageA, tabs, TCM_SETCURFOCUS, m_dice.Below(std::max(TabCtrl_GetItemCount(tabs), 1)), 0);
+        Pump();
     } else {
         const LPARAM place = MAKELPARAM(m_dice.Below(100), m_dice.Below(30));
         CALL(SendMessageA, control, WM_LBUTTONDOWN, MK_LBUTTON, place);

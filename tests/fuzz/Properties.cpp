@@ -129,6 +129,9 @@ private:
         }
         std::vector<T> list(std::max(ElementsFor(count), kRecordBytes / sizeof(T)));
         std::ranges::generate(list, [&] { return (this->*make)(); });
+        if (m_dice.OneIn(8)) {
+            std::ranges::fill(list, T{list.front()});
+        }
         Trace("values", list.front(), list.back());
         Deliver(list.data(), count);
     }

@@ -26,8 +26,20 @@ public:
           m_type(QGnget(chart, QGP_nOBJECTTYPE)),
           m_subsets(dice.Pick({1, 2, 4, 4, 6, 12})),
           m_points(dice.Pick({1, 2, 5, 12, 12, 40})),
-          m_y(dice.Pick<Span>(
-              {{1, 100}, {1, 100}, {-50, 50}, {0.001, 1e6}, {1e-7, 2e-7}, {-9e9, -1e9}, {5, 5}})) {}
+          m_y(dice.Pick<Span>({{1, 100},
+                               {1, 100},
+                               {1, 100},
+                               {1, 100},
+                               {-50, 50},
+                               {-50, 50},
+                               {0.001, 1e6},
+                               {1e-7, 2e-7},
+                               {-9e9, -1e9},
+                               {5, 5},
+                               {1e9, 1e9 + 0.001},
+                               {-3e38, 3e38},
+                               {1e-38, 3e38},
+                               {0, 1e-42}})) {}
 
     // A kind refuses the properties of the features that it lacks.
     void Run() {
@@ -271,7 +283,7 @@ private:
     int m_subsets;
     int m_points;
     Span m_y;
-    Span m_x{1, 300};
+    Span m_x = m_dice.OneIn(4) ? m_y : Span{1, 300};
     bool m_dates = false;
 };
 

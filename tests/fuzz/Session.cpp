@@ -1,6 +1,7 @@
 // The actions of a round.
 #include "fuzz/Session.h"
 
+#include <climits>
 #include <cstring>
 #include <numeric>
 #include <utility>
@@ -236,7 +237,11 @@ void Session::Locate() {
 }
 
 void Session::Export() {
-    const SIZE size{m_dice.Around(100, 400), m_dice.Around(100, 300)};
+    // A PNG image gets whatever size there is memory for, so the sizes are modest or impossible.
+    const auto side = [&] {
+        return m_dice.OneIn(8) ? m_dice.Pick({0, -1, 1, 2000, INT_MIN, INT_MAX}) : m_dice.Between(100, 300);
+    };
+    const SIZE size{side(), side()};
     Trace("size", size.cx, size.cy);
     if (m_dice.OneIn(2)) {
         const auto toFile =

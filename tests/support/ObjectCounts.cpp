@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <array>
+#include <span>
+
 namespace qg::test {
 namespace {
 
@@ -27,6 +30,20 @@ int CountMenus() {
     return CountHandles([](void* handle) {
         return reinterpret_cast<UINT_PTR>(handle) % 2 == 0 && IsMenu(static_cast<HMENU>(handle));
     });
+}
+
+int CountHeapBlocks() {
+    std::array<HANDLE, 64> heaps{};
+    const DWORD heapCount = GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
+    int count = 0;
+    for (const HANDLE heap : std::span(heaps).first(heapCount)) {
+        HeapLock(heap);
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
+            count += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? 1 : 0;
+        }
+        HeapUnlock(heap);
+    }
+    return count;
 }
 
 }  // namespace qg::test

@@ -5,5 +5,7 @@ namespace qg::test {
 
 int CountGdiObjects();
 int CountMenus();
+// The blocks in use on all the heaps of the process.
+int CountHeapBlocks();
 
 }  // namespace qg::test

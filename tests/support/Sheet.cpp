@@ -107,6 +107,7 @@ PageUser SheetUser::Turn(const std::string& tab) const {
     const LPARAM middle = MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
     SendMessageA(tabs, WM_LBUTTONDOWN, MK_LBUTTON, middle);
     SendMessageA(tabs, WM_LBUTTONUP, 0, middle);
+    PumpMessages();
     return Page();
 }
 
