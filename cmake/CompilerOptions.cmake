@@ -16,6 +16,8 @@ endif()
 
 # Both targets must compute the same numbers: no fused operations, no x87 excess precision.
 set(options -Wall -Wextra -Wshadow -Wno-missing-field-initializers -ffp-contract=off)
+# Nothing reads the floating-point flags; saying so lets the loops that place points be vectorised.
+list(APPEND options $<$<CONFIG:Release>:-fno-trapping-math>)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # When optimising, GCC 12 raises these falsely inside its own std::string and std::optional.
     list(APPEND options -Wno-restrict -Wno-maybe-uninitialized)

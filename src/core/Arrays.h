@@ -63,7 +63,10 @@ public:
 
     // Replaces the contents. A negative count changes nothing.
     void SetData(const T* values, int count) {
-        if (count >= 0) {
+        // Live data come in the same size every time, and fresh memory would cost more than the copy.
+        if (count == GetSize()) {
+            std::copy_n(values, count, begin());
+        } else if (count >= 0) {
             m_cells = std::vector<T>(values, values + count);
         }
     }

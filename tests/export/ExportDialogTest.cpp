@@ -1,4 +1,6 @@
 // The export, text-export and maximize dialogs, worked as an end user would.
+#include <windows.h>
+
 #include <dlgs.h>
 
 #include "export/ExportFixture.h"

@@ -1,4 +1,6 @@
 // Real print jobs. They go to the test printer of scripts/lib/exports.sh, which checks the pages afterwards.
+#include <windows.h>
+
 #include <winspool.h>
 
 #include "export/ExportFixture.h"
