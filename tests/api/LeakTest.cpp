@@ -18,6 +18,10 @@ void LiveAndDie(const Host& host, int type, int round) {
     Chart chart(host, type, kSize.cx, kSize.cy);
     chart.Set(
         {{QGP_nMEMORYBUFFERING, round % 2}, {QGP_nBITMAPGRADIENTMODE, round % 4 == 0}, {QGP_nQUICKSTYLE, 1}});
+    // Wine takes a tenth of a second to load the turned fonts of the 3-D axes.
+    if (type == QGO_SGRAPH3D && round % 10 != 0) {
+        chart.Set({{QGP_nSHOWXAXIS, QGAS_GRID}, {QGP_nSHOWYAXIS, QGAS_GRID}, {QGP_nSHOWZAXIS, QGAS_GRID}});
+    }
     ASSERT_TRUE(chart.Build());
     UpdateWindow(chart);
     const auto toFile = std::array{QGcopymetatofile, QGcopybitmaptofile, QGcopyjpegtofile, QGcopypngtofile};

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <qggraphs.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>

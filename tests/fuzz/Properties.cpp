@@ -82,8 +82,8 @@ private:
     double Double() { return Strikes() ? m_dice.EdgeDouble() : m_dice.Real(0, m_dice.Pick({1, 20, 100})); }
     std::string Text() {
         return Strikes() ? m_dice.EdgeText()
-                         : m_dice.Pick(
-                               {"Arial", "North", "A rather longer text", "a|b|c", "|.00|", "|Lleft", "12"});
+                         : m_dice.Pick({"Arial", "North", "A rather longer text", "a|b|c", "|.00|", "|Lleft",
+                                        "|rright", "|Ccentre", "|Hhigh", "$|,.0|%", "|0450120placed", "12"});
     }
 
     ExtraAxisRecord ExtraAxis() {

@@ -112,6 +112,9 @@ private:
         FillData(QGP_nDOUBLEZDATA, QGP_daZDATA, QGP_faZDATA, [&](int cell) {
             return m_type == QGO_SGRAPH3D ? 1 + cell / m_points : In({1, 50});
         });
+        if (m_type == QGO_GRAPH && m_dice.OneIn(2)) {
+            FillReals(QGP_daXDATA, 0, m_x);  // so that it makes up its own dates
+        }
         if (m_type == QGO_GRAPH && !m_dates) {
             m_x = {1, 1.0 * m_points};
         }
@@ -141,6 +144,7 @@ private:
         if (m_type == QGO_SGRAPH3D) {
             Set(QGP_nPOLYMODE, m_dice.Between(QGPLY_SURFACE, QGPLY_SCATTER));
             Choose({QGP_nPLOTTINGMETHOD, QGP_nCONTOUR2D}, 5);
+            Choose({QGP_nDATASHADOWS, QGP_nALLOWDATALABELS, QGP_nINCLUDEDATALABELS, QGP_nMARKDATAPOINTS}, 3);
             Choose({QGP_nDEGREEOFROTATION}, 360);
             SetAll("POLYGONDATA");
             SetAll("CONTOUR", 4);
@@ -148,6 +152,7 @@ private:
         }
         Choose({QGP_nPOLARMODE, QGP_nGROUPING, QGP_nALLOWDATALABELS}, 4);
         Choose({QGP_nINCLUDEDATALABELS, QGP_nMARKDATAPOINTS, QGP_nDATASHADOWS, QGP_nGRAPHTABLEMODE}, 3);
+        Set(QGP_nSTACKEDLATERPASS, m_dice.OneIn(10));
         Set(QGP_nHIGHLOWSTYLE, m_dice.Between(QGHL_BAR, QGHL_CANDLESTICK));
         for (const Property& property : PropertiesOf(m_type)) {
             if (property.name.starts_with("nALLOW") && !m_dice.OneIn(8)) {
@@ -220,6 +225,12 @@ private:
             FillReals(id, kCount, m_y);
         }
         FillInts(QGP_naGRAPHANNOTATIONAXIS, kCount, 2);
+        if (m_dice.OneIn(3)) {
+            Fill(QGP_naGRAPHANNOTATIONTYPE, kCount, [](int) { return QGAT_CALLOUT; });
+            Set(QGP_nALLOWGRAPHANNOTATIONHOTSPOTS, 1);
+            Set(QGP_nBUTTONDOWNHOTSPOT, 1);
+            return;
+        }
         // Figures and paragraphs take several entries in a row.
         const int first = m_dice.Pick({QGAT_FIRSTCORNER, QGAT_STARTPOLY, QGAT_STARTTEXT});
         Fill(QGP_naGRAPHANNOTATIONTYPE, kCount, [&](int i) {

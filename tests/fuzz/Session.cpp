@@ -1,6 +1,7 @@
 // The actions of a round.
 #include "fuzz/Session.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <numeric>
@@ -87,6 +88,25 @@ void Session::Send(UINT message, WPARAM wParam, LPARAM lParam) {
 
 POINT Session::Place() {
     return {m_dice.Around(0, kChartRect.right), m_dice.Around(0, kChartRect.bottom)};
+}
+
+// Small targets are seldom hit by chance.
+POINT Session::Target() {
+    if (RECT axis{}; m_dice.OneIn(6) && QGvget(m_chart, QGP_naAXISRECTPIXELS, &axis) == 0) {
+        return {axis.left / 2 + axis.right / 2, axis.bottom};
+    }
+    POINT place = Place();
+    for (int tries = m_dice.Pick({0, 50, 500}); tries > 0; --tries) {
+        HotSpotRecord hit{};
+        QGgethotspot(m_chart, place.x, place.y);
+        QGvget(m_chart, QGP_naHOTSPOTDATA, &hit);
+        if (hit.kind == QGHS_GRAPHANNOTATION ||
+            (hit.kind != QGHS_NONE && hit.kind != QGHS_GRAPH && m_dice.OneIn(8))) {
+            break;
+        }
+        place = Place();
+    }
+    return place;
 }
 
 void Session::SetHostile() {
@@ -184,6 +204,8 @@ void Session::Key() {
     for (int keys = m_dice.Between(1, 4); keys > 0; --keys) {
         const int key = m_dice.OneIn(6) ? m_dice.Pick({m_dice.Between('A', 'Z'), m_dice.Below(256)})
                                         : m_dice.Between(VK_PRIOR, VK_DOWN);
+        const MSG pending{.hwnd = m_chart, .message = WM_KEYDOWN, .wParam = static_cast<WPARAM>(key)};
+        Send(WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&pending));
         Send(WM_KEYDOWN, key, 1);
         if (m_dice.OneIn(6)) {
             Send(WM_CHAR, m_dice.Between(' ', 'z'), 1);
@@ -194,7 +216,7 @@ void Session::Key() {
 // A drag or a click, during which anything else may happen.
 void Session::Mouse() {
     const WPARAM keys = m_dice.Pick({0, 0, 0, MK_SHIFT, MK_CONTROL});
-    POINT place = Place();
+    POINT place = Target();
     Send(WM_MOUSEMOVE, keys, Packed(place));
     Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(m_chart), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     const bool right = m_dice.OneIn(20);
@@ -243,7 +265,12 @@ void Session::Export() {
     };
     const SIZE size{side(), side()};
     Trace("size", size.cx, size.cy);
-    if (m_dice.OneIn(2)) {
+    if (m_dice.OneIn(6)) {
+        const HDC paper = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+        CALL(QGprintgraph, m_chart, paper, m_dice.Around(0, 9000), m_dice.Around(0, 9000),
+             m_dice.Around(0, 2));
+        DeleteEnhMetaFile(CloseEnhMetaFile(paper));
+    } else if (m_dice.OneIn(2)) {
         const auto toFile =
             m_dice.Pick({QGcopymetatofile, QGcopybitmaptofile, QGcopyjpegtofile, QGcopypngtofile});
         CALL(toFile, m_chart, &size, kExportFile);
@@ -287,7 +314,7 @@ void Session::Launch() {
 void Session::Load(const test::Bytes& stream, bool partial) {
     HGLOBAL block = GlobalAlloc(GMEM_FIXED, stream.size());
     std::ranges::copy(stream, static_cast<std::uint8_t*>(block));
-    CALL(partial ? QGloadpartial : QGload, m_chart, &block);
+    partial ? CALL(QGloadpartial, m_chart, &block) : CALL(QGload, m_chart, &block);
     GlobalFree(block);
 }
 

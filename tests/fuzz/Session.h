@@ -55,6 +55,7 @@ private:
     HWND Create(UINT_PTR typeOrChart);
     void Send(UINT message, WPARAM wParam, LPARAM lParam);
     POINT Place();
+    POINT Target();
 
     Dice& m_dice;
     int m_type;
