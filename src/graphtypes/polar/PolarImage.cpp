@@ -103,7 +103,7 @@ private:
 
     void DrawRoundGraph() {
         DrawGraphShadow(m_chart, m_canvas, m_graph);
-        DrawBorderBox(m_chart, m_canvas, BoxKind::GraphFinal, m_graph, m_outline);
+        DrawBorderBox(m_chart, m_canvas, BoxKind::GraphOutline, m_graph, m_outline);
         if (m_canvas.IsFullBuild()) {
             DrawTitles(m_chart, m_canvas);
         }

@@ -28,6 +28,13 @@ TEST_F(PolarImage, TheCircleIsRoundAndGivesWayToTheLegend) {
     EXPECT_LT(shift(QGLL_RIGHT).x, -100);
 }
 
+TEST_F(PolarImage, TheDeskDoesNotCoverTheGraphsShadow) {
+    constexpr COLORREF kShadow = RGB(90, 0, 90);
+    chart.Set({{QGP_nBORDERSTYLE, QGBS_SHADOW}, {QGP_dwSHADOWCOLOR, kShadow}});
+    Build();
+    EXPECT_GT(Render(chart).Count(kShadow), 1000);
+}
+
 TEST_F(PolarImage, AnAutomaticRadiusStartsAtZeroStaysLinearAndTellsItsSteps) {
     chart.SetData({{0.001F, 40, 90}});
     chart.Set({{QGP_nMANUALSCALECONTROLY, QGSC_NONE},
