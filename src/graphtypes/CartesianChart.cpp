@@ -37,7 +37,7 @@ CommandResult CartesianChart::OnMenuCommand(int command) {
 void CartesianChart::UndoZoom() {
     const bool wasZoomed = std::exchange(Xy().zoom.zoomed, 0) != 0;
     if (Xy().zoom.mode == QGZK_CHART) {
-        if (wasZoomed) {
+        if (wasZoomed && Xy().zoom.pagingSaved) {
             RestorePagingBeforeZoom(Xy());
         }
         State().tiers.changedByUser = 1;

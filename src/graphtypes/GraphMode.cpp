@@ -2,11 +2,11 @@
 #include "graphtypes/GraphMode.h"
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 
 #include "chart/TableLayout.h"
 #include "xygraph/PlotMethods.h"
+#include "xygraph/WorkingSettings.h"
 
 namespace qg {
 namespace {
@@ -65,9 +65,7 @@ void GraphAllUnlessSomeStack(const ChartState& chart, XyState& xy) {
         xy.choices.user.randomSubsets.RemoveAll();
         xy.choices.working.randomSubsets.RemoveAll();
     }
-    xy.graphed.subsets.resize(xy.roles.size());
-    std::iota(xy.graphed.subsets.begin(), xy.graphed.subsets.end(), 0);
-    xy.graphed.tabled = xy.graphed.subsets;
+    xy.graphed.tabled = xy.graphed.subsets = AllSubsets(xy);
 }
 
 }  // namespace

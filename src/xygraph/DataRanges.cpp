@@ -248,6 +248,7 @@ private:
     // Runs after the Y axes, so that it sums the data as they have been rescaled.
     bool FindStacked() {
         const bool stacks = CanStack(m_xy);
+        m_extents.stackTotals.clear();  // those of earlier data must not turn into percentages
         const Stack stack = stacks ? FindStack(m_xy) : Stack{};
         Interval range = stacks ? SumStacks(m_chart, m_xy, stack) : Interval{};
         m_extents.stackedAxis = stack.axis;

@@ -69,12 +69,6 @@ void DropInvalidIndexes(NCUIntArray& list, int count, int diagnostic) {
     }
 }
 
-std::vector<int> AllSubsets(const XyState& xy) {
-    std::vector<int> subsets(xy.roles.size());
-    std::iota(subsets.begin(), subsets.end(), 0);
-    return subsets;
-}
-
 void ChooseSubsets(XyState& xy) {
     const NCUIntArray& selected = xy.choices.working.randomSubsets;
     xy.graphed.subsets = selected.IsEmpty() ? AllSubsets(xy) : std::vector(selected.begin(), selected.end());
@@ -186,6 +180,12 @@ void SelectWorkingSettings(ChartState& chart, XyState& xy) {
     ChoosePoints(chart, xy);
 }
 
+std::vector<int> AllSubsets(const XyState& xy) {
+    std::vector<int> subsets(xy.roles.size());
+    std::iota(subsets.begin(), subsets.end(), 0);
+    return subsets;
+}
+
 void ChooseTabledSubsets(XyState& xy) {
     const XyChoices& working = xy.choices.working;
     const bool all = working.tableWhat != QGTW_GRAPHED && working.method[0] != QGPM_HISTOGRAM;
@@ -193,11 +193,12 @@ void ChooseTabledSubsets(XyState& xy) {
 }
 
 void RestorePagingBeforeZoom(XyState& xy) {
-    if (std::exchange(xy.zoom.pagingSaved, false) && xy.zoom.CoversX()) {
-        xy.scroll.firstPoint = xy.zoom.savedFirstPoint;
+    const bool saved = std::exchange(xy.zoom.pagingSaved, false);
+    if (xy.zoom.CoversX()) {
+        xy.scroll.firstPoint = saved ? xy.zoom.savedFirstPoint : 1;
         xy.scroll.pointPosition = 0;
-        xy.choices.host.pointsToGraph = xy.zoom.savedPointsToGraph;
-        xy.choices.user.pointsToGraph = xy.zoom.savedUserPointsToGraph;
+        xy.choices.host.pointsToGraph = saved ? xy.zoom.savedPointsToGraph : 0;
+        xy.choices.user.pointsToGraph = saved ? xy.zoom.savedUserPointsToGraph : 0;
     }
 }
 

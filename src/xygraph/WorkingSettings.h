@@ -1,6 +1,8 @@
 // Brings the host's settings within their limits, and selects the tier that the next image uses.
 #pragma once
 
+#include <vector>
+
 #include "chart/ChartState.h"
 #include "xygraph/XyState.h"
 
@@ -21,10 +23,13 @@ void DropSingleAxisFeatures(ChartState& chart, XyState& xy);
 // them. Drops entries that name no subset or point, with a diagnostic for each.
 void SelectWorkingSettings(ChartState& chart, XyState& xy);
 
+// The numbers of the subsets, ascending.
+std::vector<int> AllSubsets(const XyState& xy);
+
 // Offers the data table all subsets, or the graphed ones.
 void ChooseTabledSubsets(XyState& xy);
 
-// Puts back the page of points that a zoom along X replaced, if one did.
+// Puts back the page of points that a zoom along X replaced; all points when no zoom box saved one.
 void RestorePagingBeforeZoom(XyState& xy);
 
 }  // namespace qg

@@ -139,9 +139,9 @@ TEST(XyReinitialize, AZoomThatLeavesNothingToGraphIsUndoneOnce) {
     ASSERT_EQ(QGreinitialize(chart), 1);
     EXPECT_EQ(host.TakeCodes(), (Ints{QGWN_UNDOZOOM, QGWN_REINITIALIZED}));
     EXPECT_EQ(chart.Get(QGP_nZOOMED), 0);
-    // No zoom box saved any paging, so the host's stays.
-    EXPECT_EQ(chart.Get(QGP_nFIRSTPOINT), 2);
-    EXPECT_EQ(chart.Get(QGP_nPOINTSTOGRAPH), 2);
+    // No zoom box saved any paging, so all points come back.
+    EXPECT_EQ(chart.Get(QGP_nFIRSTPOINT), 1);
+    EXPECT_EQ(chart.Get(QGP_nPOINTSTOGRAPH), 0);
 }
 
 TEST(XyReinitialize, GeneratesTheDatesOfAGraphWithoutXData) {
