@@ -54,6 +54,20 @@ void ReserveTurnedNumberRooms(const AxisScene& scene, const AxisMetrics& metrics
     }
 }
 
+// The outermost extra axis writes into the rooms of its side's own axis, which may be absent or bare.
+// On swapped X axes the extra ones write towards the graph.
+void ReserveExtraNumberRooms(const AxisScene& scene, const AxisMetrics& metrics) {
+    XyState& xy = scene.xy;
+    const auto isNumbered = [](const ExtraAxisRecord& axis) { return HasNumberBand(axis.style); };
+    for (const XSide side : kXSides) {
+        const bool hasRooms = xy.mode.hasX[side] && HasNumberBand(xy.x[side].style);
+        if (hasRooms || xy.axisOptions.swapX || std::ranges::none_of(xy.extraX[side], isNumbered))
+            continue;
+        xy.layout.Rooms(side).ticks = metrics.base.height;
+        xy.layout.Rooms(side).numbers = FlatNumberRoom(scene, metrics);
+    }
+}
+
 // The largest sum of `amount` over the axes of one side that share a region.
 template <typename Amount>
 int LargestSum(const XyState& xy, Amount amount) {
@@ -115,6 +129,8 @@ void ReserveFixedRooms(const AxisScene& scene, const AxisMetrics& metrics) {
 void ReserveXNumberRooms(const AxisScene& scene, const AxisMetrics& metrics) {
     XyState& xy = scene.xy;
     const bool scientific = IsScientific(scene.chart);
+    if (scientific)
+        ReserveExtraNumberRooms(scene, metrics);
     if (scientific && TurnsXNumbers(xy)) {
         ReserveTurnedNumberRooms(scene, metrics);
     } else if (scene.chart.work.axesSwapped) {

@@ -51,7 +51,9 @@ void PlotPlacement::TakeVerticalRooms() {
         m_graph.top += bottom.title + bottom.numbers;
         m_graph.bottom -= top.title + top.numbers + (shadow != 0 ? shadow : top.ticks / 2);
     } else {
-        m_graph.top += top.title + top.numbers;
+        // The numbers of extra axes that stand alone have no title's room to reach into.
+        const bool extrasOnly = IsScientific(m_scene.chart) && !m_scene.xy.mode.hasX.top;
+        m_graph.top += top.title + top.numbers + (extrasOnly ? top.ticks / 2 : 0);
         m_graph.bottom -= bottomRoom;
     }
 }

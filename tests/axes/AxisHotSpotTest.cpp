@@ -1,5 +1,7 @@
-// The hot spots of axis numbers, titles and labels lie on what is drawn.
+// The hot spots of axes and of their numbers, titles and labels lie on what is drawn.
+#include <cstdlib>
 #include <tuple>
+#include <utility>
 
 #include "axes/AxisFixture.h"
 
@@ -45,6 +47,46 @@ TEST_F(AxisHotSpot, NumbersFollowTheEdgeAndTitlesTheAxis) {
             EXPECT_EQ(SpotOn(scientific, "Time"), Spot(QGHS_XAXISTITLE, 0, 0));
         }
     }
+}
+
+TEST_F(AxisHotSpot, LogarithmicNumbersGiveTheirValues) {
+    scientific.Set({{QGP_nYAXISSCALECONTROL, QGAC_LOG}, {QGP_nXAXISSCALECONTROL, QGAC_LOG}});
+    scientific.RangeY(1, 100).RangeX(1e3, 1e5).SetFloats(QGP_faXDATA, {1e3f, 1e4f, 1e5f});
+    scientific.Set(
+        {{QGP_nALLOWYAXISNUMBERHOTSPOTS, 1}, {QGP_nALLOWXAXISNUMBERHOTSPOTS, 1}, {QGP_nLOGOPTION, 0}});
+    for (const int turned : {0, 1}) {
+        scientific.Set({{QGP_nROTATEDYAXISNUMBERS, turned}, {QGP_nPOINTLABELORIENTATIONALT, turned}});
+        ASSERT_TRUE(scientific.Build());
+        for (const auto& [number, expectedKind] :
+             {std::pair{10, QGHS_YAXISNUMBER}, {10000, QGHS_XAXISNUMBER}}) {
+            SCOPED_TRACE(testing::Message() << number << ", turned " << turned);
+            const auto [kind, axis, cell] = SpotOn(scientific, std::to_string(number));
+            EXPECT_EQ(kind, expectedKind);
+            double value = 0;
+            QGvgetcell(scientific, QGP_daCUSTOMGRIDCELLS, cell, &value);
+            EXPECT_DOUBLE_EQ(value, number);
+        }
+    }
+}
+
+TEST_F(AxisHotSpot, BandsNameTheirAxisAndSeparatorsTheSlotAbove) {
+    scientific.Ramps(3, 3).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1, 1});
+    scientific.Set({{QGP_nAXISNUMBEROPTION, 1}, {QGP_nALLOWAXISRESIZE, 1}});
+    ExtraAxisRecord extra{sizeof extra, 0, 500, {}, 250, 50, "||m", QGAS_ALL, 0, 0, 0, kXColor};
+    QGvset(scientific, QGP_naEXTRAXAXIS, &extra, 1);
+    const DrawnText extraNumber = TextOf(scientific.Drawn(), "250m");
+    const int extraLine = extraNumber.position.y - std::abs(extraNumber.font.lfHeight) * 3 / 4;
+
+    const RECT second = scientific.Region(1);
+    const int middle = (second.left + second.right) / 2;
+    EXPECT_EQ(SpotAt(scientific, second.left, (second.top + second.bottom) / 2), Spot(QGHS_YAXIS, 1, 0));
+    EXPECT_EQ(SpotAt(scientific, middle, second.bottom), Spot(QGHS_XAXIS, 0, 1));
+    EXPECT_EQ(SpotAt(scientific, middle, scientific.Graph().bottom), Spot(QGHS_XAXIS, 0, 0));
+    EXPECT_EQ(SpotAt(scientific, middle, extraLine), Spot(QGHS_XAXIS, 0, 1));
+
+    ASSERT_TRUE(scientific.Set({{QGP_nSWAPXAXES, 1}, {QGP_nALLOWAXISRESIZE, 0}}).Build());
+    EXPECT_EQ(SpotAt(scientific, middle, scientific.Graph().top), Spot(QGHS_XAXIS, 1, 0));
+    EXPECT_NE(std::get<0>(SpotAt(scientific, middle, scientific.Region(1).bottom)), QGHS_XAXIS);
 }
 
 TEST_F(AxisHotSpot, LabelsAndTableRowsNameTheirPointAndSubset) {

@@ -194,6 +194,20 @@ TEST_F(NumericAxis, ExtraAxesStackUnderTheGraph) {
     }
 }
 
+TEST_F(NumericAxis, AnExtraTopAxisAloneStaysBelowTheSubtitleAndTheLegend) {
+    scientific.Ramps(2, 3).SetText(QGP_szSUBTITLE, "Subtitle");
+    ExtraAxisRecord axis{sizeof axis, 0, 500, {}, 250, 50, "||m", QGAS_ALL, 0, 0, 0, kTopXColor};
+    QGvset(scientific, QGP_naEXTRATXAXIS, &axis, 1);
+    for (const int legend : {QGLL_BOTTOM, QGLL_TOP}) {
+        scientific.Set(QGP_nLEGENDLOCATION, legend);
+        const Drawing drawing = scientific.Drawn();
+        const DrawnText above = TextOf(drawing, legend == QGLL_TOP ? "Subset 1" : "Subtitle");
+        const int height = std::abs(above.font.lfHeight);
+        const int baseline = above.position.y + (above.alignment & TA_BOTTOM ? 0 : height) - height / 5;
+        EXPECT_GE(TextOf(drawing, "250m").position.y + height / 5, baseline) << above.text;
+    }
+}
+
 TEST_F(NumericAxis, VerticalLinesLeaveOutTheGapsBetweenSeparatedAxes) {
     graph.Ramps(3, 1).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1, 1}).Set(QGP_nMULTIAXISSTYLE, QGMA_SEPARATED);
     const std::vector<RECT> pieces = GridLines(graph.Drawn(), true);
