@@ -33,12 +33,13 @@ void TerrainSurface(HWND chart) {
     QGszset(chart, QGP_szXAXISLABEL, "East (km)");
     QGszset(chart, QGP_szYAXISLABEL, "Height (m)");
     QGszset(chart, QGP_szZAXISLABEL, "North (km)");
+    QGnset(chart, QGP_dwGRAPHFORECOLOR, RGB(48, 48, 48)); /* also the colour of the numbers */
     QGnset(chart, QGP_nPOLYMODE, QGPLY_SURFACE);
     QGnset(chart, QGP_nPLOTTINGMETHOD, QGSPM_SURFACESHADING);
     QGnset(chart, QGP_nSHADINGSTYLE, QGSS_COLOR);
     QGnset(chart, QGP_nROTATIONDETAIL, QGRD_FULLDETAIL);
     QGnset(chart, QGP_nDEGREEOFROTATION, 325);
-    QGnset(chart, QGP_nVIEWINGHEIGHT, 15);
+    QGnset(chart, QGP_nVIEWINGHEIGHT, 8);
 }
 
 void Helices(HWND chart) {
@@ -52,6 +53,7 @@ void Helices(HWND chart) {
         }
     }
     QGszset(chart, QGP_szaSUBSETLABELS, "Electron\tPositron");
+    QGnset(chart, QGP_dwGRAPHFORECOLOR, RGB(48, 48, 48)); /* also the colour of the numbers */
     QGnset(chart, QGP_nPOLYMODE, QGPLY_SCATTER);
     QGnset(chart, QGP_nPLOTTINGMETHOD, QGSCM_POINTSPLUSLINE);
     QGnset(chart, QGP_nROTATIONDETAIL, QGRD_FULLDETAIL);
