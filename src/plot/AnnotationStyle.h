@@ -14,7 +14,10 @@ inline constexpr std::size_t kLongestAnnotationText = 127;
 // The label font at a percentage of the base size.
 inline Font AnnotationFont(const ChartState& chart, int percent) {
     const FontSize base = chart.layout.baseFont;
-    return LabelFont(chart, ToFontSize(1.0 * base.height * percent / 100, 1.0 * base.width * percent / 100));
+    Font font =
+        LabelFont(chart, ToFontSize(1.0 * base.height * percent / 100, 1.0 * base.width * percent / 100));
+    font.quality = DRAFT_QUALITY;
+    return font;
 }
 
 // A graph counts its X axis from the first point shown, while annotations count from the first of all.

@@ -58,6 +58,7 @@ public:
         if (!m_list.show && !m_chart.look.working.showAnnotations) {
             return;
         }
+        m_out.SetBkMode(TRANSPARENT);  // or the gaps of dashes show what a painter left behind
         for (int index = 0; index < m_list.values.GetSize(); ++index) {
             m_onXAxis ? DrawXAnnotation(index) : DrawYAnnotation(index);
         }

@@ -1,6 +1,7 @@
 // Bars of every kind, and high/low figures.
 #include <gtest/gtest.h>
 
+#include "support/Picture.h"
 #include "support/Plot.h"
 
 namespace qg::test {
@@ -83,6 +84,18 @@ TEST(BarPlot, OnlyABareZeroLineShowsTheFaceOfAHangingSegment) {
     EXPECT_EQ(sideFaces(2), 1u);
 }
 
+TEST(BarPlot, TheGroundOfHatchesStaysOutOfADashedAnnotation) {
+    Plot plot(QGO_GRAPH, QGPM_BAR, {{2, 3}});
+    plot.SetInts(QGP_naSUBSETPLOTTINGMETHODS, {QGPM_BAR});  // so that no comparison pass follows the bars
+    plot.SetInts(QGP_naSUBSETHATCH, {HS_CROSS}).Set(QGP_dwHATCHBACKCOLOR, static_cast<int>(kAmber));
+    plot.SetDoubles(QGP_daYAXISANNOTATION, {7.5}).SetInts(QGP_naYAXISANNOTATIONTYPE, {QGLT_DASH});
+    plot.SetColors(QGP_dwaYAXISANNOTATIONCOLOR, {kNavy}).Set(QGP_nSHOWYAXISANNOTATIONS, 1);
+    ASSERT_TRUE(plot.Build());
+    const Picture picture = Render(plot, 1000, 1000);
+    ASSERT_GT(picture.Count(kNavy), 0);
+    EXPECT_GT(picture.Bounds(kAmber).top, picture.Bounds(kNavy).bottom);
+}
+
 TEST(BarPlot, AHistogramCountsItsSubsetIntoBins) {
     Plot plot(QGO_GRAPH, QGPM_HISTOGRAM, {{1, 1, 1, 8}});
     plot.SetDouble(QGP_dNULLDATAVALUE, 0).Set(QGP_nMANUALSCALECONTROLY, QGSC_NONE);
@@ -104,6 +117,27 @@ TEST(HighLowPlot, EachStyleHasItsTicks) {
     EXPECT_EQ(lines(QGHL_LINE), "1,9 1,2 | 0.6,9 1.4,9 | 0.6,2 1.4,2");
     EXPECT_EQ(lines(QGHL_CLOSE), "1,9 1,2 | 0.6,4 1.4,4");
     EXPECT_EQ(lines(QGHL_OPENCLOSE), "1,9 1,2 | 0.6,4 1,4 | 1.4,7 1,7");
+}
+
+TEST(HighLowPlot, EvenPensAreWholePixelsInEachDirection) {
+    const Host host(1000, 500);
+    Chart chart(host, QGO_GRAPH, 1000, 500);
+    chart.SetData({{9, 8}, {2, 1}})
+        .SetInts(QGP_naSUBSETPLOTTINGMETHODS, {QGPM_HIGHLOWLINE, QGPM_HIGHLOWLINE});
+    chart.SetColors(QGP_dwaSUBSETCOLORS, {kBrick, kLeaf});
+    chart.SetInts(QGP_naSUBSETLINESTYLES, {QGLT_MEDIUMTHIN, QGLT_MEDIUM});
+    chart.Set({{QGP_nEVENPENWIDTHS, 1}, {QGP_nHIGHLOWOPTION, 1}, {QGP_nSHOWLEGEND, 0}});
+    const auto penWidth = [&](COLORREF color) {
+        EXPECT_TRUE(chart.Build());
+        return ReadDrawing(chart).Stroked(ShapeKind::Polyline, color).at(0).pen.lopnWidth.x;
+    };
+    // Four pixels: the upright line, and the level tick at the low.
+    EXPECT_EQ(penWidth(kBrick), 20);
+    EXPECT_EQ(penWidth(kLeaf), 40);
+
+    // A line runs in any direction, and takes the geometric mean of three pixels each way.
+    chart.SetInts(QGP_naSUBSETPLOTTINGMETHODS, {QGPM_LINE, QGPM_LINE});
+    EXPECT_EQ(penWidth(kLeaf), 21);
 }
 
 TEST(HighLowPlot, OnlyRisingCandlesAreFilled) {

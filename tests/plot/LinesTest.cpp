@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "support/Picture.h"
 #include "support/Plot.h"
@@ -47,6 +48,32 @@ TEST(LinePlot, WideStepsInXBreakTheLine) {
     // A station of the companion subset bridges the gap, if it is near enough to both sides.
     EXPECT_EQ(lines(QGPM_LINE, {{1, 2, 5, 6}, {1, 3.5, 7, 8}}, {y[0], y[0]}, 1), "1,1 2,2 5,3 6,4");
     EXPECT_EQ(lines(QGPM_LINE, {{1, 2, 5, 6}, {1, 4.5, 7, 8}}, {y[0], y[0]}, 1), "1,1 2,2 | 5,3 6,4");
+}
+
+TEST(LinePlot, ASessionAxisClosesUpNightsAndTheWeekend) {
+    constexpr double kThursday = 36552;
+    constexpr double kOpens = 0.375;
+    constexpr double kCloses = 0.625;
+    for (const int method : {QGPM_LINE, QGPM_POINTSPLUSLINE}) {
+        // Noon on Thursday, Friday, Monday and Tuesday.
+        Plot plot(QGO_SGRAPH, method, {{2, 8, 3, 7}});
+        plot.Set({{QGP_nDATETIMEMODE, QGSD_FROM1899}, {QGP_nDOUBLEXDATA, 1}, {QGP_nSESSIONTIMEAXIS, 1}});
+        plot.Set(QGP_nMANUALSCALECONTROLX, QGSC_NONE);
+        plot.SetDouble(QGP_dSESSIONSTART, kOpens).SetDouble(QGP_dSESSIONEND, kCloses);
+        plot.SetDoubles(QGP_daXDATA, {kThursday + 0.5, kThursday + 1.5, kThursday + 4.5, kThursday + 5.5});
+
+        std::vector<POINT> points;
+        for (const DrawnShape& line : plot.Shapes().Stroked(ShapeKind::Polyline, kBrick)) {
+            points.insert(points.end(), line.points.begin() + (points.empty() ? 0 : 1), line.points.end());
+        }
+        ASSERT_EQ(points.size(), 4u);
+        const LONG session = points[1].x - points[0].x;
+        EXPECT_GT(session, 900);  // the graph holds four sessions at most
+        EXPECT_NEAR(points[2].x - points[1].x, session, 2);
+        EXPECT_NEAR(points[3].x - points[2].x, session, 2);
+        EXPECT_GT(points[0].x, 0);
+        EXPECT_LT(points[3].x, 5000);
+    }
 }
 
 TEST(LinePlot, TheLastDrawnPointIsMarkedWhenTheRestIsSkipped) {

@@ -162,8 +162,7 @@ private:
         if (text.code) {
             textRect = DrawCodedText(entry, text);
         } else if (text.IsPlain()) {
-            textRect = m_canvas.Labels().CalcAngleOffset(m_chart.placement, entry.at, Measure(text.shown),
-                                                         TextGap(entry.half));
+            textRect = PlacePlainText(entry, text.shown);
         }
         const int symbol = entry.type.symbol;
         if (entry.type.figure == Figure::Symbol && symbol != QGPT_DASH && symbol != QGPT_PIXEL)
@@ -198,7 +197,16 @@ private:
         m_out.Text(place.Anchor(), text);
     }
 
-    Rect DrawCodedText(const Entry& entry, const AnnotationText& text) {
+    std::optional<Rect> PlacePlainText(const Entry& entry, std::string_view text) {
+        LabelSpace& labels = m_canvas.Labels();
+        const Size gap = TextGap(entry.half);
+        return m_rules.textPlacement == LabelFit::Always
+                   ? labels.CalcAngleOffset(m_chart.placement, entry.at, Measure(text), gap)
+                   : labels.PlaceLabelRect(entry.at, Measure(text), gap, m_rules.textPlacement);
+    }
+
+    // A text that the user has dragged never gives way.
+    std::optional<Rect> DrawCodedText(const Entry& entry, const AnnotationText& text) {
         const auto moved = text.moved
                                ? m_space.PlaceOfValues(entry.pane, entry.index, text.moved->x, text.moved->y)
                                : std::nullopt;
@@ -210,8 +218,11 @@ private:
         const TextPlace place =
             moved ? TextPlace{Rect::FromSize({moved->x, moved->y - extent.height}, extent)}
                   : PlaceCodedText(*text.code, entry.at, entry.half, extent, m_chart.layout.image.aspect);
+        if (m_rules.textPlacement == LabelFit::Always)
+            m_canvas.Labels().Occupy(place.rect);
+        else if (!moved && !m_canvas.Labels().OccupyIfFree(place.rect))
+            return std::nullopt;
         Write(place, shown);
-        m_canvas.Labels().Occupy(place.rect);
         return place.rect;
     }
 

@@ -5,6 +5,7 @@
 
 #include "chart/Canvas.h"
 #include "chart/ChartState.h"
+#include "chart/LabelSpace.h"
 
 namespace qg {
 
@@ -24,6 +25,9 @@ public:
         bool alwaysReserves = false;     // keep labels off the figures even when no annotation has a text
         bool measuresPlainFont = false;  // texts are measured as if neither bold nor italic
         bool negativeIsText = false;     // negative types keep their text as close as QGAT_TEXT does
+
+        // With any other fit a text is left out when its place is taken. No property sets this.
+        LabelFit textPlacement = LabelFit::Always;
     };
 
     virtual Rules GetRules() const = 0;
