@@ -5,11 +5,6 @@
 #include "win/Resources.h"
 
 namespace qg {
-namespace {
-
-constexpr std::size_t kMaxTitleInCaption = 48;
-
-}  // namespace
 
 void ChartDialogBase::Introduce(int captionId, const std::string& title) {
     Center();

@@ -1,6 +1,7 @@
 // What the template dialogs of a chart have in common.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "chart/RBaseEnt.h"
@@ -17,6 +18,8 @@ public:
     HWND DialogWindow() const override { return Handle(); }
 
 protected:
+    static constexpr std::size_t kMaxTitleInCaption = 48;
+
     ChartDialogBase(int templateId, RBaseEnt& chart) : Dialog(templateId), m_chart(chart) {}
 
     RBaseEnt& Chart() const { return m_chart; }

@@ -18,7 +18,6 @@ namespace {
 static_assert(IDC_ORIGINAL == kSheetOriginal && IDC_SHEET_EXPORT == kSheetExport &&
               IDC_SHEET_MAXIMIZE == kSheetMaximize);
 
-constexpr std::size_t kMaxTitleInCaption = 48;
 constexpr std::size_t kMaxCaptionEnding = 40;
 
 constexpr UINT kTurnPageMessage = kPageModifiedMessage + 1;

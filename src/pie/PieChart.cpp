@@ -84,6 +84,7 @@ bool PieChart::PrepareData() {
 bool PieChart::ReinitializeCustoms() {
     if (!Guarded(false, [this] { return RBaseEnt::ReinitializeCustoms(); })) {
         State().status.dataValid = false;
+        State().status.settingScrollBars = false;
         return false;
     }
     m_pie.options.Select(State().tiers);
