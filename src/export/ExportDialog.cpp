@@ -24,19 +24,13 @@ constexpr std::size_t kMaxTypedLength = 9;  // of a size that is carried over in
 constexpr std::size_t kPixelsPadding = 23;
 constexpr std::size_t kUnitPadding = 20;
 
-// A group of radio buttons whose positions are public constants.
-struct RadioGroup {
-    int first;
-    int last;
-
-    bool Has(int id) const { return id >= first && id <= last; }
-    int Get(Controls items) const { return items.CheckedRadio(first, last) - first; }
-    void Set(Controls items, int position) const { items.CheckRadio(first, last, SatAdd(first, position)); }
-};
-
-constexpr RadioGroup kFormats{IDC_FORMAT_METAFILE, IDC_FORMAT_TEXT};
-constexpr RadioGroup kDestinations{IDC_TO_CLIPBOARD, IDC_TO_PRINTER};
-constexpr RadioGroup kUnits{IDC_UNIT_NONE, IDC_UNIT_POINTS};
+// The positions in these groups of radio buttons are public constants.
+constexpr ControlRun kFormats{IDC_FORMAT_METAFILE, QGEF_TEXT + 1};
+constexpr ControlRun kDestinations{IDC_TO_CLIPBOARD, QGED_PRINTER + 1};
+constexpr ControlRun kUnits{IDC_UNIT_NONE, QGEU_POINTS + 1};
+static_assert(kFormats.Last() == IDC_FORMAT_TEXT && kDestinations.Last() == IDC_TO_PRINTER &&
+              kUnits.Last() == IDC_UNIT_POINTS);
+constexpr int kNoneChecked = -1;
 
 // The whole text must be the number, but for blanks round it.
 std::optional<float> ParseSize(const std::string& text) {
@@ -64,6 +58,7 @@ private:
 
     void ShowPresets();
     void ShowDefaultSize();
+    int Checked(ControlRun radios) const { return Items().Choice(radios).value_or(kNoneChecked); }
     ExportChoice CheckedRadios() const;
     void EnableFileName(bool enabled);
     void FitDestinationsToFormat();
@@ -91,7 +86,7 @@ bool CExportDlg::OnInit() {
                IDC_FORMAT_TEXT, IDC_TO_CLIPBOARD, IDC_TO_FILE, IDC_TO_PRINTER, IDC_BROWSE, IDC_UNIT_NONE,
                IDC_UNIT_MILLIMETERS, IDC_UNIT_INCHES, IDC_UNIT_POINTS, IDC_WIDTH, IDC_HEIGHT});
     // Left to the dialog manager, the focus could land on an unchecked radio button and so click it.
-    const int format = Items().CheckedRadio(kFormats.first, kFormats.last);
+    const int format = Items().CheckedRadio(kFormats.first, kFormats.Last());
     const bool shown = format != 0 && (GetWindowLongA(Items().Item(format), GWL_STYLE) & WS_VISIBLE);
     Items().Focus(shown ? format : IDOK);
     return false;
@@ -99,9 +94,9 @@ bool CExportDlg::OnInit() {
 
 void CExportDlg::ShowPresets() {
     const ExportSettings& presets = State().exports;
-    kFormats.Set(Items(), presets.format);
-    kDestinations.Set(Items(), presets.destination);
-    kUnits.Set(Items(), presets.units);
+    Items().Choose(kFormats, presets.format);
+    Items().Choose(kDestinations, presets.destination);
+    Items().Choose(kUnits, presets.units);
     Items().SetText(IDC_FILE_NAME, presets.fileName);
     Items().Show({IDC_FORMAT_OLE}, false);
     Items().Show({IDC_FORMAT_TEXT}, Chart().ExportTypes().offered);
@@ -130,7 +125,7 @@ void CExportDlg::ShowDefaultSize() {
 }
 
 ExportChoice CExportDlg::CheckedRadios() const {
-    return {kFormats.Get(Items()), kDestinations.Get(Items()), kUnits.Get(Items())};
+    return {Checked(kFormats), Checked(kDestinations), Checked(kUnits)};
 }
 
 void CExportDlg::EnableFileName(bool enabled) {
@@ -146,9 +141,9 @@ void CExportDlg::FitDestinationsToFormat() {
         return;
     }
     if (choice.format == QGEF_OLE) {
-        kDestinations.Set(Items(), QGED_CLIPBOARD);
+        Items().Choose(kDestinations, QGED_CLIPBOARD);
     } else if (choice.destination == QGED_PRINTER) {
-        kDestinations.Set(Items(), QGED_FILE);
+        Items().Choose(kDestinations, QGED_FILE);
     }
     EnableFileName(Items().IsChecked(IDC_TO_FILE));
 }
@@ -164,7 +159,7 @@ void CExportDlg::UpdateControls() {
 
     const bool fullPage = printing && choice.unit == QGEU_NOSIZE;
     if (choice.IsRaster()) {
-        kUnits.Set(items, QGEU_NOSIZE);
+        items.Choose(kUnits, QGEU_NOSIZE);
         items.SetText(IDC_UNIT_NONE, ResourceString(IDS_UNIT_PIXELS).append(kPixelsPadding, ' '));
         items.SetText(IDC_UNIT_LABEL, ResourceString(IDS_UNIT_PIXELS));
     } else if (sized) {
@@ -192,20 +187,20 @@ void CExportDlg::OnCommand(int id, int code) {
         Browse();
     } else if (id == IDHELP) {
         OnHelp();
-    } else if (kFormats.Has(id)) {
+    } else if (kFormats.Contains(id)) {
         FitDestinationsToFormat();
         UpdateControls();
-    } else if (kDestinations.Has(id)) {
+    } else if (kDestinations.Contains(id)) {
         EnableFileName(id == IDC_TO_FILE);
         UpdateControls();
-    } else if (kUnits.Has(id)) {
+    } else if (kUnits.Contains(id)) {
         ShowSizeInCheckedUnit();
         UpdateControls();
     }
 }
 
 void CExportDlg::RememberTypedSize() {
-    if (const std::optional<float> perInch = UnitsPerInch(kUnits.Get(Items()))) {
+    if (const std::optional<float> perInch = UnitsPerInch(Checked(kUnits))) {
         m_inchesX = static_cast<float>(ParseDouble(Cut(Items().Text(IDC_WIDTH), kMaxTypedLength)) / *perInch);
         m_inchesY =
             static_cast<float>(ParseDouble(Cut(Items().Text(IDC_HEIGHT), kMaxTypedLength)) / *perInch);
@@ -213,7 +208,7 @@ void CExportDlg::RememberTypedSize() {
 }
 
 void CExportDlg::ShowSizeInCheckedUnit() {
-    if (const std::optional<float> perInch = UnitsPerInch(kUnits.Get(Items()))) {
+    if (const std::optional<float> perInch = UnitsPerInch(Checked(kUnits))) {
         Items().SetText(IDC_WIDTH, FormatGeneral(m_inchesX * *perInch, kSizeDigits));
         Items().SetText(IDC_HEIGHT, FormatGeneral(m_inchesY * *perInch, kSizeDigits));
     }
@@ -221,7 +216,7 @@ void CExportDlg::ShowSizeInCheckedUnit() {
 
 void CExportDlg::Browse() {
     const auto child = ChildDialogScope();
-    if (const std::optional<std::string> path = AskForFileName(Handle(), kFormats.Get(Items()))) {
+    if (const std::optional<std::string> path = AskForFileName(Handle(), Checked(kFormats))) {
         Items().SetText(IDC_FILE_NAME, *path);
     }
 }

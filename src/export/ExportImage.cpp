@@ -6,12 +6,6 @@
 namespace qg {
 namespace {
 
-// Trying with invalid data would cost the window its image. A changed chart is validated by the build.
-bool CanBuild(const RBaseEnt& chart) {
-    const ChartStatus& status = chart.State().status;
-    return !chart.Stage().Building() && (status.dataValid || status.forceReinit);
-}
-
 UniqueBitmap PlayIntoBitmap(const RBaseEnt& chart, HMETAFILE image, Size size) {
     const ClientDC screen(nullptr);
     const UniqueDC memory(CreateCompatibleDC(screen.Get()));
@@ -27,6 +21,11 @@ UniqueBitmap PlayIntoBitmap(const RBaseEnt& chart, HMETAFILE image, Size size) {
 }
 
 }  // namespace
+
+bool CanBuild(const RBaseEnt& chart) {
+    const ChartStatus& status = chart.State().status;
+    return !chart.Stage().Building() && (status.dataValid || status.forceReinit);
+}
 
 ExportSession::ExportSession(RBaseEnt& chart)
     : m_chart(chart), m_earlierSize(chart.State().layout.image), m_refused(!CanBuild(chart)) {}

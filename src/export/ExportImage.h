@@ -11,6 +11,10 @@ namespace qg {
 
 class RBaseEnt;
 
+// Not inside another build, nor with data known to be invalid: trying would cost the window its image. A
+// changed chart is validated by the build.
+bool CanBuild(const RBaseEnt& chart);
+
 // An export build replaces the layout, the layers and the hot spots of the window's image. This remembers
 // enough to get them back.
 class ExportSession {

@@ -112,7 +112,7 @@ void CPrintDlg::OfferRevolving() {
 void CPrintDlg::ListPrinters() {
     m_printers = InstalledPrinters();
     for (const PrinterName& name : m_printers) {
-        Items().Send(IDC_PRINTER, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ListEntry(name).c_str()));
+        Items().AddToCombo(IDC_PRINTER, ListEntry(name));
     }
     Items().Send(IDC_PRINTER, CB_SETCURSEL, FindPrinter(m_printers, DefaultPrinter()));
 }

@@ -68,7 +68,7 @@ bool PrintPage(const RBaseEnt& chart, HMETAFILE image, HDC printer, const Rect& 
 
 bool PrintGraph(RBaseEnt& chart, HDC printer, Size size, int orientation) {
     const bool fullPage = size == Size{};
-    if ((!fullPage && !CheckPrintedSize(size)) || chart.Stage().Building()) {
+    if ((!fullPage && !CheckPrintedSize(size)) || !CanBuild(chart)) {
         return false;
     }
     UniqueDC defaultContext;
