@@ -97,6 +97,14 @@ void SetUpPointBar(ChartState& chart, XyState& xy, const PagingBar& bar) {
     }
 }
 
+// The first Y window belongs to the first axis that the zoom keeps, which need not be axis 0.
+Interval RangeOfTopWindow(const XyState& xy) {
+    const int kept = xy.zoom.axes.IsEmpty() ? 0 : static_cast<int>(xy.zoom.axes.GetAt(0));
+    const int axis = kept >= 0 && kept < kMaxAxes ? kept : 0;
+    const bool ofStack = axis == xy.extents.stackedAxis;
+    return FullYRange(xy, axis, ofStack ? xy.mode.stacked.value_or(YSide::Left) : YSide::Left);
+}
+
 void SetUpSubsetBar(ChartState& chart, XyState& xy, const PagingBars& bars) {
     xy.scroll.panningY = !chart.work.scrollSubsets && xy.zoom.scrollsVert && xy.zoom.Applied();
     if (chart.work.scrollSubsets) {
@@ -104,8 +112,7 @@ void SetUpSubsetBar(ChartState& chart, XyState& xy, const PagingBars& bars) {
         bars.Subsets().Show(xy.scroll.Rows(), chart.work.currentScrollRow);
         CalcSubsetsToGraph(chart, xy, bars);
     } else if (xy.scroll.panningY) {
-        const Interval whole = FullYRange(xy, 0, xy.mode.stacked.value_or(YSide::Left));
-        ShowPan(xy, bars.Subsets(), PanPosition(xy.zoom.y[0].left, whole, !bars.swapped));
+        ShowPan(xy, bars.Subsets(), PanPosition(xy.zoom.y[0].left, RangeOfTopWindow(xy), !bars.swapped));
     } else {
         bars.Subsets().Hide();
     }
