@@ -40,6 +40,13 @@ int SampleCellWidth(const LegendSettings& settings, int code, std::string_view t
     return Scale(charWidth, IsShapeSample(code) && settings.simpleSymbolSamples ? 2.5 : 4.0);
 }
 
+// Proof quality would keep a raster face from being scaled to the row height.
+Font TableFont(const ChartState& state, std::string_view face, FontSize size) {
+    Font font = PlainFont(state, face, size);
+    font.quality = DEFAULT_QUALITY;
+    return font;
+}
+
 std::int64_t Sum(const NCUIntArray& values) {
     return std::accumulate(values.begin(), values.end(), std::int64_t{0});
 }
@@ -111,7 +118,7 @@ private:
     }
 
     int TurnedHeaderHeight() const {
-        const Font font = PlainFont(m_state, m_table.font, m_placement.font).Turned(kReadingUp);
+        const Font font = TableFont(m_state, m_table.font, m_placement.font).Turned(kReadingUp);
         int height = 0;
         for (int cell = 0; cell < std::min(m_table.columns, m_filledCells); ++cell) {
             height = std::max(height, TurnedTextLength(m_state, m_canvas, font, m_table.texts.Stored(cell)));
@@ -347,7 +354,7 @@ int FilledCellCount(const TableAnnotation& table) {
 
 Font CellFont(const ChartState& state, const TableAnnotation& table, std::int64_t cell, FontSize size) {
     const std::string_view face = table.cellFonts.Stored(cell);
-    return PlainFont(state, face.empty() ? table.font : face, size);
+    return TableFont(state, face.empty() ? table.font : face, size);
 }
 
 std::optional<int> CellSymbol(std::string_view text) {
