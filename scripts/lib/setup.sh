@@ -80,12 +80,21 @@ build_dependency() {
     touch "$prefix/$name.complete"
 }
 
+# GoogleTest starts a thread that waits to tidy up after the one that runs the tests. It is of no use to us,
+# and an emulated x86 program does not survive it (see wine.sh).
+copy_googletest() {
+    rm -rf "$1"
+    cp -a /usr/src/googletest "$1"
+    sed -i '/^ *StartWatcherThreadFor(current_thread);/d' "$1/googletest/src/gtest-port.cc"
+}
+
 build_dependencies() {
     local arch=$1 sources=$root/build/deps/sources
     fetch_codec_sources
     build_dependency "$arch" libpng "$sources"/libpng1.6-*/ -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
     build_dependency "$arch" libjpeg "$sources"/libjpeg-turbo-*/ -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF
-    build_dependency "$arch" googletest /usr/src/googletest
+    copy_googletest "$sources/googletest"
+    build_dependency "$arch" googletest "$sources/googletest"
 }
 
 # build_preset PRESET [TARGET...]: without targets it builds everything.

@@ -10,17 +10,19 @@ headless() {
 
 # Some virtual machines run no 32-bit Linux programs, and Wine's x86 loader is one. There a copy of the
 # loader runs under QEMU, and starts every further process through the preloader that it finds beside it.
+# QEMU 7 mixes up the segment registers of a program's threads, so only single-threaded programs are safe.
 emulate_x86_loader() {
     local folder=$root/build/emulation
     install_packages qemu-user
     wine=$folder/wine
-    WINEDLLOVERRIDES+=';winedevice.exe=d'
+    wine64=$folder/lib/wine/wine64
+    emulated=1
     [ ! -e "$wine" ] || return 0
 
     mkdir -p "$folder/lib/wine"
-    cp /usr/lib/wine/wine "$folder/lib/wine"
+    cp /usr/lib/wine/{wine,wine64} "$folder/lib/wine"
     ln -sf /usr/lib/wine/wineserver "$folder/lib/wine"
-    ln -sf /usr/lib/i386-linux-gnu "$folder/lib"
+    ln -sf /usr/lib/{i386,x86_64}-linux-gnu "$folder/lib"
     ln -sf /usr/share "$folder"
     # With all 4 GB on offer, Wine's reservations of address space take QEMU most of a minute.
     printf '#!/bin/sh\nexec qemu-i386 -R 0x7fff0000 "$@"\n' >"$folder/lib/wine/wine-preloader"
@@ -31,19 +33,19 @@ emulate_x86_loader() {
 # use_wine ARCH: sets up the prefix for x64 or x86 programs, and leaves their loader in $wine.
 use_wine() {
     install_packages "${run_packages[@]}"
-    export WINEPREFIX=$root/build/wine-$1
+    export WINEPREFIX=$root/build/wine-$1 WINEARCH=win64
+    wine64=/usr/lib/wine/wine64
+    emulated=
     if [ "$1" = x64 ]; then
-        export WINEARCH=win64
-        wine=/usr/lib/wine/wine64
+        wine=$wine64
     else
-        export WINEARCH=win32
         wine=/usr/lib/wine/wine
         "$wine" --version >/dev/null 2>&1 || emulate_x86_loader
     fi
     [ ! -e "$WINEPREFIX/complete" ] || return 0
     echo "Creating a Wine prefix for $1"
     quietly "build/logs/wineboot-$1.log" headless sh -c \
-        '"$0" wineboot -i && "$0" reg import scripts/lib/prefix.reg && wineserver -w' "$wine"
+        '"$0" wineboot -i && "$0" reg import scripts/lib/prefix.reg && wineserver -w' "$wine64"
     touch "$WINEPREFIX/complete"
 }
 
