@@ -65,13 +65,8 @@ constexpr int Scale(int value, double factor) {
     return ToInt(value * factor);
 }
 
-// As pow(10, exponent), but a whole power gives the very double that its literal does. The run-time library
-// is a last digit off for some negative ones, and round steps and values would not stay round.
-inline double PowerOfTen(double exponent) {
-    constexpr double kLowestExact = -22;  // 10^22 is the last power that a double holds exactly
-    const bool divide = exponent < 0 && exponent >= kLowestExact && exponent == std::trunc(exponent);
-    return divide ? 1 / std::pow(10.0, -exponent) : std::pow(10.0, exponent);
-}
+// For a whole exponent this is the nearest double, on both targets. That of std::pow is often a digit off.
+double PowerOfTen(double exponent);
 
 constexpr int SatAdd(int a, int b) {
     return Saturate(std::int64_t{a} + b);

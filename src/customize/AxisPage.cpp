@@ -1,6 +1,7 @@
 // The Axis page: the scale and the range of the four sides of a graph that has one axis.
 #include <cmath>
 
+#include "core/Numeric.h"
 #include "core/Text.h"
 #include "customize/Pages.h"
 #include "xygraph/BaseGrph.h"
@@ -71,7 +72,7 @@ private:
 
     // From the units of rescaled data to those that the user reads off the axis.
     double UnitOf(const AxisSettings& axis) const {
-        return State().text.scaleDataByPowerOfTen ? std::pow(10.0, axis.powerOfTen) : 1.0;
+        return State().text.scaleDataByPowerOfTen ? PowerOfTen(axis.powerOfTen) : 1.0;
     }
 
     void ShowSettings(AxisGroup& group) {

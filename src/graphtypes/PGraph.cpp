@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Numeric.h"
 #include "graphtypes/polar/PolarImage.h"
 #include "resources/StringIds.h"
 #include "win/Resources.h"
@@ -39,7 +40,7 @@ std::string ValueText(const ChartState& chart, const TextExportOptions& options,
                       const AxisSettings& axis, int subset, int point) {
     const double value = values.At(subset, point);
     const bool divided = chart.text.scaleDataByPowerOfTen && !values.IsNull(value);
-    return FormatExportValue(chart, options, divided ? value * std::pow(10.0, axis.powerOfTen) : value);
+    return FormatExportValue(chart, options, divided ? value * PowerOfTen(axis.powerOfTen) : value);
 }
 
 }  // namespace

@@ -160,12 +160,15 @@ Stack FindStack(const XyState& xy) {
 Interval SumStacks(const ChartState& chart, XyState& xy, const Stack& stack) {
     const DataGrid values = YValues(chart, xy);
     std::vector<double>& totals = xy.extents.stackTotals;
-    totals.assign(static_cast<std::size_t>(values.Shape().points), 0.0);
-    std::vector<double> below(totals.size());
+    totals.clear();
+    std::vector<double> below;
 
     // Until the last loop, `totals` holds only what is stacked upwards.
     for (const int subset : stack.subsets) {
         values.VisitRow(subset, [&](const auto& row) {
+            // Only as far as there are data: the host may have raised the count since they were checked.
+            totals.resize(std::max(totals.size(), static_cast<std::size_t>(row.count)));
+            below.resize(totals.size());
             for (int point = 0; point < row.count; ++point) {
                 if (!row.IsNull(row[point])) {
                     (row[point] < 0 ? below : totals)[point] += row[point];

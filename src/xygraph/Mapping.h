@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/Geometry.h"
+#include "core/Numeric.h"
 #include "xygraph/Sides.h"
 
 namespace qg {
@@ -40,7 +41,7 @@ struct AxisMapping {
     bool log = false;
 
     double ToUnits(double value) const { return log ? std::log10(value) : value; }
-    double FromUnits(double units) const { return log ? std::pow(10.0, units) : units; }
+    double FromUnits(double units) const { return log ? PowerOfTen(units) : units; }
 
     // Axis units from the minimum to a value, and back.
     double Offset(double value) const { return ToUnits(value) - min; }

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "core/Interval.h"
+#include "core/Numeric.h"
 #include "xygraph/Sides.h"
 
 namespace qg {
 
 inline Interval FromLog10(const Interval& decades) {
-    return {std::pow(10.0, decades.min), std::pow(10.0, decades.max)};
+    return {PowerOfTen(decades.min), PowerOfTen(decades.max)};
 }
 
 // What the data of one axis cover, margins and limit regions included.

@@ -1,12 +1,14 @@
 // Writes and reads the folders that the test script compares.
 #include "fuzz/Exchange.h"
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "fuzz/Samples.h"
 #include "support/Chart.h"
-#include "support/Picture.h"
+#include "support/Drawing.h"
 
 namespace qg::fuzz {
 namespace {
@@ -47,7 +49,10 @@ void ReplaySamples(const std::filesystem::path& from, const std::filesystem::pat
             return 0;
         }
         chart.Build(kWidth, kHeight);
-        test::SavePicture(test::Render(chart, kWidth, kHeight), (to / (name + ".bmp")).string());
+        // The records and not their pixels, which Wine's two GDIs round differently.
+        const std::vector<BYTE> image = test::ImageBytes(chart);
+        std::ofstream(to / (name + ".wmf"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(image.data()), std::ssize(image));
         return QGsavetofile(chart, (to / name).string().c_str());
     });
 }
