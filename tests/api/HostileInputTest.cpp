@@ -1,6 +1,8 @@
 // One small case for each fault that the fuzzer has found in the handling of wild values.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "resources/ExportIds.h"
 #include "support/Chart.h"
 #include "support/Drawing.h"
@@ -39,6 +41,13 @@ const Case kCases[] = {
          const PageUser dialog(OpenDialogs().at(0));
          EXPECT_TRUE(dialog.Entries(IDC_SUBSETS_TO_EXPORT).empty());
          dialog.Click({IDOK});
+     }},
+    {"StacksAreSummedOnlyAsFarAsThereAreData", QGO_GRAPH,
+     [](Chart& chart) {
+         chart.Set({{QGP_nSTACKEDLATERPASS, 0}, {QGP_nPLOTTINGMETHOD, QGPM_BARSTACKED}});
+         ASSERT_TRUE(chart.Set({{QGP_nAUTOSCALEVISIBLEDATA, 1}, {QGP_nAUTOREINITIALIZE, 0}}).Build());
+         DeclareCounts(chart, 1, INT_MAX);
+         EXPECT_TRUE(QGresetimage(chart, 0, 0));
      }},
     {"NoCharacterIsLargerThanTheImage", QGO_GRAPH,
      [](Chart& chart) {

@@ -49,7 +49,6 @@ void ReplaySamples(const std::filesystem::path& from, const std::filesystem::pat
             return 0;
         }
         chart.Build(kWidth, kHeight);
-        // The records and not their pixels, which Wine's two GDIs round differently.
         const std::vector<BYTE> image = test::ImageBytes(chart);
         std::ofstream(to / (name + ".wmf"), std::ios::binary)
             .write(reinterpret_cast<const char*>(image.data()), std::ssize(image));
