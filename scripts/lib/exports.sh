@@ -110,5 +110,5 @@ check_printed_jobs() {
 # check_exports BIN: after a run of all the tests in that folder.
 check_exports() {
     check_exported_files "$1/exports"
-    check_printed_jobs "$1/exports"
+    [ -z "${printer_pid:-}" ] || check_printed_jobs "$1/exports"
 }
