@@ -1,4 +1,4 @@
-// Thinning of vertex columns, and the halving of polygons that are too long for one record.
+// Thinning of the vertex columns of areas, and the halving of polygons that are too long for one record.
 #include "win/Figures.h"
 
 namespace qg {
@@ -53,16 +53,16 @@ Vertices Half(const Vertices& polygon, Axis axis, LONG cut, int side) {
 }
 
 // The last resort, for a scribble that crosses every cut: triangles from the first vertex.
-void SplitAsFan(const Vertices& polygon, std::vector<Vertices>& pieces) {
-    constexpr std::size_t kStep = kMaxRecordVertices - 2;
+void SplitAsFan(const Vertices& polygon, std::size_t maxVertices, std::vector<Vertices>& pieces) {
+    const std::size_t kStep = maxVertices - 2;
     for (std::size_t start = 1; start + 1 < polygon.size(); start += kStep) {
         const auto rim = std::span(polygon).subspan(start, std::min(kStep + 1, polygon.size() - start));
         pieces.emplace_back(rim.begin(), rim.end()).push_back(polygon.front());
     }
 }
 
-void Split(Vertices polygon, std::vector<Vertices>& pieces) {
-    if (polygon.size() <= kMaxRecordVertices) {
+void Split(Vertices polygon, std::size_t maxVertices, std::vector<Vertices>& pieces) {
+    if (polygon.size() <= maxVertices) {
         pieces.push_back(std::move(polygon));
         return;
     }
@@ -74,19 +74,34 @@ void Split(Vertices polygon, std::vector<Vertices>& pieces) {
         Vertices high = Half(polygon, axis, (*median).*axis, 1);
         // Insisting on real progress bounds the depth of the recursion and the total number of vertices.
         if (std::max(low.size(), high.size()) <= polygon.size() / 4 * 3) {
-            Split(std::move(low), pieces);
-            Split(std::move(high), pieces);
+            Split(std::move(low), maxVertices, pieces);
+            Split(std::move(high), maxVertices, pieces);
             return;
         }
     }
-    SplitAsFan(polygon, pieces);
+    SplitAsFan(polygon, maxVertices, pieces);
 }
 
 }  // namespace
 
-std::vector<Vertices> SplitPolygon(Vertices polygon) {
+bool ThinAreaColumns(Vertices& vertices) {
+    std::size_t kept = 0;
+    for (std::size_t first = 0, end = 0; first < vertices.size(); first = end) {
+        for (end = first + 1; end < vertices.size() && vertices[end].x == vertices[first].x; ++end) {
+        }
+        vertices[kept++] = vertices[first];
+        if (end - first > 1) {
+            vertices[kept++] = vertices[end - 1];
+        }
+    }
+    const bool thinned = kept < vertices.size();
+    vertices.resize(kept);
+    return thinned;
+}
+
+std::vector<Vertices> SplitPolygon(Vertices polygon, std::size_t maxVertices) {
     std::vector<Vertices> pieces;
-    Split(std::move(polygon), pieces);
+    Split(std::move(polygon), std::max<std::size_t>(maxVertices, 3), pieces);
     return pieces;
 }
 

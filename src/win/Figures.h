@@ -16,6 +16,9 @@ using Vertices = std::vector<POINT>;
 
 // A record counts its vertices in 15 bits; this leaves a wide margin.
 inline constexpr std::size_t kMaxRecordVertices = 16000;
+// Filling a polygon costs some players far more than its number of vertices: Wine takes 200 ms for one of
+// 9000 whose edge crosses each scan line many times, and 17 ms for the same area in pieces of this size.
+inline constexpr std::size_t kMaxFilledVertices = 250;
 
 constexpr int To16Bits(int value) {
     return std::clamp(value, SHRT_MIN, SHRT_MAX);
@@ -57,8 +60,13 @@ void ThinColumns(std::vector<Vertex>& vertices, std::size_t start = 0) {
     vertices.resize(kept);
 }
 
-// Pieces of at most kMaxRecordVertices that together fill the same area, in either fill mode. Their edges are
-// not the polygon's outline.
-std::vector<Vertices> SplitPolygon(Vertices polygon);
+// Of each run of vertices with equal x, keeps only the first and the last. The path between them runs up and
+// down one vertical line and encloses nothing, so a filled figure covers the same ground at every size.
+// Returns whether anything was dropped.
+bool ThinAreaColumns(Vertices& vertices);
+
+// Pieces of at most `maxVertices` (3 or more) that together fill the same area, in either fill mode. Their
+// edges are not the polygon's outline.
+std::vector<Vertices> SplitPolygon(Vertices polygon, std::size_t maxVertices = kMaxRecordVertices);
 
 }  // namespace qg

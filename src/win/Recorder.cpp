@@ -157,29 +157,36 @@ void Recorder::Polyline(std::span<const Point> points) {
     m_device->Polyline(m_device->Load(points));
 }
 
+// A large figure is filled in pieces, from fewer vertices than its edge needs, and edged apart. Where a
+// patterned edge would show the break, that waits until one record cannot hold the figure.
 void Recorder::Polygon(std::span<const Point> points) {
-    Vertices& vertices = m_device->Load(points);
-    if (m_device->DrawsSolidLines() || vertices.size() > kMaxRecordVertices) {
-        ThinColumns(vertices);
-    }
-    if (vertices.size() < 2) {
+    Vertices& outline = m_device->Load(points);
+    if (outline.size() < 2) {
         return;
     }
-    if (vertices.size() <= kMaxRecordVertices) {
-        ::Polygon(m_device->ForAreas(), vertices.data(), Saturate(vertices.size()));
+    const bool plainEdge = m_device->DrawsSolidLines() || m_device->DrawsNoLines();
+    Vertices& area = m_device->Copy(outline);
+    const bool thinned = ThinAreaColumns(area);
+    const bool whole =
+        plainEdge ? !thinned && outline.size() <= kMaxFilledVertices : outline.size() <= kMaxRecordVertices;
+    if (whole) {
+        ::Polygon(m_device->ForAreas(), outline.data(), Saturate(outline.size()));
         return;
     }
+    const bool edged = !m_device->DrawsNoLines();
     {
-        const SavedState outlined(*this);
+        const SavedState unedged(*this);
         SelectPen(Pen::Null());
-        for (const Vertices& piece : SplitPolygon(vertices)) {
+        for (const Vertices& piece : SplitPolygon(area, kMaxFilledVertices)) {
             if (piece.size() > 2) {
                 ::Polygon(m_device->ForAreas(), piece.data(), Saturate(piece.size()));
             }
         }
     }
-    vertices.push_back(vertices.front());
-    m_device->Polyline(vertices);
+    if (edged) {
+        outline.push_back(outline.front());
+        m_device->Polyline(outline);
+    }
 }
 
 void Recorder::Rectangle(const Rect& box) {

@@ -153,10 +153,19 @@ Vertices& Recorder::Device::Load(std::span<const Point> points) {
     return m_figure;
 }
 
+Vertices& Recorder::Device::Copy(const Vertices& figure) {
+    m_copy.assign(figure.begin(), figure.end());
+    return m_copy;
+}
+
 // Only then does it not matter how often a pixel is drawn, or where a line is broken.
 bool Recorder::Device::DrawsSolidLines() const {
     const bool solid = m_wanted.pen ? m_wanted.pen->style == PS_SOLID : false;
     return solid && m_wanted.mixMode.value_or(R2_COPYPEN) == R2_COPYPEN;
+}
+
+bool Recorder::Device::DrawsNoLines() const {
+    return m_wanted.pen && m_wanted.pen->style == PS_NULL;
 }
 
 void Recorder::Device::MoveTo(POINT point) {

@@ -82,6 +82,7 @@ public:
     void ForgetState();
 
     bool DrawsSolidLines() const;
+    bool DrawsNoLines() const;
     void MoveTo(POINT point);
     void LineTo(POINT point);
     void Polyline(Vertices& vertices);
@@ -92,6 +93,8 @@ public:
 
     // Reused from figure to figure.
     Vertices& Load(std::span<const Point> points);
+    // A second such buffer, holding a copy of the figure.
+    Vertices& Copy(const Vertices& figure);
 
 private:
     struct Saved {
@@ -128,6 +131,7 @@ private:
     std::optional<POINT> m_position = POINT{};  // empty once a text has moved it
     Vertices m_path;                            // connected lines, held back
     Vertices m_figure;
+    Vertices m_copy;
 
     double m_aspect = 1;  // serves only to adapt text to this system
     POINT m_windowOrigin{};

@@ -88,6 +88,33 @@ TEST(Recorder, AThinnedLineCoversTheSameGroundAtEverySize) {
     EXPECT_LT(GetMetaFileBitsEx(Record(draw).Get(), 0, nullptr), 4 * kExtent * sizeof(POINTS) + 1000);
 }
 
+// The fill of a dense area needs only the ends of each column, its edge the extremes too.
+TEST(Recorder, ADenseAreaIsFilledAndEdgedAsGdiWouldAtEverySize) {
+    std::vector<Point> area = NoisyWave(100'000);
+    area.insert(area.begin(), {area.front().x, 4500});
+    area.push_back({area.back().x, 4500});
+    const auto draw = [&](Recorder& recorder) {
+        recorder.SelectPen(Pen::Solid(kBlack));
+        recorder.SelectBrush(Brush::Solid(kRed));
+        recorder.SetPolyFillMode(WINDING);
+        recorder.Polygon(area);
+    };
+    for (const Size pixels : {kSquare, Size{4000, 500}}) {
+        const Picture expected = Drawn(
+            [&](HDC dc) {
+                const UniqueBrush brush = MakeGdiObject(Brush::Solid(kRed));
+                const ScopedSelection selection(dc, brush.Get());
+                SetPolyFillMode(dc, WINDING);
+                Polygon(dc, ForGdi(area).data(), Saturate(area.size()));
+            },
+            pixels);
+        const Picture played = Played(draw, pixels);
+        EXPECT_GT(expected.Count(kRed), pixels.width * pixels.height / 4);
+        EXPECT_LE(Differences(played, expected), 2) << pixels.width;
+    }
+    EXPECT_LT(GetMetaFileBitsEx(Record(draw).Get(), 0, nullptr), 6 * kExtent * sizeof(POINTS) + 1000);
+}
+
 TEST(Recorder, ALineTooLongForOneRecordIsSplitWithoutAGap) {
     const std::vector<Point> wave = NoisyWave(40'000);
     const test::Drawing drawing = test::ReadDrawing(Record([&](Recorder& recorder) {
