@@ -144,6 +144,22 @@ TEST_F(Export, TheClipboardGetsEachFormat) {
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_METAFILEPICT));
 }
 
+// A bad size leaves the clipboard alone; a copy that fails later leaves it empty, never with an older object.
+TEST_F(Export, AnEmbeddedObjectIsWholeOrAbsent) {
+    EXPECT_TRUE(Clipboard(nullptr).Put(CF_TEXT, CopyToGlobal(Bytes{'o', 'l', 'd', 0})));
+    DebugLog log;
+    const SIZE flat{15000, 0};
+    EXPECT_EQ(QGcopyoletoclipboard(chart, &flat), 0);
+    EXPECT_THAT(log.Take(), ElementsAre(QGERR_EXPORTDIMENSION));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+
+    const SIZE paper{15000, 10000};
+    SpoilData();
+    EXPECT_EQ(QGcopyoletoclipboard(chart, &paper), 0);
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_METAFILEPICT));
+}
+
 TEST_F(Export, AScalableMetafileIgnoresFixedFonts) {
     const auto titleHeight = [&](int fixedFonts) {
         const SIZE paper{15000, 10000};
