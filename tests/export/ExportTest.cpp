@@ -179,6 +179,15 @@ TEST_F(Export, AChartThatIsNotOnShowReturnsToItsOwnLayout) {
     EXPECT_TRUE(ImageBytes(windowless) == image);
     windowless.Build();
     EXPECT_TRUE(ImageBytes(windowless) == image);
+
+    // The scalable formats rebuild the image at once, and at its own size, not at that of the paper.
+    const SIZE paper{10000, 7500};
+    ASSERT_EQ(QGcopymetatofile(windowless, &paper, FreshPath("windowless.wmf").c_str()), 1);
+    EXPECT_TRUE(ImageBytes(windowless) == image);
+    ASSERT_EQ(QGcopymetatoclipboard(windowless, &paper), 1);
+    EXPECT_TRUE(ImageBytes(windowless) == image);
+    ASSERT_EQ(QGcopyoletoclipboard(windowless, &paper), 1);
+    EXPECT_TRUE(ImageBytes(windowless) == image);
 }
 
 TEST_F(Export, RasterImagesIncludeGradientBackgrounds) {
