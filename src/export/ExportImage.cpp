@@ -39,6 +39,7 @@ UniqueMetafile ExportSession::Build(Size size) {
 
 void ExportSession::RebuildWindowImage() {
     if (!m_refused) {
+        m_chart.State().layout.image = m_earlierSize;  // the size that a chart without a window is built at
         m_chart.ResetImage();
     }
 }

@@ -24,7 +24,7 @@ public:
     // The chart laid out for a device of that size. Empty without valid data, and inside another build.
     UniqueMetafile Build(Size size);
 
-    // Builds the window's image again. A chart without a window stays at the size of the export.
+    // Builds the window's image again at once, at its earlier size.
     void RebuildWindowImage();
     // Goes back to the earlier size: at once if the image is on show, else with the next use of it.
     void Finish();

@@ -106,11 +106,15 @@ bool CopyOleToClipboard(RBaseEnt& chart, Size size) {
     if (!CheckExportSize(size.width, size.height)) {
         return false;
     }
+    // Emptied at once: a copy that fails leaves no older object behind for a paste to mistake for this one.
     Clipboard clipboard(chart.Handle());
+    if (!clipboard || !clipboard.Empty()) {
+        return false;
+    }
     const UINT objectLink = RegisterClipboardFormatA("ObjectLink");  // registered for containers, never set
     const UINT ownerLink = RegisterClipboardFormatA("OwnerLink");
     const UINT native = RegisterClipboardFormatA("Native");
-    if (!clipboard || !objectLink || !ownerLink || !native) {
+    if (!objectLink || !ownerLink || !native) {
         return false;
     }
     ExportSession session(chart);

@@ -144,6 +144,22 @@ TEST_F(Export, TheClipboardGetsEachFormat) {
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_METAFILEPICT));
 }
 
+// A bad size leaves the clipboard alone; a copy that fails later leaves it empty, never with an older object.
+TEST_F(Export, AnEmbeddedObjectIsWholeOrAbsent) {
+    EXPECT_TRUE(Clipboard(nullptr).Put(CF_TEXT, CopyToGlobal(Bytes{'o', 'l', 'd', 0})));
+    DebugLog log;
+    const SIZE flat{15000, 0};
+    EXPECT_EQ(QGcopyoletoclipboard(chart, &flat), 0);
+    EXPECT_THAT(log.Take(), ElementsAre(QGERR_EXPORTDIMENSION));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+
+    const SIZE paper{15000, 10000};
+    SpoilData();
+    EXPECT_EQ(QGcopyoletoclipboard(chart, &paper), 0);
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_METAFILEPICT));
+}
+
 TEST_F(Export, AScalableMetafileIgnoresFixedFonts) {
     const auto titleHeight = [&](int fixedFonts) {
         const SIZE paper{15000, 10000};
@@ -162,6 +178,15 @@ TEST_F(Export, AChartThatIsNotOnShowReturnsToItsOwnLayout) {
     ASSERT_EQ(QGcopypngtofile(windowless, &kPixels, FreshPath("windowless.png").c_str()), 1);
     EXPECT_TRUE(ImageBytes(windowless) == image);
     windowless.Build();
+    EXPECT_TRUE(ImageBytes(windowless) == image);
+
+    // The scalable formats rebuild the image at once, and at its own size, not at that of the paper.
+    const SIZE paper{10000, 7500};
+    ASSERT_EQ(QGcopymetatofile(windowless, &paper, FreshPath("windowless.wmf").c_str()), 1);
+    EXPECT_TRUE(ImageBytes(windowless) == image);
+    ASSERT_EQ(QGcopymetatoclipboard(windowless, &paper), 1);
+    EXPECT_TRUE(ImageBytes(windowless) == image);
+    ASSERT_EQ(QGcopyoletoclipboard(windowless, &paper), 1);
     EXPECT_TRUE(ImageBytes(windowless) == image);
 }
 

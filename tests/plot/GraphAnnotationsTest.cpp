@@ -78,6 +78,47 @@ TEST_F(GraphAnnotations, AShiftedTriangleTouchesItsPoint) {
     EXPECT_NEAR(std::ranges::min(corners, {}, &POINT::y).y, point.y, 15);
 }
 
+// The box that a text covers, in image units, measured in its own font.
+RECT BoxOf(const DrawnText& text) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HFONT font = CreateFontIndirectA(&text.font);
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.text.c_str(), static_cast<int>(text.text.size()), &size);
+    DeleteObject(SelectObject(dc, old));
+    DeleteDC(dc);
+    const UINT across = text.alignment & (TA_CENTER | TA_RIGHT);
+    const LONG left = across == TA_CENTER  ? text.position.x - size.cx / 2
+                      : across == TA_RIGHT ? text.position.x - size.cx
+                                           : text.position.x;
+    const LONG top = text.alignment & TA_BOTTOM ? text.position.y - size.cy : text.position.y;
+    return {left, top, left + size.cx, top + size.cy};
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+    RECT both{};
+    return IntersectRect(&both, &a, &b) != 0;
+}
+
+// Texts with a placement code take their places first, whatever the order of the list.
+TEST_F(GraphAnnotations, PlainTextsGiveWayToCodedOnes) {
+    chart.SetLabels(QGP_szaGRAPHANNOTATIONTEXT, {"plain"});
+    const DrawnText alone = *Annotated({kDot}, {50}, {50}).Find("plain");
+
+    chart.SetLabels(QGP_szaGRAPHANNOTATIONTEXT, {"plain", "|?coded"});
+    const Drawing drawing = Annotated({kDot, kDot}, {50, 50}, {50, 50});
+    const DrawnText* coded = drawing.Find("coded");
+    const DrawnText* plain = drawing.Find("plain");
+    ASSERT_TRUE(coded && plain);
+    // Centred above the symbol, which is where the plain text stood alone.
+    const auto dot = drawing.Filled(ShapeKind::Ellipse, kInk).at(0).points;
+    EXPECT_EQ(coded->alignment, static_cast<UINT>(TA_CENTER | TA_BOTTOM));
+    EXPECT_NEAR(coded->position.x, (dot[0].x + dot[1].x) / 2, 5);
+    EXPECT_NEAR(coded->position.y, dot[0].y, 5);
+    ASSERT_TRUE(Overlap(BoxOf(alone), BoxOf(*coded)));
+    EXPECT_FALSE(Overlap(BoxOf(*plain), BoxOf(*coded)));
+}
+
 TEST_F(GraphAnnotations, ADraggedTextStandsAtItsOwnValues) {
     const POINT point = Line({12.5, 50}, {40, 50}).front();
     chart.SetLabels(QGP_szaGRAPHANNOTATIONTEXT, {"|H12.5|40|moved", "|V12.5|broken"});
