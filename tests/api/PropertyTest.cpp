@@ -258,36 +258,100 @@ TEST(Properties, RangesGrowAnArrayAndNeverLeaveIt) {
     EXPECT_EQ(QGvget(chart, QGP_naANGLES, nullptr), 0);
 }
 
+// Every list and the last cell that each cell function reaches, on every kind that takes the list.
 TEST(Properties, CellsEndAtEachListsOwnLimits) {
+    constexpr int kS = 3;
+    constexpr int kP = 4;
+    constexpr int kSize = -1;  // as far as the list goes, which is nowhere once it is emptied
     struct Case {
-        UINT id;
+        std::vector<UINT> ids;
         int lastSet;
         int lastReadWhenEmpty;
     };
-    for (const auto& [id, lastSet, lastRead] :
-         std::initializer_list<Case>{{QGP_faXDATA, 11, 11},
-                                     {QGP_szaSUBSETLABELS, 2, 2},
-                                     {QGP_naANGLES, 360, -1},
-                                     {QGP_naSUBSETHATCH, 4999, -1},
-                                     {QGP_naSUBSETSINLEGEND, 5000, -1},
-                                     {QGP_naCUSTOMMENUSTATE, 900, -1},
-                                     {QGP_faMULTIAXESPROPORTIONS, 5, 5},
-                                     {QGP_naEXTRALEGENDAXIS, 5000, 14},
-                                     {QGP_daCUSTOMGRIDCELLS, 198, 198},
-                                     {QGP_naUSERRANDOMPOINTSTOGRAPH, 3, 3},
-                                     {QGP_dwaSUBSETCOLORS, 4999, 4999},
-                                     {QGP_daGRAPHANNOTATIONX, 299999, -1}}) {
-        SCOPED_TRACE(id);
-        Chart chart(QGO_GRAPH);
-        chart.Set(QGP_nSUBSETS, 3);
-        QGvset(chart, id, nullptr, 0);
-        char value[16] = "";
-        EXPECT_EQ(QGvgetcell(chart, id, lastRead, value), lastRead >= 0);
-        EXPECT_EQ(QGvgetcell(chart, id, lastRead + 1, value), 0);
-        EXPECT_EQ(QGvsetcell(chart, id, lastSet, value), 1);
-        EXPECT_EQ(QGvsetcell(chart, id, lastSet + 1, value), 0);
-        EXPECT_EQ(QGvsetcell(chart, id, -2, value), 0);
+    const Case cases[] = {
+        {{QGP_szaSUBSETLABELS}, kS - 1, kS - 1},
+        {{QGP_szaPOINTLABELS}, kP - 1, kP - 1},
+        {{QGP_faXDATA, QGP_faYDATA}, kS * kP - 1, kS * kP - 1},
+        {{QGP_dwaSUBSETCOLORS}, 4999, 4999},
+        {{QGP_dwaSUBSETMONOCOLORS}, 4999, 4999},
+        {{QGP_naANGLES}, 360, kSize},
+        {{QGP_naAVOIDSUBSETLINES}, 1000, kSize},
+        {{QGP_naSUBSETSINLEGEND, QGP_naEXTRALEGENDTYPE, QGP_szaEXTRALEGENDTEXT, QGP_dwaEXTRALEGENDCOLOR},
+         5000,
+         kSize},
+        {{QGP_szaMULTISUBTITLES, QGP_szaMULTIBOTTOMTITLES}, 9, kSize},
+        {{QGP_naCUSTOMMENUSTATE, QGP_naCUSTOMMENUCHECK, QGP_naCUSTOMMENULOCATION, QGP_szaCUSTOMMENUTEXT},
+         900,
+         kSize},
+        {{QGP_naSUBSETHATCH}, 4999, kSize},
+        {{QGP_naTATYPE, QGP_naTAHOTSPOT, QGP_naTACOLUMNWIDTH, QGP_naTAJUSTIFICATION}, 4999, kSize},
+        {{QGP_szaTATEXT, QGP_dwaTACOLORS, QGP_szaTACELLFONT}, 5000, kSize},
+        {{QGP_naMULTIAXESSUBSETS}, 5, kSize},
+        {{QGP_naGRAPHANNOTATIONAXIS, QGP_naYAXISANNOTATIONAXIS, QGP_naRESERVEDLIST}, 299999, kSize},
+        {{QGP_faMULTIAXESPROPORTIONS}, 5, 5},
+        {{QGP_naEXTRALEGENDAXIS}, 5000, 14},
+        {{QGP_daXDATA, QGP_daYDATA}, kS * kP - 1, kS * kP - 1},
+        {{QGP_naEXTRALEGENDSUBSETS}, 5, kSize},
+        {{QGP_naRANDOMSUBSETSTOGRAPH, QGP_naUSERRANDOMSUBSETSTOGRAPH}, kS - 1, kS - 1},
+        {{QGP_naGRAPHANNOTATIONHOTSPOT, QGP_naYAXISANNOTATIONHOTSPOT, QGP_naXAXISANNOTATIONHOTSPOT},
+         299999,
+         kSize},
+        {{QGP_daCUSTOMGRIDCELLS}, 198, 198},
+        {{QGP_faWORKINGAXESPROPORTIONS}, 5, 5},
+        {{QGP_szaAXISTEXTS}, 9, kSize},
+        {{QGP_naPOINTCOLORSUBSETS, QGP_naPOINTTYPESUBSETS}, kS - 1, kSize},
+        {{QGP_naPOINTTYPES, QGP_dwaPOINTCOLORS}, kS * kP - 1, kSize},
+        {{QGP_szaHORZLINEANNOTATIONTEXT, QGP_szaGRAPHANNOTATIONTEXT, QGP_szaVERTLINEANNOTATIONTEXT},
+         299999,
+         kSize},
+        {{QGP_daYAXISANNOTATION, QGP_szaYAXISANNOTATIONTEXT, QGP_naYAXISANNOTATIONTYPE,
+          QGP_dwaYAXISANNOTATIONCOLOR, QGP_daXAXISANNOTATION, QGP_szaXAXISANNOTATIONTEXT,
+          QGP_naXAXISANNOTATIONTYPE, QGP_dwaXAXISANNOTATIONCOLOR},
+         299999,
+         kSize},
+        {{QGP_dwaGRAPHANNOTATIONCOLOR, QGP_dwaVERTLINEANNOTATIONCOLOR, QGP_dwaHORZLINEANNOTATIONCOLOR,
+          QGP_naGRAPHANNOTATIONTYPE},
+         299999,
+         kSize},
+        {{QGP_naSUBSETPOINTTYPES, QGP_naSUBSETLINESTYLES}, 4999, 4999},
+        {{QGP_daGRAPHANNOTATIONX, QGP_daGRAPHANNOTATIONY, QGP_daVERTLINEANNOTATION, QGP_daHORZLINEANNOTATION},
+         299999,
+         kSize},
+        {{QGP_naAUTOSTATSUBSETS}, 9, 9},
+        {{QGP_naRANDOMPOINTSTOGRAPH, QGP_naUSERRANDOMPOINTSTOGRAPH}, kP - 1, kP - 1},
+        {{QGP_naPOINTLABELSTEPS}, 4999, 4999},
+        {{QGP_szaDATAPOINTLABELS}, kS * kP - 1, kS * kP - 1},
+        {{QGP_szaCONTOURLEGENDLABELS, QGP_szaZAXISANNOTATIONTEXT}, 299999, kSize},
+        {{QGP_daZAXISANNOTATION, QGP_naZAXISANNOTATIONTYPE, QGP_dwaZAXISANNOTATIONCOLOR,
+          QGP_daGRAPHANNOTATIONZ},
+         299999,
+         kSize},
+        {{QGP_daZDATA}, kS * kP - 1, kS * kP - 1},
+    };
+    for (const int type : kAllChartTypes) {
+        for (const auto& [ids, lastSet, lastRead] : cases) {
+            for (const UINT id : ids) {
+                if (!QGValidateProperty(type, id)) {
+                    continue;
+                }
+                SCOPED_TRACE(testing::Message() << "type " << type << ", property " << id);
+                Chart chart(type);
+                chart.Set({{QGP_nSUBSETS, kS}, {QGP_nPOINTS, kP}});
+                QGvset(chart, id, nullptr, 0);
+                char value[16] = "";
+                EXPECT_EQ(QGvgetcell(chart, id, lastRead, value), lastRead >= 0);
+                EXPECT_EQ(QGvgetcell(chart, id, lastRead + 1, value), 0);
+                EXPECT_EQ(QGvsetcell(chart, id, lastSet, value), 1);
+                EXPECT_EQ(QGvsetcell(chart, id, lastSet + 1, value), 0);
+                EXPECT_EQ(QGvsetcell(chart, id, -2, value), 0);
+            }
+        }
     }
+    const Chart graph(QGO_GRAPH);
+    double coefficient = 0;
+    EXPECT_EQ(QGvgetcell(graph, QGP_daBESTFITCOEFFICIENTS, 139, &coefficient), 1);
+    EXPECT_EQ(QGvgetcell(graph, QGP_daBESTFITCOEFFICIENTS, 140, &coefficient), 0);
+    EXPECT_EQ(QGvsetcell(graph, QGP_daBESTFITCOEFFICIENTS, 0, &coefficient), 0);
 }
 
 TEST(Properties, TheSurfaceColoursAreCellsOfThe3DGraphOnly) {
