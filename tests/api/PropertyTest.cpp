@@ -439,6 +439,105 @@ TEST(Properties, SomeRecordsExistOnlyInPlaces) {
     EXPECT_TRUE(area.left > 0 && area.right > 300 && area.right < 400 && area.bottom < 300);
 }
 
+TEST(Properties, EveryRecordAndSingleValueHasItsSize) {
+    struct Case {
+        UINT id;
+        int bytes;
+    };
+    const Case cases[] = {
+        {QGP_naWINDOWRECT, 16},
+        {QGP_naHOTSPOTDATA, 28},
+        {QGP_naKEYDOWNDATA, 12},
+        {QGP_naMOUSEPOSITION, 8},
+        {QGP_naGRAPHLOCATION, 24},
+        {QGP_naGRAPHRECTPIXELS, 16},
+        {QGP_naAXISRECTPIXELS, 16},
+        {QGP_naDAYLIGHTSTART, 32},
+        {QGP_naDAYLIGHTEND, 32},
+        {QGP_naCUSTOMAXISLABEL, 64},
+        {QGP_naEXTRAXAXIS, 120},
+        {QGP_naEXTRATXAXIS, 120},
+        {QGP_fFONTSCALE, 4},
+        {QGP_fTITLESCALE, 4},
+        {QGP_fMULTISUBTITLESCALE, 4},
+        {QGP_fMULTIBOTTOMTITLESCALE, 4},
+        {QGP_fAXISLABELSCALE, 4},
+        {QGP_fCURSORPROMPTSCALE, 4},
+        {QGP_fAXISTITLESCALE, 4},
+        {QGP_fLEGENDSCALE, 4},
+        {QGP_fGRAPHASPECT, 4},
+        {QGP_fRESERVEDFLOAT, 4},
+        {QGP_fPOINTMARGINLINE, 4},
+        {QGP_fPOINTMARGINAREA, 4},
+        {QGP_fPOINTMARGINBAR, 4},
+        {QGP_fPERSPECTIVEDEPTH, 4},
+        {QGP_nRESERVEDINT, 4},
+        {QGP_dUPPERLIMIT, 8},
+        {QGP_dBARWIDTH, 8},
+        {QGP_dLOWERLIMIT, 8},
+        {QGP_dMANUALMINY, 8},
+        {QGP_dMANUALMAXY, 8},
+        {QGP_dZOOMMINRY, 8},
+        {QGP_dZOOMMAXRY, 8},
+        {QGP_dSESSIONSTART, 8},
+        {QGP_dSESSIONEND, 8},
+        {QGP_dROOMFACTOR1, 8},
+        {QGP_dROOMFACTOR2, 8},
+        {QGP_dROOMFACTOR3, 8},
+        {QGP_dROOMFACTOR4, 8},
+        {QGP_dROOMFACTOR5, 8},
+        {QGP_dROOMFACTOR6, 8},
+        {QGP_dRESERVEDDOUBLE, 8},
+        {QGP_dLINEGAPTHRESHOLD, 8},
+        {QGP_dMANUALMINRY, 8},
+        {QGP_dMANUALMAXRY, 8},
+        {QGP_dZOOMMINX, 8},
+        {QGP_dZOOMMAXX, 8},
+        {QGP_dMANUALYAXISLINE, 8},
+        {QGP_dMANUALYAXISTICK, 8},
+        {QGP_dMANUALRYAXISLINE, 8},
+        {QGP_dMANUALRYAXISTICK, 8},
+        {QGP_dNULLDATAVALUE, 8},
+        {QGP_dNULLDATAVALUEX, 8},
+        {QGP_dNULLDATAVALUEZ, 8},
+        {QGP_dZOOMMINY, 8},
+        {QGP_dZOOMMAXY, 8},
+        {QGP_dSTACKEDMAXOVERRIDE, 8},
+        {QGP_dSTACKEDMINOVERRIDE, 8},
+        {QGP_dMANUALMINX, 8},
+        {QGP_dMANUALMAXX, 8},
+        {QGP_dMANUALXAXISLINE, 8},
+        {QGP_dMANUALXAXISTICK, 8},
+        {QGP_dMANUALMINTX, 8},
+        {QGP_dMANUALMAXTX, 8},
+        {QGP_dMANUALTXAXISLINE, 8},
+        {QGP_dMANUALTXAXISTICK, 8},
+        {QGP_dMANUALMINZ, 8},
+        {QGP_dMANUALMAXZ, 8},
+        {QGP_dMANUALZSPACING, 8},
+        {QGP_dZOOMMINTX, 8},
+        {QGP_dZOOMMAXTX, 8},
+        {QGP_dPOLARGRIDVALUE1, 8},
+        {QGP_dPOLARGRIDVALUE2, 8},
+        {QGP_dPOLARGRIDVALUE3, 8},
+        {QGP_dMANUALZAXISLINE, 8},
+        {QGP_dMANUALCONTOURINTERVAL, 8},
+        {QGP_dMANUALCONTOURMIN, 8},
+        {QGP_dMANUALCONTOURMAX, 8},
+    };
+    for (const int type : kAllChartTypes) {
+        const Chart chart(type);
+        for (const auto& [id, bytes] : cases) {
+            if (QGValidateProperty(type, id)) {
+                EXPECT_EQ(QGvget(chart, id, nullptr), bytes) << "type " << type << ", property " << id;
+            }
+        }
+    }
+    DebugLog log;
+    EXPECT_EQ(QGvget(Chart(QGO_SGRAPH3D), QGP_aPOLYGONDATA, nullptr), -1);
+    EXPECT_EQ(log.Take(), Ints{QGERR_UNKNOWNPROPERTY});
+}
+
 TEST(Properties, TheGlobalRecordPassesByTheChecks) {
     Chart chart(QGO_SGRAPH);
     Scramble(chart);
