@@ -63,6 +63,53 @@ TEST(Properties, ValidationGoesByBlocksAndTwoLists) {
     }
 }
 
+// Every identifier from below the first block to above the last, for every kind and an unknown one.
+TEST(Properties, EachKindTakesItsBlocksAndNothingElse) {
+    struct Block {
+        UINT first;
+        UINT last;
+    };
+    const Block taken3D[] = {
+        {3000, 3000}, {3005, 3005}, {3011, 3014}, {3016, 3016}, {3017, 3017}, {3024, 3024}, {3027, 3027},
+        {3029, 3029}, {3032, 3032}, {3033, 3033}, {3035, 3035}, {3036, 3036}, {3038, 3038}, {3040, 3040},
+        {3042, 3042}, {3043, 3043}, {3050, 3050}, {3055, 3055}, {3057, 3057}, {3060, 3060}, {3063, 3063},
+        {3078, 3078}, {3081, 3081}, {3082, 3082}, {3089, 3089}, {3090, 3090}, {3092, 3092}, {3095, 3095},
+        {3100, 3100}, {3105, 3105}, {3116, 3116}, {3130, 3130}, {3138, 3142}, {3155, 3157}, {3160, 3160},
+        {3162, 3162}, {3163, 3163}, {3202, 3202}, {3208, 3208}, {3210, 3210}, {3211, 3211}, {3213, 3213},
+        {3214, 3214}, {3216, 3219}, {3221, 3223}, {3227, 3229}, {3236, 3236}, {3242, 3242}, {3244, 3244},
+        {3246, 3246}, {3258, 3258}, {3260, 3264}, {3268, 3271}, {3276, 3276}, {3277, 3277}, {3279, 3279},
+        {3280, 3280}, {3287, 3287}, {3289, 3293}, {3415, 3415}, {3600, 3600}, {3605, 3605}, {3615, 3615},
+        {3620, 3620}, {3625, 3625}, {3630, 3630}, {3635, 3635}, {3642, 3646}, {3656, 3656}, {3658, 3658},
+        {3659, 3659}, {3674, 3674}, {3682, 3685}, {3690, 3690}, {3691, 3691}, {4000, 4199}};
+    const auto in = [](UINT id, UINT first, UINT last) { return id >= first && id <= last; };
+    const auto accepts = [&](int type, UINT id) {
+        if (in(id, 2100, 2999)) {
+            return true;
+        }
+        switch (type) {
+            case QGO_GRAPH:
+                return in(id, 3000, 3599);
+            case QGO_SGRAPH:
+                return in(id, 3000, 3299) || in(id, 3600, 3899);
+            case QGO_PGRAPH:
+                return in(id, 3000, 3899);
+            case QGO_PIECHART:
+                return id == QGP_fLEGENDSCALE || id == QGP_naGRAPHRECTPIXELS || id == QGP_nLEGENDLOCATION ||
+                       id == 3159 || in(id, 3900, 3999);
+            case QGO_SGRAPH3D:
+                return std::ranges::any_of(taken3D, [&](const Block& b) { return in(id, b.first, b.last); });
+            default:
+                return false;
+        }
+    };
+    for (const int type : {QGO_GRAPH, QGO_PIECHART, QGO_SGRAPH, QGO_PGRAPH, QGO_SGRAPH3D, 999}) {
+        for (UINT id = 2000; id <= 4300; ++id) {
+            EXPECT_EQ(QGValidateProperty(type, id), accepts(type, id))
+                << "type " << type << ", property " << id;
+        }
+    }
+}
+
 TEST(Properties, FailuresHaveTheirOwnResultsAndDiagnostics) {
     const Chart chart(QGO_GRAPH);
     DebugLog log;
