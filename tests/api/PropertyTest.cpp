@@ -239,6 +239,21 @@ TEST(Properties, TheCursorRefusesPointsThatAreNotThere) {
     EXPECT_EQ(QGnset(chart, QGP_nCURSORPOINT, 1), 0);
 }
 
+// The cursor stands on a graphed subset; its point is looked for in that subset, whichever it is.
+TEST(Properties, TheCursorLooksForItsPointInTheGraphedSubset) {
+    Chart chart(QGO_GRAPH);
+    chart.SetData({{1, 0, 3}, {4, 5, 6}, {7, 8, 0}})
+        .SetInts(QGP_naRANDOMSUBSETSTOGRAPH, {2, 0})
+        .Set(QGP_nCURSORMODE, QGCM_CROSS)
+        .Build(200, 150);
+    chart.Set(QGP_nCURSORSUBSET, 2);
+    EXPECT_EQ(QGnset(chart, QGP_nCURSORPOINT, 1), 1);
+    EXPECT_EQ(QGnset(chart, QGP_nCURSORPOINT, 2), 0);
+    chart.Set(QGP_nCURSORSUBSET, 0);
+    EXPECT_EQ(QGnset(chart, QGP_nCURSORPOINT, 1), 0);
+    EXPECT_EQ(QGnset(chart, QGP_nCURSORPOINT, 2), 1);
+}
+
 TEST(Properties, TextsAreCutToTheirLongestLength) {
     struct Case {
         int type;
