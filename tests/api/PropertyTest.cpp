@@ -293,6 +293,16 @@ TEST(Properties, LabelsTravelAsTabbedText) {
     EXPECT_EQ(QGvget(chart, QGP_szaPOINTLABELS, nullptr), 65);
     EXPECT_EQ(QGvsetcell(chart, QGP_szaPOINTLABELS, -1, "3"), 1);
     EXPECT_EQ(QGvget(chart, QGP_szaPOINTLABELS, nullptr), 67);
+
+    // A label that was never given reads as its number, after "Subset " for the subsets once reinitialised.
+    chart.Set(QGP_nSUBSETS, 5);
+    EXPECT_EQ(QGvgetcell(chart, QGP_szaSUBSETLABELS, 4, text), 1);
+    EXPECT_STREQ(text, "5");
+    QGreinitialize(chart);
+    EXPECT_EQ(QGvgetcell(chart, QGP_szaSUBSETLABELS, 4, text), 1);
+    EXPECT_STREQ(text, "Subset 5");
+    EXPECT_EQ(QGvgetcell(chart, QGP_szaPOINTLABELS, 3, text), 1);
+    EXPECT_STREQ(text, "4");
 }
 
 TEST(Properties, RangesGrowAnArrayAndNeverLeaveIt) {
