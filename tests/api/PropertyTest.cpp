@@ -416,6 +416,8 @@ TEST(Properties, CellsEndAtEachListsOwnLimits) {
                 EXPECT_EQ(QGvsetcell(chart, id, lastSet, value), 1);
                 EXPECT_EQ(QGvsetcell(chart, id, lastSet + 1, value), 0);
                 EXPECT_EQ(QGvsetcell(chart, id, -2, value), 0);
+                // -1 sizes the list by the value, here 0; the fixed block of grid cells has no size to set.
+                EXPECT_EQ(QGvsetcell(chart, id, -1, value), id != QGP_daCUSTOMGRIDCELLS);
             }
         }
     }
