@@ -294,6 +294,15 @@ TEST(Properties, LabelsTravelAsTabbedText) {
     EXPECT_EQ(QGvsetcell(chart, QGP_szaPOINTLABELS, -1, "3"), 1);
     EXPECT_EQ(QGvget(chart, QGP_szaPOINTLABELS, nullptr), 67);
 
+    // As text, a list takes as many labels as the chart has places for; as an array, as many as it is given.
+    for (const int type : {QGO_SGRAPH, QGO_SGRAPH3D}) {
+        Chart points(type);
+        points.Set({{QGP_nSUBSETS, 2}, {QGP_nPOINTS, 2}}).SetText(QGP_szaDATAPOINTLABELS, "a\tb\tc\td\te");
+        EXPECT_EQ(points.GetText(QGP_szaDATAPOINTLABELS), "a\tb\tc\td\t") << type;
+    }
+    EXPECT_EQ(QGvset(chart, QGP_szaSUBSETLABELS, "p\tq\tr", 3), 1);
+    EXPECT_EQ(chart.GetText(QGP_szaSUBSETLABELS), "p\tq\tr\t");
+
     // A label that was never given reads as its number, after "Subset " for the subsets once reinitialised.
     chart.Set(QGP_nSUBSETS, 5);
     EXPECT_EQ(QGvgetcell(chart, QGP_szaSUBSETLABELS, 4, text), 1);
