@@ -196,6 +196,88 @@ TEST(Properties, GraphBackgroundsArePerAxisExceptOnThePolarGraph) {
     }
 }
 
+// What is kept per axis or per table answers for the axis or table selected, and for no other.
+TEST(Properties, PerAxisAndPerTableValuesAreKeptApart) {
+    const UINT perAxis[] = {QGP_nCOMPARISONPLOTTINGMETHOD,
+                            QGP_nUSERCOMPARISONPLOTTINGMETHOD,
+                            QGP_nHIGHLOWSTYLE,
+                            QGP_nSHOWYAXIS,
+                            QGP_nSHOWRYAXIS,
+                            QGP_nNEGATEYNUMBERS,
+                            QGP_nNEGATERYNUMBERS,
+                            QGP_nMANUALYPOWEROFTEN,
+                            QGP_dwYAXISCOLOR,
+                            QGP_dwRYAXISCOLOR,
+                            QGP_nYPOWEROFTEN,
+                            QGP_nEXTENDYTICKS,
+                            QGP_nEXTENDRYTICKS,
+                            QGP_nYAXISSCALECONTROL,
+                            QGP_nMANUALSCALECONTROLY,
+                            QGP_nPLOTTINGMETHOD,
+                            QGP_nDECADEGRIDY,
+                            QGP_nDECADEGRIDRY,
+                            QGP_nUSERPLOTTINGMETHOD,
+                            QGP_nYAXISTICKMARKS,
+                            QGP_nRYAXISTICKMARKS,
+                            QGP_nCOMPARISONSUBSETS,
+                            QGP_nYSCALEPERCENT,
+                            QGP_nYSCALEOFFSET,
+                            QGP_nRYSCALEPERCENT,
+                            QGP_nRYSCALEOFFSET,
+                            QGP_nCUSTOMGRIDNUMBERS,
+                            QGP_nCUSTOMGRIDNUMBERSRY,
+                            QGP_nRYAXISCOMPARISONSUBSETS,
+                            QGP_nRYAXISSCALECONTROL,
+                            QGP_nMANUALRYPOWEROFTEN,
+                            QGP_nMANUALSCALECONTROLRY,
+                            QGP_nRYPOWEROFTEN,
+                            QGP_nPLOTOPTION,
+                            QGP_nMANUALYAXISGRID,
+                            QGP_nMANUALRYAXISGRID,
+                            QGP_nFORCERIGHTYAXIS};
+    const UINT perAxisDoubles[] = {QGP_dMANUALMINY,       QGP_dMANUALMAXY,      QGP_dZOOMMINRY,
+                                   QGP_dZOOMMAXRY,        QGP_dMANUALMINRY,     QGP_dMANUALMAXRY,
+                                   QGP_dMANUALYAXISLINE,  QGP_dMANUALYAXISTICK, QGP_dMANUALRYAXISLINE,
+                                   QGP_dMANUALRYAXISTICK, QGP_dZOOMMINY,        QGP_dZOOMMAXY};
+    const UINT perAxisTexts[] = {QGP_szYAXISLABEL, QGP_szRYAXISLABEL, QGP_szYNUMBERTEXT, QGP_szRYNUMBERTEXT};
+    const UINT perTable[] = {
+        QGP_nTAROWS,     QGP_nTACOLUMNS,     QGP_nTAHEADERROWS, QGP_nTAHEADERCOLUMN, QGP_nTAHEADERORIENTATION,
+        QGP_nTALOCATION, QGP_nTABORDERSTYLE, QGP_dwTABACKCOLOR, QGP_dwTATEXTCOLOR,   QGP_nTATEXTSIZE,
+        QGP_nTADRAWPASS, QGP_nTARESERVED,    QGP_nTASHOW};
+    // Gives the property a value on the selected axis or table, and reads it there and on the first one.
+    const auto expectKeptApart = [](int type, UINT selector, int selected, UINT id, auto set, auto get) {
+        Chart chart(type);
+        const auto first = get(chart, id);
+        set(chart.Set(selector, selected), id);
+        const auto given = get(chart, id);
+        EXPECT_EQ(get(chart.Set(selector, 0), id), first) << type << ' ' << id;
+        EXPECT_NE(given, first) << type << ' ' << id;
+    };
+    const auto number = [](const Chart& chart, UINT id) { return chart.Get(id); };
+    const auto real = [](const Chart& chart, UINT id) { return chart.GetDouble(id); };
+    const auto text = [](const Chart& chart, UINT id) { return chart.GetText(id); };
+    for (const int type : {QGO_GRAPH, QGO_SGRAPH, QGO_PGRAPH}) {
+        for (const UINT id : perAxis) {
+            expectKeptApart(
+                type, QGP_nWORKINGAXIS, 2, id, [](Chart& c, UINT i) { c.Set(i, 3); }, number);
+        }
+        for (const UINT id : perAxisDoubles) {
+            expectKeptApart(
+                type, QGP_nWORKINGAXIS, 2, id, [](Chart& c, UINT i) { c.SetDouble(i, 3.5); }, real);
+        }
+        for (const UINT id : perAxisTexts) {
+            expectKeptApart(
+                type, QGP_nWORKINGAXIS, 2, id, [](Chart& c, UINT i) { c.SetText(i, "axis 3"); }, text);
+        }
+    }
+    for (const int type : kAllChartTypes) {
+        for (const UINT id : perTable) {
+            expectKeptApart(
+                type, QGP_nWORKINGTABLE, 19, id, [](Chart& c, UINT i) { c.Set(i, 3); }, number);
+        }
+    }
+}
+
 TEST(Properties, MostSettersMarkTheChartAsChanged) {
     const Host host;
     Chart chart(host, QGO_GRAPH);
