@@ -63,6 +63,53 @@ TEST(Properties, ValidationGoesByBlocksAndTwoLists) {
     }
 }
 
+// Every identifier from below the first block to above the last, for every kind and an unknown one.
+TEST(Properties, EachKindTakesItsBlocksAndNothingElse) {
+    struct Block {
+        UINT first;
+        UINT last;
+    };
+    const Block taken3D[] = {
+        {3000, 3000}, {3005, 3005}, {3011, 3014}, {3016, 3016}, {3017, 3017}, {3024, 3024}, {3027, 3027},
+        {3029, 3029}, {3032, 3032}, {3033, 3033}, {3035, 3035}, {3036, 3036}, {3038, 3038}, {3040, 3040},
+        {3042, 3042}, {3043, 3043}, {3050, 3050}, {3055, 3055}, {3057, 3057}, {3060, 3060}, {3063, 3063},
+        {3078, 3078}, {3081, 3081}, {3082, 3082}, {3089, 3089}, {3090, 3090}, {3092, 3092}, {3095, 3095},
+        {3100, 3100}, {3105, 3105}, {3116, 3116}, {3130, 3130}, {3138, 3142}, {3155, 3157}, {3160, 3160},
+        {3162, 3162}, {3163, 3163}, {3202, 3202}, {3208, 3208}, {3210, 3210}, {3211, 3211}, {3213, 3213},
+        {3214, 3214}, {3216, 3219}, {3221, 3223}, {3227, 3229}, {3236, 3236}, {3242, 3242}, {3244, 3244},
+        {3246, 3246}, {3258, 3258}, {3260, 3264}, {3268, 3271}, {3276, 3276}, {3277, 3277}, {3279, 3279},
+        {3280, 3280}, {3287, 3287}, {3289, 3293}, {3415, 3415}, {3600, 3600}, {3605, 3605}, {3615, 3615},
+        {3620, 3620}, {3625, 3625}, {3630, 3630}, {3635, 3635}, {3642, 3646}, {3656, 3656}, {3658, 3658},
+        {3659, 3659}, {3674, 3674}, {3682, 3685}, {3690, 3690}, {3691, 3691}, {4000, 4199}};
+    const auto in = [](UINT id, UINT first, UINT last) { return id >= first && id <= last; };
+    const auto accepts = [&](int type, UINT id) {
+        if (in(id, 2100, 2999)) {
+            return true;
+        }
+        switch (type) {
+            case QGO_GRAPH:
+                return in(id, 3000, 3599);
+            case QGO_SGRAPH:
+                return in(id, 3000, 3299) || in(id, 3600, 3899);
+            case QGO_PGRAPH:
+                return in(id, 3000, 3899);
+            case QGO_PIECHART:
+                return id == QGP_fLEGENDSCALE || id == QGP_naGRAPHRECTPIXELS || id == QGP_nLEGENDLOCATION ||
+                       id == 3159 || in(id, 3900, 3999);
+            case QGO_SGRAPH3D:
+                return std::ranges::any_of(taken3D, [&](const Block& b) { return in(id, b.first, b.last); });
+            default:
+                return false;
+        }
+    };
+    for (const int type : {QGO_GRAPH, QGO_PIECHART, QGO_SGRAPH, QGO_PGRAPH, QGO_SGRAPH3D, 999}) {
+        for (UINT id = 2000; id <= 4300; ++id) {
+            EXPECT_EQ(QGValidateProperty(type, id), accepts(type, id))
+                << "type " << type << ", property " << id;
+        }
+    }
+}
+
 TEST(Properties, FailuresHaveTheirOwnResultsAndDiagnostics) {
     const Chart chart(QGO_GRAPH);
     DebugLog log;
@@ -149,6 +196,88 @@ TEST(Properties, GraphBackgroundsArePerAxisExceptOnThePolarGraph) {
     }
 }
 
+// What is kept per axis or per table answers for the axis or table selected, and for no other.
+TEST(Properties, PerAxisAndPerTableValuesAreKeptApart) {
+    const UINT perAxis[] = {QGP_nCOMPARISONPLOTTINGMETHOD,
+                            QGP_nUSERCOMPARISONPLOTTINGMETHOD,
+                            QGP_nHIGHLOWSTYLE,
+                            QGP_nSHOWYAXIS,
+                            QGP_nSHOWRYAXIS,
+                            QGP_nNEGATEYNUMBERS,
+                            QGP_nNEGATERYNUMBERS,
+                            QGP_nMANUALYPOWEROFTEN,
+                            QGP_dwYAXISCOLOR,
+                            QGP_dwRYAXISCOLOR,
+                            QGP_nYPOWEROFTEN,
+                            QGP_nEXTENDYTICKS,
+                            QGP_nEXTENDRYTICKS,
+                            QGP_nYAXISSCALECONTROL,
+                            QGP_nMANUALSCALECONTROLY,
+                            QGP_nPLOTTINGMETHOD,
+                            QGP_nDECADEGRIDY,
+                            QGP_nDECADEGRIDRY,
+                            QGP_nUSERPLOTTINGMETHOD,
+                            QGP_nYAXISTICKMARKS,
+                            QGP_nRYAXISTICKMARKS,
+                            QGP_nCOMPARISONSUBSETS,
+                            QGP_nYSCALEPERCENT,
+                            QGP_nYSCALEOFFSET,
+                            QGP_nRYSCALEPERCENT,
+                            QGP_nRYSCALEOFFSET,
+                            QGP_nCUSTOMGRIDNUMBERS,
+                            QGP_nCUSTOMGRIDNUMBERSRY,
+                            QGP_nRYAXISCOMPARISONSUBSETS,
+                            QGP_nRYAXISSCALECONTROL,
+                            QGP_nMANUALRYPOWEROFTEN,
+                            QGP_nMANUALSCALECONTROLRY,
+                            QGP_nRYPOWEROFTEN,
+                            QGP_nPLOTOPTION,
+                            QGP_nMANUALYAXISGRID,
+                            QGP_nMANUALRYAXISGRID,
+                            QGP_nFORCERIGHTYAXIS};
+    const UINT perAxisDoubles[] = {QGP_dMANUALMINY,       QGP_dMANUALMAXY,      QGP_dZOOMMINRY,
+                                   QGP_dZOOMMAXRY,        QGP_dMANUALMINRY,     QGP_dMANUALMAXRY,
+                                   QGP_dMANUALYAXISLINE,  QGP_dMANUALYAXISTICK, QGP_dMANUALRYAXISLINE,
+                                   QGP_dMANUALRYAXISTICK, QGP_dZOOMMINY,        QGP_dZOOMMAXY};
+    const UINT perAxisTexts[] = {QGP_szYAXISLABEL, QGP_szRYAXISLABEL, QGP_szYNUMBERTEXT, QGP_szRYNUMBERTEXT};
+    const UINT perTable[] = {
+        QGP_nTAROWS,     QGP_nTACOLUMNS,     QGP_nTAHEADERROWS, QGP_nTAHEADERCOLUMN, QGP_nTAHEADERORIENTATION,
+        QGP_nTALOCATION, QGP_nTABORDERSTYLE, QGP_dwTABACKCOLOR, QGP_dwTATEXTCOLOR,   QGP_nTATEXTSIZE,
+        QGP_nTADRAWPASS, QGP_nTARESERVED,    QGP_nTASHOW};
+    // Gives the property a value on the selected axis or table, and reads it there and on the first one.
+    const auto expectKeptApart = [](int type, UINT selector, int selected, UINT id, auto set, auto get) {
+        Chart chart(type);
+        const auto first = get(chart, id);
+        set(chart.Set(selector, selected), id);
+        const auto given = get(chart, id);
+        EXPECT_EQ(get(chart.Set(selector, 0), id), first) << type << ' ' << id;
+        EXPECT_NE(given, first) << type << ' ' << id;
+    };
+    const auto number = [](const Chart& chart, UINT id) { return chart.Get(id); };
+    const auto real = [](const Chart& chart, UINT id) { return chart.GetDouble(id); };
+    const auto text = [](const Chart& chart, UINT id) { return chart.GetText(id); };
+    for (const int type : {QGO_GRAPH, QGO_SGRAPH, QGO_PGRAPH}) {
+        for (const UINT id : perAxis) {
+            expectKeptApart(
+                type, QGP_nWORKINGAXIS, 2, id, [](Chart& c, UINT i) { c.Set(i, 3); }, number);
+        }
+        for (const UINT id : perAxisDoubles) {
+            expectKeptApart(
+                type, QGP_nWORKINGAXIS, 2, id, [](Chart& c, UINT i) { c.SetDouble(i, 3.5); }, real);
+        }
+        for (const UINT id : perAxisTexts) {
+            expectKeptApart(
+                type, QGP_nWORKINGAXIS, 2, id, [](Chart& c, UINT i) { c.SetText(i, "axis 3"); }, text);
+        }
+    }
+    for (const int type : kAllChartTypes) {
+        for (const UINT id : perTable) {
+            expectKeptApart(
+                type, QGP_nWORKINGTABLE, 19, id, [](Chart& c, UINT i) { c.Set(i, 3); }, number);
+        }
+    }
+}
+
 TEST(Properties, MostSettersMarkTheChartAsChanged) {
     const Host host;
     Chart chart(host, QGO_GRAPH);
@@ -192,6 +321,21 @@ TEST(Properties, TheCursorRefusesPointsThatAreNotThere) {
     EXPECT_EQ(QGnset(chart, QGP_nCURSORPOINT, 1), 0);
 }
 
+// The cursor stands on a graphed subset; its point is looked for in that subset, whichever it is.
+TEST(Properties, TheCursorLooksForItsPointInTheGraphedSubset) {
+    Chart chart(QGO_GRAPH);
+    chart.SetData({{1, 0, 3}, {4, 5, 6}, {7, 8, 0}})
+        .SetInts(QGP_naRANDOMSUBSETSTOGRAPH, {2, 0})
+        .Set(QGP_nCURSORMODE, QGCM_CROSS)
+        .Build(200, 150);
+    chart.Set(QGP_nCURSORSUBSET, 2);
+    EXPECT_EQ(QGnset(chart, QGP_nCURSORPOINT, 1), 1);
+    EXPECT_EQ(QGnset(chart, QGP_nCURSORPOINT, 2), 0);
+    chart.Set(QGP_nCURSORSUBSET, 0);
+    EXPECT_EQ(QGnset(chart, QGP_nCURSORPOINT, 1), 0);
+    EXPECT_EQ(QGnset(chart, QGP_nCURSORPOINT, 2), 1);
+}
+
 TEST(Properties, TextsAreCutToTheirLongestLength) {
     struct Case {
         int type;
@@ -231,6 +375,25 @@ TEST(Properties, LabelsTravelAsTabbedText) {
     EXPECT_EQ(QGvget(chart, QGP_szaPOINTLABELS, nullptr), 65);
     EXPECT_EQ(QGvsetcell(chart, QGP_szaPOINTLABELS, -1, "3"), 1);
     EXPECT_EQ(QGvget(chart, QGP_szaPOINTLABELS, nullptr), 67);
+
+    // As text, a list takes as many labels as the chart has places for; as an array, as many as it is given.
+    for (const int type : {QGO_SGRAPH, QGO_SGRAPH3D}) {
+        Chart points(type);
+        points.Set({{QGP_nSUBSETS, 2}, {QGP_nPOINTS, 2}}).SetText(QGP_szaDATAPOINTLABELS, "a\tb\tc\td\te");
+        EXPECT_EQ(points.GetText(QGP_szaDATAPOINTLABELS), "a\tb\tc\td\t") << type;
+    }
+    EXPECT_EQ(QGvset(chart, QGP_szaSUBSETLABELS, "p\tq\tr", 3), 1);
+    EXPECT_EQ(chart.GetText(QGP_szaSUBSETLABELS), "p\tq\tr\t");
+
+    // A label that was never given reads as its number, after "Subset " for the subsets once reinitialised.
+    chart.Set(QGP_nSUBSETS, 5);
+    EXPECT_EQ(QGvgetcell(chart, QGP_szaSUBSETLABELS, 4, text), 1);
+    EXPECT_STREQ(text, "5");
+    QGreinitialize(chart);
+    EXPECT_EQ(QGvgetcell(chart, QGP_szaSUBSETLABELS, 4, text), 1);
+    EXPECT_STREQ(text, "Subset 5");
+    EXPECT_EQ(QGvgetcell(chart, QGP_szaPOINTLABELS, 3, text), 1);
+    EXPECT_STREQ(text, "4");
 }
 
 TEST(Properties, RangesGrowAnArrayAndNeverLeaveIt) {
@@ -258,36 +421,102 @@ TEST(Properties, RangesGrowAnArrayAndNeverLeaveIt) {
     EXPECT_EQ(QGvget(chart, QGP_naANGLES, nullptr), 0);
 }
 
+// Every list and the last cell that each cell function reaches, on every kind that takes the list.
 TEST(Properties, CellsEndAtEachListsOwnLimits) {
+    constexpr int kS = 3;
+    constexpr int kP = 4;
+    constexpr int kSize = -1;  // as far as the list goes, which is nowhere once it is emptied
     struct Case {
-        UINT id;
+        std::vector<UINT> ids;
         int lastSet;
         int lastReadWhenEmpty;
     };
-    for (const auto& [id, lastSet, lastRead] :
-         std::initializer_list<Case>{{QGP_faXDATA, 11, 11},
-                                     {QGP_szaSUBSETLABELS, 2, 2},
-                                     {QGP_naANGLES, 360, -1},
-                                     {QGP_naSUBSETHATCH, 4999, -1},
-                                     {QGP_naSUBSETSINLEGEND, 5000, -1},
-                                     {QGP_naCUSTOMMENUSTATE, 900, -1},
-                                     {QGP_faMULTIAXESPROPORTIONS, 5, 5},
-                                     {QGP_naEXTRALEGENDAXIS, 5000, 14},
-                                     {QGP_daCUSTOMGRIDCELLS, 198, 198},
-                                     {QGP_naUSERRANDOMPOINTSTOGRAPH, 3, 3},
-                                     {QGP_dwaSUBSETCOLORS, 4999, 4999},
-                                     {QGP_daGRAPHANNOTATIONX, 299999, -1}}) {
-        SCOPED_TRACE(id);
-        Chart chart(QGO_GRAPH);
-        chart.Set(QGP_nSUBSETS, 3);
-        QGvset(chart, id, nullptr, 0);
-        char value[16] = "";
-        EXPECT_EQ(QGvgetcell(chart, id, lastRead, value), lastRead >= 0);
-        EXPECT_EQ(QGvgetcell(chart, id, lastRead + 1, value), 0);
-        EXPECT_EQ(QGvsetcell(chart, id, lastSet, value), 1);
-        EXPECT_EQ(QGvsetcell(chart, id, lastSet + 1, value), 0);
-        EXPECT_EQ(QGvsetcell(chart, id, -2, value), 0);
+    const Case cases[] = {
+        {{QGP_szaSUBSETLABELS}, kS - 1, kS - 1},
+        {{QGP_szaPOINTLABELS}, kP - 1, kP - 1},
+        {{QGP_faXDATA, QGP_faYDATA}, kS * kP - 1, kS * kP - 1},
+        {{QGP_dwaSUBSETCOLORS}, 4999, 4999},
+        {{QGP_dwaSUBSETMONOCOLORS}, 4999, 4999},
+        {{QGP_naANGLES}, 360, kSize},
+        {{QGP_naAVOIDSUBSETLINES}, 1000, kSize},
+        {{QGP_naSUBSETSINLEGEND, QGP_naEXTRALEGENDTYPE, QGP_szaEXTRALEGENDTEXT, QGP_dwaEXTRALEGENDCOLOR},
+         5000,
+         kSize},
+        {{QGP_szaMULTISUBTITLES, QGP_szaMULTIBOTTOMTITLES}, 9, kSize},
+        {{QGP_naCUSTOMMENUSTATE, QGP_naCUSTOMMENUCHECK, QGP_naCUSTOMMENULOCATION, QGP_szaCUSTOMMENUTEXT},
+         900,
+         kSize},
+        {{QGP_naSUBSETHATCH}, 4999, kSize},
+        {{QGP_naTATYPE, QGP_naTAHOTSPOT, QGP_naTACOLUMNWIDTH, QGP_naTAJUSTIFICATION}, 4999, kSize},
+        {{QGP_szaTATEXT, QGP_dwaTACOLORS, QGP_szaTACELLFONT}, 5000, kSize},
+        {{QGP_naMULTIAXESSUBSETS}, 5, kSize},
+        {{QGP_naGRAPHANNOTATIONAXIS, QGP_naYAXISANNOTATIONAXIS, QGP_naRESERVEDLIST}, 299999, kSize},
+        {{QGP_faMULTIAXESPROPORTIONS}, 5, 5},
+        {{QGP_naEXTRALEGENDAXIS}, 5000, 14},
+        {{QGP_daXDATA, QGP_daYDATA}, kS * kP - 1, kS * kP - 1},
+        {{QGP_naEXTRALEGENDSUBSETS}, 5, kSize},
+        {{QGP_naRANDOMSUBSETSTOGRAPH, QGP_naUSERRANDOMSUBSETSTOGRAPH}, kS - 1, kS - 1},
+        {{QGP_naGRAPHANNOTATIONHOTSPOT, QGP_naYAXISANNOTATIONHOTSPOT, QGP_naXAXISANNOTATIONHOTSPOT},
+         299999,
+         kSize},
+        {{QGP_daCUSTOMGRIDCELLS}, 198, 198},
+        {{QGP_faWORKINGAXESPROPORTIONS}, 5, 5},
+        {{QGP_szaAXISTEXTS}, 9, kSize},
+        {{QGP_naPOINTCOLORSUBSETS, QGP_naPOINTTYPESUBSETS}, kS - 1, kSize},
+        {{QGP_naPOINTTYPES, QGP_dwaPOINTCOLORS}, kS * kP - 1, kSize},
+        {{QGP_szaHORZLINEANNOTATIONTEXT, QGP_szaGRAPHANNOTATIONTEXT, QGP_szaVERTLINEANNOTATIONTEXT},
+         299999,
+         kSize},
+        {{QGP_daYAXISANNOTATION, QGP_szaYAXISANNOTATIONTEXT, QGP_naYAXISANNOTATIONTYPE,
+          QGP_dwaYAXISANNOTATIONCOLOR, QGP_daXAXISANNOTATION, QGP_szaXAXISANNOTATIONTEXT,
+          QGP_naXAXISANNOTATIONTYPE, QGP_dwaXAXISANNOTATIONCOLOR},
+         299999,
+         kSize},
+        {{QGP_dwaGRAPHANNOTATIONCOLOR, QGP_dwaVERTLINEANNOTATIONCOLOR, QGP_dwaHORZLINEANNOTATIONCOLOR,
+          QGP_naGRAPHANNOTATIONTYPE},
+         299999,
+         kSize},
+        {{QGP_naSUBSETPOINTTYPES, QGP_naSUBSETLINESTYLES}, 4999, 4999},
+        {{QGP_daGRAPHANNOTATIONX, QGP_daGRAPHANNOTATIONY, QGP_daVERTLINEANNOTATION, QGP_daHORZLINEANNOTATION},
+         299999,
+         kSize},
+        {{QGP_naAUTOSTATSUBSETS}, 9, 9},
+        {{QGP_naRANDOMPOINTSTOGRAPH, QGP_naUSERRANDOMPOINTSTOGRAPH}, kP - 1, kP - 1},
+        {{QGP_naPOINTLABELSTEPS}, 4999, 4999},
+        {{QGP_szaDATAPOINTLABELS}, kS * kP - 1, kS * kP - 1},
+        {{QGP_szaCONTOURLEGENDLABELS, QGP_szaZAXISANNOTATIONTEXT}, 299999, kSize},
+        {{QGP_daZAXISANNOTATION, QGP_naZAXISANNOTATIONTYPE, QGP_dwaZAXISANNOTATIONCOLOR,
+          QGP_daGRAPHANNOTATIONZ},
+         299999,
+         kSize},
+        {{QGP_daZDATA}, kS * kP - 1, kS * kP - 1},
+    };
+    for (const int type : kAllChartTypes) {
+        for (const auto& [ids, lastSet, lastRead] : cases) {
+            for (const UINT id : ids) {
+                if (!QGValidateProperty(type, id)) {
+                    continue;
+                }
+                SCOPED_TRACE(testing::Message() << "type " << type << ", property " << id);
+                Chart chart(type);
+                chart.Set({{QGP_nSUBSETS, kS}, {QGP_nPOINTS, kP}});
+                QGvset(chart, id, nullptr, 0);
+                char value[16] = "";
+                EXPECT_EQ(QGvgetcell(chart, id, lastRead, value), lastRead >= 0);
+                EXPECT_EQ(QGvgetcell(chart, id, lastRead + 1, value), 0);
+                EXPECT_EQ(QGvsetcell(chart, id, lastSet, value), 1);
+                EXPECT_EQ(QGvsetcell(chart, id, lastSet + 1, value), 0);
+                EXPECT_EQ(QGvsetcell(chart, id, -2, value), 0);
+                // -1 sizes the list by the value, here 0; the fixed block of grid cells has no size to set.
+                EXPECT_EQ(QGvsetcell(chart, id, -1, value), id != QGP_daCUSTOMGRIDCELLS);
+            }
+        }
     }
+    const Chart graph(QGO_GRAPH);
+    double coefficient = 0;
+    EXPECT_EQ(QGvgetcell(graph, QGP_daBESTFITCOEFFICIENTS, 139, &coefficient), 1);
+    EXPECT_EQ(QGvgetcell(graph, QGP_daBESTFITCOEFFICIENTS, 140, &coefficient), 0);
+    EXPECT_EQ(QGvsetcell(graph, QGP_daBESTFITCOEFFICIENTS, 0, &coefficient), 0);
 }
 
 TEST(Properties, TheSurfaceColoursAreCellsOfThe3DGraphOnly) {
@@ -373,6 +602,105 @@ TEST(Properties, SomeRecordsExistOnlyInPlaces) {
     shown.Build();
     const RECT area = shown.GetValue<RECT>(QGP_naGRAPHRECTPIXELS);
     EXPECT_TRUE(area.left > 0 && area.right > 300 && area.right < 400 && area.bottom < 300);
+}
+
+TEST(Properties, EveryRecordAndSingleValueHasItsSize) {
+    struct Case {
+        UINT id;
+        int bytes;
+    };
+    const Case cases[] = {
+        {QGP_naWINDOWRECT, 16},
+        {QGP_naHOTSPOTDATA, 28},
+        {QGP_naKEYDOWNDATA, 12},
+        {QGP_naMOUSEPOSITION, 8},
+        {QGP_naGRAPHLOCATION, 24},
+        {QGP_naGRAPHRECTPIXELS, 16},
+        {QGP_naAXISRECTPIXELS, 16},
+        {QGP_naDAYLIGHTSTART, 32},
+        {QGP_naDAYLIGHTEND, 32},
+        {QGP_naCUSTOMAXISLABEL, 64},
+        {QGP_naEXTRAXAXIS, 120},
+        {QGP_naEXTRATXAXIS, 120},
+        {QGP_fFONTSCALE, 4},
+        {QGP_fTITLESCALE, 4},
+        {QGP_fMULTISUBTITLESCALE, 4},
+        {QGP_fMULTIBOTTOMTITLESCALE, 4},
+        {QGP_fAXISLABELSCALE, 4},
+        {QGP_fCURSORPROMPTSCALE, 4},
+        {QGP_fAXISTITLESCALE, 4},
+        {QGP_fLEGENDSCALE, 4},
+        {QGP_fGRAPHASPECT, 4},
+        {QGP_fRESERVEDFLOAT, 4},
+        {QGP_fPOINTMARGINLINE, 4},
+        {QGP_fPOINTMARGINAREA, 4},
+        {QGP_fPOINTMARGINBAR, 4},
+        {QGP_fPERSPECTIVEDEPTH, 4},
+        {QGP_nRESERVEDINT, 4},
+        {QGP_dUPPERLIMIT, 8},
+        {QGP_dBARWIDTH, 8},
+        {QGP_dLOWERLIMIT, 8},
+        {QGP_dMANUALMINY, 8},
+        {QGP_dMANUALMAXY, 8},
+        {QGP_dZOOMMINRY, 8},
+        {QGP_dZOOMMAXRY, 8},
+        {QGP_dSESSIONSTART, 8},
+        {QGP_dSESSIONEND, 8},
+        {QGP_dROOMFACTOR1, 8},
+        {QGP_dROOMFACTOR2, 8},
+        {QGP_dROOMFACTOR3, 8},
+        {QGP_dROOMFACTOR4, 8},
+        {QGP_dROOMFACTOR5, 8},
+        {QGP_dROOMFACTOR6, 8},
+        {QGP_dRESERVEDDOUBLE, 8},
+        {QGP_dLINEGAPTHRESHOLD, 8},
+        {QGP_dMANUALMINRY, 8},
+        {QGP_dMANUALMAXRY, 8},
+        {QGP_dZOOMMINX, 8},
+        {QGP_dZOOMMAXX, 8},
+        {QGP_dMANUALYAXISLINE, 8},
+        {QGP_dMANUALYAXISTICK, 8},
+        {QGP_dMANUALRYAXISLINE, 8},
+        {QGP_dMANUALRYAXISTICK, 8},
+        {QGP_dNULLDATAVALUE, 8},
+        {QGP_dNULLDATAVALUEX, 8},
+        {QGP_dNULLDATAVALUEZ, 8},
+        {QGP_dZOOMMINY, 8},
+        {QGP_dZOOMMAXY, 8},
+        {QGP_dSTACKEDMAXOVERRIDE, 8},
+        {QGP_dSTACKEDMINOVERRIDE, 8},
+        {QGP_dMANUALMINX, 8},
+        {QGP_dMANUALMAXX, 8},
+        {QGP_dMANUALXAXISLINE, 8},
+        {QGP_dMANUALXAXISTICK, 8},
+        {QGP_dMANUALMINTX, 8},
+        {QGP_dMANUALMAXTX, 8},
+        {QGP_dMANUALTXAXISLINE, 8},
+        {QGP_dMANUALTXAXISTICK, 8},
+        {QGP_dMANUALMINZ, 8},
+        {QGP_dMANUALMAXZ, 8},
+        {QGP_dMANUALZSPACING, 8},
+        {QGP_dZOOMMINTX, 8},
+        {QGP_dZOOMMAXTX, 8},
+        {QGP_dPOLARGRIDVALUE1, 8},
+        {QGP_dPOLARGRIDVALUE2, 8},
+        {QGP_dPOLARGRIDVALUE3, 8},
+        {QGP_dMANUALZAXISLINE, 8},
+        {QGP_dMANUALCONTOURINTERVAL, 8},
+        {QGP_dMANUALCONTOURMIN, 8},
+        {QGP_dMANUALCONTOURMAX, 8},
+    };
+    for (const int type : kAllChartTypes) {
+        const Chart chart(type);
+        for (const auto& [id, bytes] : cases) {
+            if (QGValidateProperty(type, id)) {
+                EXPECT_EQ(QGvget(chart, id, nullptr), bytes) << "type " << type << ", property " << id;
+            }
+        }
+    }
+    DebugLog log;
+    EXPECT_EQ(QGvget(Chart(QGO_SGRAPH3D), QGP_aPOLYGONDATA, nullptr), -1);
+    EXPECT_EQ(log.Take(), Ints{QGERR_UNKNOWNPROPERTY});
 }
 
 TEST(Properties, TheGlobalRecordPassesByTheChecks) {

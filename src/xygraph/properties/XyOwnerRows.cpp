@@ -65,7 +65,11 @@ bool SetCursorPoint(BaseGrph& chart, int point) {
         }
         return true;
     }
-    if (!HasPoint(chart.State(), chart.Xy(), cursor.mode <= QGCM_BOX ? cursor.subsetPosition : 0, point)) {
+    // The cursor keeps a place among the graphed subsets; the point must exist in the subset found there.
+    const std::vector<int>& graphed = chart.Xy().graphed.subsets;
+    const int position = cursor.mode <= QGCM_BOX ? cursor.subsetPosition : 0;
+    const int subset = position >= 0 && position < std::ssize(graphed) ? graphed[position] : position;
+    if (!HasPoint(chart.State(), chart.Xy(), subset, point)) {
         return false;
     }
     cursor.pointPosition = point;
