@@ -13,13 +13,25 @@
 namespace qg::fuzz {
 namespace {
 
-// Generous, because the checked build may run under emulation on a busy machine.
+// A step may use this much of the processor. It is measured on the thread, so that a busy machine, on which
+// every step takes longer to finish, does not make a slow step look like a hang.
+constexpr ULONGLONG kMostCpuPerStep = 20 * 10'000'000ULL;  // in units of 100 ns
+// A step that waits, and so uses no processor, is stopped after this many polls.
 constexpr DWORD kPollMilliseconds = 100;
-constexpr int kMostPollsPerStep = 200;
+constexpr int kMostPollsPerStep = 600;
 constexpr SIZE_T kMostBytesPerStep = 512 << 20;
 
 std::atomic<unsigned> g_step;
 std::atomic<const char*> g_verdict;
+
+ULONGLONG CpuTime(HANDLE thread) {
+    FILETIME creation{}, exit{}, kernel{}, user{};
+    GetThreadTimes(thread, &creation, &exit, &kernel, &user);
+    const auto units = [](FILETIME time) {
+        return ULARGE_INTEGER{{time.dwLowDateTime, time.dwHighDateTime}}.QuadPart;
+    };
+    return units(kernel) + units(user);
+}
 
 SIZE_T MemoryInUse() {
     PROCESS_MEMORY_COUNTERS counters{};
@@ -56,8 +68,9 @@ void Watch(HANDLE thread) {
     for (;;) {
         const unsigned step = g_step;
         const SIZE_T memory = MemoryInUse();
+        const ULONGLONG cpu = CpuTime(thread);
         for (int polls = 0; Sleep(kPollMilliseconds), step == g_step; ++polls) {
-            if (polls > kMostPollsPerStep) {
+            if (polls > kMostPollsPerStep || CpuTime(thread) - cpu > kMostCpuPerStep) {
                 Stop(thread, "hang");
             }
             if (MemoryInUse() > memory + kMostBytesPerStep) {
