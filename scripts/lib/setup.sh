@@ -83,9 +83,13 @@ build_dependency() {
 # GoogleTest starts a thread that waits to tidy up after the one that runs the tests. It is of no use to us,
 # and an emulated x86 program does not survive it (see wine.sh).
 copy_googletest() {
-    rm -rf "$1"
-    cp -a /usr/src/googletest "$1"
-    sed -i '/^ *StartWatcherThreadFor(current_thread);/d' "$1/googletest/src/gtest-port.cc"
+    local copy=$1 port=$1/googletest/src/gtest-port.cc watcher='^ *StartWatcherThreadFor(current_thread);'
+    [ ! -e "$copy/complete" ] || return 0
+    rm -rf "$copy"
+    cp -a /usr/src/googletest "$copy"
+    grep -q "$watcher" "$port" || { echo "GoogleTest has changed: $port starts no watcher thread" >&2; return 1; }
+    sed -i "/$watcher/d" "$port"
+    touch "$copy/complete"
 }
 
 build_dependencies() {
@@ -93,7 +97,7 @@ build_dependencies() {
     fetch_codec_sources
     build_dependency "$arch" libpng "$sources"/libpng1.6-*/ -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
     build_dependency "$arch" libjpeg "$sources"/libjpeg-turbo-*/ -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF
-    copy_googletest "$sources/googletest"
+    [ -e "$root/build/deps/$arch/googletest.complete" ] || copy_googletest "$sources/googletest"
     build_dependency "$arch" googletest "$sources/googletest"
 }
 
