@@ -131,6 +131,24 @@ TEST(PropertyStream, AStreamWithoutPropertiesOnlyDropsTheCustomMenus) {
                               QGP_szaCUSTOMMENUTEXT, QGP_nIMAGECHANGED}));
 }
 
+TEST(PropertyStream, AHeadOfVersionOneBringsOnlyTheCommonPart) {
+    Chart source(QGO_GRAPH);
+    source.SetText(QGP_szMAINTITLE, "Common").Set(QGP_nPLOTTINGMETHOD, QGPM_BAR);
+    const Bytes headerless = EncodeStream(source, 0).bytes;
+    Bytes stream = kStreamId;
+    stream.insert(stream.end(), {1, 0, 0, 0});
+    stream.insert(stream.end(), headerless.begin(), headerless.end());
+
+    Chart chart(QGO_GRAPH);
+    chart.Set(QGP_nPLOTTINGMETHOD, QGPM_AREA);
+    ASSERT_TRUE(chart.Load(stream));
+    EXPECT_EQ(chart.GetText(QGP_szMAINTITLE), "Common");
+    EXPECT_EQ(chart.Get(QGP_nPLOTTINGMETHOD), QGPM_AREA);
+
+    ASSERT_TRUE(chart.Load(headerless));
+    EXPECT_EQ(chart.Get(QGP_nPLOTTINGMETHOD), QGPM_BAR);
+}
+
 TEST(PropertyStream, CountsAndTextsAreNotTrusted) {
     Chart source(QGO_GRAPH);
     source.Set(QGP_nSUBSETS, 77).SetText(QGP_szMAINTITLEFONT, "~").SetLabels(QGP_szaPOINTLABELS, {"only"});
