@@ -116,6 +116,23 @@ TEST(PropertyStream, AnOldStreamGetsTheValuesThatItsChartHad) {
     }
 }
 
+TEST(PropertyStream, CarriesThePageOfSubsetsLastBuilt) {
+    Chart chart(QGO_GRAPH);
+    chart.SetData(std::vector(9, std::vector<float>{1, 2, 3}));
+    ASSERT_TRUE(chart.Set({{QGP_nSUBSETSTOGRAPH, 3}, {QGP_nCURRENTSCROLLROW, 5}}).Build());
+    // The page at row 5 starts with the fifth subset. A list of ints is its count followed by its elements.
+    const auto page = [](std::vector<int> list) {
+        list.insert(list.begin(), static_cast<int>(list.size()));
+        return std::string(reinterpret_cast<const char*>(list.data()), list.size() * sizeof(int));
+    };
+    const Bytes stream = chart.Store();
+    EXPECT_NE(Find(stream, page({4, 5, 6})), std::string::npos);
+
+    Chart copy(QGO_GRAPH);
+    ASSERT_TRUE(copy.Load(stream));
+    EXPECT_EQ(copy.Store(), stream);
+}
+
 TEST(PropertyStream, AStreamWithoutPropertiesOnlyDropsTheCustomMenus) {
     Bytes stream = kStreamId;
     stream.back() = 0xF4;
