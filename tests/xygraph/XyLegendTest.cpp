@@ -256,5 +256,38 @@ TEST(XyLegend, AColourBarAtASideWritesEachBoundAtItsEdge) {
     }
 }
 
+TEST(XyLegend, AColourBarKeepsClearOfTheAxesInEveryStyle) {
+    constexpr int kImageExtent = 5000;
+    for (const int style : {QGLS_INSIDEAXIS, QGLS_OUTSIDEAXIS, QGLS_INSIDEAXISTOP}) {
+        for (const int location : {QGLL_BOTTOM, QGLL_LEFT, QGLL_RIGHT}) {
+            Chart chart(QGO_SGRAPH);
+            ContourBar(chart, -15, 25, 10, 4);
+            ASSERT_TRUE(chart.Set({{QGP_nLEGENDSTYLE, style}, {QGP_nLEGENDLOCATION, location}})
+                            .Build(kWidth, kHeight));
+            const Drawing drawing = ReadDrawing(chart);
+            ASSERT_TRUE(drawing.Shows("-20") && drawing.Shows("30")) << style << ' ' << location;
+            const DrawnText& xTitle = *drawing.Find("X Axis");
+            const DrawnText& yTitle = *drawing.Find("Y Axis #1");  // turned, it reaches right from here
+            for (int band = 0; band < 4; ++band) {
+                const std::vector<DrawnShape> boxes =
+                    drawing.Filled(ShapeKind::Rectangle, RGB(band + 1, 7, 9));
+                ASSERT_EQ(boxes.size(), 1U) << style << ' ' << location;
+                const POINT topLeft = boxes[0].points[0];
+                const POINT bottomRight = boxes[0].points[1];
+                const bool clear[] = {true, topLeft.y >= xTitle.position.y + std::abs(xTitle.font.lfHeight),
+                                      bottomRight.x < yTitle.position.x, bottomRight.x <= kImageExtent};
+                EXPECT_TRUE(clear[location]) << style << ' ' << location << ' ' << band;
+            }
+            // The lowest band comes first, at the left or at the foot of the bar.
+            const bool across = location == QGLL_BOTTOM;
+            const DrawnShape lowest = drawing.Filled(ShapeKind::Rectangle, RGB(1, 7, 9)).front();
+            const DrawnShape highest = drawing.Filled(ShapeKind::Rectangle, RGB(4, 7, 9)).front();
+            EXPECT_TRUE(across ? lowest.points[0].x < highest.points[0].x
+                               : lowest.points[0].y > highest.points[0].y)
+                << style << ' ' << location;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qg::test
