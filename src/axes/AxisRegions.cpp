@@ -2,6 +2,7 @@
 #include "axes/AxisRegions.h"
 
 #include "axes/AxisTables.h"
+#include "xygraph/XyLegend.h"
 
 namespace qg {
 namespace {
@@ -56,7 +57,7 @@ void BuildAxisRegions(const AxisScene& scene, const AxisMetrics& metrics) {
         SlotLayout& layout = xy.layout.slots[slot];
         const int row = rows.ofSlot[slot];
         const auto carveLegend = [&](int style) {
-            if (scene.chart.legend.style != style)
+            if (scene.chart.legend.style != style || !IsLegendInAxisRegions(scene.chart, xy))
                 return;
             layout.region.top += Length(scene.chart.layout.legend.groups[row].bandHeight);
             xy.layout.slots[row].legendBottom = layout.region.top;

@@ -174,12 +174,12 @@ LegendSize LayoutRounds::LayOutLegend() {
 
 // The other styles put the legend into the axis regions.
 int LayoutRounds::LegendHeight() const {
-    return m_chart.legend.style < QGLS_INSIDEAXIS ? Length(m_legendSize.front()) : 0;
+    return IsLegendInAxisRegions(m_chart, m_xy) ? 0 : Length(m_legendSize.front());
 }
 
 void LayoutRounds::PlaceLegend() {
     const int location = m_chart.legend.location;
-    const bool above = location == QGLL_TOP && m_chart.legend.style < QGLS_INSIDEAXIS;
+    const bool above = location == QGLL_TOP && !IsLegendInAxisRegions(m_chart, m_xy);
     m_around.legendAbove = above ? LegendHeight() + m_metrics.base.height / 6 : 0;
     m_around.legendBelow = location == QGLL_BOTTOM ? LegendHeight() : 0;
     m_graph.left += location == QGLL_LEFT ? Length(m_legendSize.back()) : 0;

@@ -2,7 +2,6 @@
 #include "chart/ContourLegend.h"
 
 #include <algorithm>
-#include <optional>
 #include <unordered_set>
 
 #include "chart/Fonts.h"
@@ -113,20 +112,30 @@ void DrawBarUpward(const ChartState& state, Recorder& recorder, const ContourBar
     Rect box = Rect::FromSize({SideBarLeft(state), firstTop}, {Scale(font.width, 2.5), boxHeight});
     const int labelX = SatAdd(box.left, atLeft ? -font.width : Scale(font.width, 3.5));
 
+    // A number is centred on the edge between the two bands that it parts: a band's lower bound at the
+    // foot of its box, the highest bound at the top of the bar. The host's own labels name whole bands,
+    // and stand beside the middle of theirs.
     recorder.SetTextAlign((atLeft ? TA_RIGHT : TA_LEFT) | TA_TOP);
-    const int spacing = SatMul(stride, boxHeight);
-    std::optional<int> lastLabelY;
-    int drawn = 0;
-    for (const Band& band : ListedBands(state)) {
+    const bool namesBands = !state.legend.contourLabels.IsEmpty();
+    // A bar that reaches down to the frame keeps its lowest number inside it.
+    const int lowestTop = SatSub(state.layout.frame.bottom, font.height);
+    const auto centred = [&](int y) {
+        return Point{labelX, std::min(SatSub(y, font.height / 2), lowestTop)};
+    };
+    const std::vector<Band> bands = ListedBands(state);
+    const int count = Saturate(bands.size());
+    for (int drawn = 0; drawn < count; ++drawn) {
+        const Band& band = bands[drawn];
         DrawBandBox(recorder, band, box);
-        const bool crowded = lastLabelY && SatSub(*lastLabelY, box.top) <= Scale(font.height, 0.8F);
-        const bool due = drawn++ % stride == 0;
-        if (band.isHighest ? stride == 1 || !crowded : due) {
-            recorder.Text({labelX, box.top}, band.lower);
-            lastLabelY = box.top;
+        // A thinned bar leaves out the number that would crowd the one at its top.
+        const bool crowded = stride != 1 && SatMul(count - drawn, boxHeight) <= Scale(font.height, 0.8F);
+        if (namesBands) {
+            recorder.Text(centred(box.Center().y), band.lower);
+        } else if (drawn % stride == 0 && !crowded) {
+            recorder.Text(centred(box.bottom), band.lower);
         }
-        if (band.isHighest) {
-            recorder.Text({labelX, SatSub(*lastLabelY, crowded ? spacing : font.height)}, band.upper);
+        if (band.isHighest && !namesBands) {
+            recorder.Text(centred(box.top), band.upper);
         }
         box = box.Offset(0, SatSub(0, boxHeight));
     }

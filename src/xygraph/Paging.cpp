@@ -157,6 +157,7 @@ void CalcSubsetsToGraph(ChartState& chart, XyState& xy, const PagingBars& bars) 
     }
     const NCUIntArray& selected = xy.choices.working.randomSubsets;
     page.insert(page.end(), selected.begin(), selected.end());
+    xy.scroll.pageSubsets.SetData(page.data(), Saturate(page.size()));
 
     // Only a chart with a single axis pages its subsets.
     if (!xy.graphed.axes.empty()) {

@@ -30,10 +30,6 @@ bool ListsContourRanges(const ChartState& chart, const XyState& xy) {
     return xy.allow.Contours() && PlotsContourColors(xy) && WantsSubsets(chart);
 }
 
-bool ShowsContourBar(const ChartState& chart, const XyState& xy) {
-    return chart.legend.contourColors && PlotsContourColors(xy);
-}
-
 void ListContourRanges(ChartState& chart, XyState& xy, bool descending) {
     CalcContourSteps(xy);
     const double step = xy.layout.contourZ.steps.MajorUnits();
@@ -245,7 +241,7 @@ bool DrawsBesideAxes(const ChartState& chart, const XyState& xy) {
 
 void CalcLegendLayout(Canvas& canvas, ChartState& chart, XyState& xy, int availableWidth) {
     LegendLayout& legend = chart.layout.legend;
-    const bool flowing = IsLegendBesideAxes(chart.legend) || IsFlowingLegend(chart.legend);
+    const bool flowing = IsLegendInAxisRegions(chart, xy) || IsFlowingLegend(chart.legend);
     ResetLegendLayout(chart);
     if (chart.legend.show && ListsContourRanges(chart, xy)) {
         ListContourRanges(chart, xy, flowing && IsLegendAtSide(chart.legend));
@@ -274,7 +270,7 @@ void CalcLegendLayout(Canvas& canvas, ChartState& chart, XyState& xy, int availa
 }
 
 void DrawXyLegend(Canvas& canvas, const ChartState& chart, const XyState& xy) {
-    if (chart.objectType == QGO_SGRAPH && ShowsContourBar(chart, xy)) {
+    if (ShowsContourBar(chart, xy)) {
         DrawContourLegend(chart, canvas, PlaceContourBar(chart, xy));
         return;
     }

@@ -28,4 +28,15 @@ inline bool PlotsContourColors(const XyState& xy) {
     return xy.choices.working.method[0] == QGPM_CONTOURCOLORS;
 }
 
+// The colour scale of a scientific graph's contour plot, which keeps to an edge of the graph whatever the
+// style of the legend.
+inline bool ShowsContourBar(const ChartState& chart, const XyState& xy) {
+    return chart.objectType == QGO_SGRAPH && chart.legend.contourColors && PlotsContourColors(xy);
+}
+
+// The legend lies in the regions of the axes, which make room for its blocks.
+inline bool IsLegendInAxisRegions(const ChartState& chart, const XyState& xy) {
+    return IsLegendBesideAxes(chart.legend) && !ShowsContourBar(chart, xy);
+}
+
 }  // namespace qg

@@ -94,6 +94,7 @@ struct XyScroll {
 
     int fixedSubsets = 0;         // selected subsets that stay on every page
     std::vector<int> rowSubsets;  // the first subset of each position of the subset bar
+    NCUIntArray pageSubsets;      // the page last built, followed by the selected subsets; stored only
     bool panningY = false;        // the subset bar pans a zoom instead
     bool busy = false;            // a scrolled page is being built; the point labels keep their look
 

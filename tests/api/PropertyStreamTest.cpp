@@ -116,6 +116,23 @@ TEST(PropertyStream, AnOldStreamGetsTheValuesThatItsChartHad) {
     }
 }
 
+TEST(PropertyStream, CarriesThePageOfSubsetsLastBuilt) {
+    Chart chart(QGO_GRAPH);
+    chart.SetData(std::vector(9, std::vector<float>{1, 2, 3}));
+    ASSERT_TRUE(chart.Set({{QGP_nSUBSETSTOGRAPH, 3}, {QGP_nCURRENTSCROLLROW, 5}}).Build());
+    // The page at row 5 starts with the fifth subset. A list of ints is its count followed by its elements.
+    const auto page = [](std::vector<int> list) {
+        list.insert(list.begin(), static_cast<int>(list.size()));
+        return std::string(reinterpret_cast<const char*>(list.data()), list.size() * sizeof(int));
+    };
+    const Bytes stream = chart.Store();
+    EXPECT_NE(Find(stream, page({4, 5, 6})), std::string::npos);
+
+    Chart copy(QGO_GRAPH);
+    ASSERT_TRUE(copy.Load(stream));
+    EXPECT_EQ(copy.Store(), stream);
+}
+
 TEST(PropertyStream, AStreamWithoutPropertiesOnlyDropsTheCustomMenus) {
     Bytes stream = kStreamId;
     stream.back() = 0xF4;
@@ -129,6 +146,24 @@ TEST(PropertyStream, AStreamWithoutPropertiesOnlyDropsTheCustomMenus) {
     EXPECT_EQ(Differences(before, TakeSnapshot(chart)),
               (std::set<UINT>{QGP_naCUSTOMMENUSTATE, QGP_naCUSTOMMENUCHECK, QGP_naCUSTOMMENULOCATION,
                               QGP_szaCUSTOMMENUTEXT, QGP_nIMAGECHANGED}));
+}
+
+TEST(PropertyStream, AHeadOfVersionOneBringsOnlyTheCommonPart) {
+    Chart source(QGO_GRAPH);
+    source.SetText(QGP_szMAINTITLE, "Common").Set(QGP_nPLOTTINGMETHOD, QGPM_BAR);
+    const Bytes headerless = EncodeStream(source, 0).bytes;
+    Bytes stream = kStreamId;
+    stream.insert(stream.end(), {1, 0, 0, 0});
+    stream.insert(stream.end(), headerless.begin(), headerless.end());
+
+    Chart chart(QGO_GRAPH);
+    chart.Set(QGP_nPLOTTINGMETHOD, QGPM_AREA);
+    ASSERT_TRUE(chart.Load(stream));
+    EXPECT_EQ(chart.GetText(QGP_szMAINTITLE), "Common");
+    EXPECT_EQ(chart.Get(QGP_nPLOTTINGMETHOD), QGPM_AREA);
+
+    ASSERT_TRUE(chart.Load(headerless));
+    EXPECT_EQ(chart.Get(QGP_nPLOTTINGMETHOD), QGPM_BAR);
 }
 
 TEST(PropertyStream, CountsAndTextsAreNotTrusted) {

@@ -101,6 +101,11 @@ TEST_F(NumericAxis, LogarithmicAxesCountDecades) {
         {{QGP_nYAXISSCALECONTROL, QGAC_LOG}, {QGP_nXAXISSCALECONTROL, QGAC_LOG}, {QGP_nLOGOPTION, 0}});
     EXPECT_EQ(scientific.Texts(kYColor), (Strings{"1", "10", "100", "1000"}));
     EXPECT_EQ(scientific.Texts(kXColor), (Strings{"2", "4", "6", "8", "10", "20", "40"}));
+    // Less than two whole decades apart counts the even multiples, across two decades too.
+    EXPECT_EQ(scientific.RangeX(5, 20).Texts(kXColor), (Strings{"6", "8", "10", "20"}));
+    // Within a decade the steps become fractions of a multiple.
+    EXPECT_EQ(scientific.RangeX(2, 3).Texts(kXColor), (Strings{"2.0", "2.2", "2.4", "2.6", "2.8", "3.0"}));
+    scientific.RangeX(2, 50);
     EXPECT_EQ(GridLines(scientific.Drawn(), false).size(), 6u + 3 * 9);
     const RECT box = scientific.Graph();
     EXPECT_NEAR(TextOf(scientific.Drawn(), "20").position.x,

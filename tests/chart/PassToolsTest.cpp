@@ -30,6 +30,37 @@ TEST(GdiCache, PastItsLimitAPassTakesTheNearestPackedColour) {
     EXPECT_EQ(fills(RGB(200, 7, 0)), 2U);
 }
 
+TEST(GdiCache, PastItsLimitAHatchOfANewStyleTakesTheFirstHatchBrush) {
+    // 99 subsets fill the hatch brushes of a pass; the 100th finds only ones of another style.
+    constexpr int kHatched = 99;
+    std::vector<COLORREF> colors;
+    std::vector<int> hatches(kHatched, HS_HORIZONTAL);
+    for (int subset = 0; subset < kHatched; ++subset) {
+        colors.push_back(RGB(subset + 1, 60, 90));
+    }
+    colors.push_back(RGB(250, 60, 90));
+    hatches.push_back(HS_CROSS);
+
+    Chart chart(QGO_GRAPH);
+    chart.SetData(std::vector<std::vector<float>>(colors.size(), {5})).SetColors(QGP_dwaSUBSETCOLORS, colors);
+    chart.SetInts(QGP_naSUBSETHATCH, hatches);
+    ASSERT_TRUE(chart.Set({{QGP_nPLOTTINGMETHOD, QGPM_BAR}, {QGP_nDATASHADOWS, QGDS_NONE}}).Build(3000, 600));
+
+    const Drawing drawing = ReadDrawing(chart);
+    const auto hatched = [&](COLORREF color, int hatch) {
+        int count = 0;
+        for (const ShapeKind kind : {ShapeKind::Rectangle, ShapeKind::Polygon}) {
+            for (const DrawnShape& shape : drawing.Filled(kind, color)) {
+                count += shape.brush.lbStyle == BS_HATCHED && static_cast<int>(shape.brush.lbHatch) == hatch;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(hatched(colors[1], HS_HORIZONTAL), 1);
+    EXPECT_EQ(hatched(colors.back(), HS_CROSS), 0);
+    EXPECT_EQ(hatched(colors.front(), HS_HORIZONTAL), 2);
+}
+
 TEST(ColorCycle, MonochromeColoursGoRoundAndSkipTheBackground) {
     constexpr COLORREF kWhite = RGB(255, 255, 255);
     constexpr COLORREF kGray = RGB(99, 99, 99);

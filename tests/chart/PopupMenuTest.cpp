@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/CustomizeIds.h"
 #include "support/Chart.h"
 #include "support/ObjectCounts.h"
+#include "support/Sheet.h"
 
 namespace qg::test {
 namespace {
@@ -24,7 +26,11 @@ protected:
 
     // The notifications that choosing an item brings.
     Codes Choose(std::string_view subMenu, std::string_view item) {
-        const int command = Menu()[subMenu][item].command;
+        return Send(Menu()[subMenu][item].command);
+    }
+    Codes Choose(std::string_view item) { return Send(Menu()[item].command); }
+
+    Codes Send(int command) {
         host.TakeCodes();
         chart.Command(command);
         return host.TakeCodes();
@@ -113,6 +119,50 @@ TEST_F(PopupMenuTest, OnlySomeCommandsSkipAValueThatIsInForce) {
     EXPECT_EQ(chart.Get(QGP_nFONTSIZE), QGFS_LARGE);
     EXPECT_EQ(chart.Get(QGP_nCHANGEDBYUSER), 1);
     EXPECT_EQ(chart.Get(QGP_nUSEUSERSETTINGS), 0);
+}
+
+TEST_F(PopupMenuTest, TogglesFlipTheCopyThatTheMenuEdits) {
+    const struct {
+        const char* item;
+        UINT hostCopy;
+        UINT userCopy;  // the same when there is only one
+    } toggles[] = {
+        {"&Fixed Font Size", QGP_nFIXEDFONTS, QGP_nFIXEDFONTS},
+        {"Show Table &Annotations", QGP_nSHOWTABLEANNOTATIONS, QGP_nSHOWTABLEANNOTATIONS},
+        {"Show &Annotations", QGP_nSHOWANNOTATIONS, QGP_nUSERSHOWANNOTATIONS},
+        {"Bitmap / Gradient Styles", QGP_nBITMAPGRADIENTMODE, QGP_nBITMAPGRADIENTMODE},
+    };
+    chart.Set({{QGP_nMENUFIXEDFONTS, 1}, {QGP_nMENUTABLEANNOTATIONS, 1}, {QGP_nALLOWANNOTATIONCONTROL, 1}});
+    for (const int hostSettings : {1, 0}) {
+        chart.Set(QGP_nCUSTOMIZEHOSTSETTINGS, hostSettings);
+        for (const auto& [item, hostCopy, userCopy] : toggles) {
+            SCOPED_TRACE(testing::Message() << item << " editing the host's " << hostSettings);
+            const UINT edited = hostSettings ? hostCopy : userCopy;
+            const int before = chart.Get(edited);
+            const int hostValue = chart.Get(hostCopy);
+            EXPECT_EQ(Choose(item), kChanged);
+            EXPECT_EQ(chart.Get(edited), !before);
+            EXPECT_EQ(Menu()[item].checked, !before);
+            if (edited != hostCopy) {
+                EXPECT_EQ(chart.Get(hostCopy), hostValue);
+            }
+            Choose(item);
+            EXPECT_EQ(chart.Get(edited), before);
+        }
+    }
+}
+
+TEST_F(PopupMenuTest, TheFontAndColorCommandsOpenTheSheetAtTheirPage) {
+    for (const auto& [command, control] :
+         {std::pair{52996, IDC_MAIN_TITLE_FACE}, std::pair{52997, IDC_QUICK_STYLE}}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(Send(command), kChanged);
+        // Launched again, the open sheet only comes forward.
+        const SheetUser sheet(chart, QGP_nALLOWGENERALPAGE);
+        EXPECT_TRUE(sheet.Page().Shows(control));
+        sheet.Finish(IDCANCEL);
+        EXPECT_FALSE(sheet.IsOpen());
+    }
 }
 
 TEST_F(PopupMenuTest, InUserModeACommandSeedsTheUserCopiesAndLeavesTheHosts) {

@@ -3,6 +3,7 @@
 
 #include "support/Chart.h"
 #include "support/DebugLog.h"
+#include "support/Drawing.h"
 #include "support/ObjectCounts.h"
 #include "support/Picture.h"
 
@@ -91,6 +92,26 @@ TEST(WindowTest, ReinitialisationCorrectsSettings) {
         chart.Set(property, given).Build();
         EXPECT_EQ(chart.Get(property), corrected) << property;
     }
+}
+
+TEST(WindowTest, TheCopiesInForceAreCorrectedAndGiveTheWorkingFonts) {
+    Chart chart(QGO_GRAPH);
+    chart.Set({{QGP_nUSEUSERSETTINGS, 1},
+               {QGP_nMAXDATAPRECISION, 99},
+               {QGP_nDATAPRECISION, 9},
+               {QGP_nUSERDATAPRECISION, 9},
+               {QGP_nSUBTITLEBOLD, 0},
+               {QGP_nUSERSUBTITLEBOLD, 1}});
+    ASSERT_TRUE(chart.Build());
+    EXPECT_EQ(chart.Get(QGP_nUSERDATAPRECISION), 1);
+    EXPECT_EQ(chart.Get(QGP_nDATAPRECISION), 9);
+    const Drawing drawing = ReadDrawing(chart);
+    EXPECT_EQ(drawing.Find("Sub Title")->font.lfWeight, 800);
+    EXPECT_EQ(drawing.Find("Main Title")->font.lfWeight, 400);
+
+    chart.Set(QGP_nUSEUSERSETTINGS, 0).Build();
+    EXPECT_EQ(chart.Get(QGP_nDATAPRECISION), 1);
+    EXPECT_EQ(ReadDrawing(chart).Find("Sub Title")->font.lfWeight, 400);
 }
 
 TEST(WindowTest, TheHelpContextGoesWithTheWindow) {

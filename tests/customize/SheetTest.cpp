@@ -127,6 +127,36 @@ TEST_F(SheetTest, ModalOkSeedsTheUsersSettingsEvenFromTheStylePage) {
     EXPECT_EQ(chart.Get(QGP_nUSERPLOTTINGMETHOD), QGPM_AREA);
 }
 
+TEST_F(SheetTest, TheColorAndFontLaunchersOpenTheirPageAndReapplyTheViewingStyle) {
+    const struct {
+        int(WINAPI* launch)(HWND);
+        int control;
+        bool reappliesAfterCancel;
+    } launchers[] = {{QGlaunchcolordialog, IDC_QUICK_STYLE, false},
+                     {QGlaunchfontdialog, IDC_MAIN_TITLE_FACE, true}};
+    chart.Build();
+    for (const auto& [launch, control, reappliesAfterCancel] : launchers) {
+        SCOPED_TRACE(control);
+        EXPECT_EQ(launch(chart), 0);
+        PumpMessages();
+        const SheetUser modeless(chart, QGP_nALLOWGENERALPAGE);  // only brings the open sheet forward
+        EXPECT_TRUE(modeless.Page().Shows(control));
+        modeless.Finish(IDCANCEL);
+
+        chart.Set(QGP_nUSEMODALDIALOGS, 1);
+        bool onItsPage = false;
+        const ModalUser user({[&](const DialogUser& sheet) {
+            onItsPage = SheetUser(sheet).Page().Shows(control);
+            sheet.Press(VK_ESCAPE);
+        }});
+        host.TakeCodes();
+        EXPECT_EQ(launch(chart), IDCANCEL);
+        EXPECT_TRUE(onItsPage);
+        EXPECT_EQ(host.Count(QGWN_POPUPMENUCHANGE), reappliesAfterCancel ? 1 : 0);
+        chart.Set(QGP_nUSEMODALDIALOGS, 0);
+    }
+}
+
 TEST_F(SheetTest, HasItsCaptionButtonsAndHelpTopics) {
     chart.SetText(QGP_szMAINTITLE, std::string(60, 'x')).Set(QGP_nALLOWEXPORTING, 0).Build();
     const SheetUser sheet(chart);

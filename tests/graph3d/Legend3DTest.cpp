@@ -1,4 +1,8 @@
 // What the legend of the 3-D graph lists.
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
 #include "graph3d/Cube3D.h"
 
 namespace qg::test {
@@ -56,6 +60,33 @@ TEST_F(Legend3D, ContourBandsReplaceTheSubsetLabels) {
     chart.Set(QGP_nMANUALCONTOURSCALECONTROL, QGSC_MIN).SetDouble(QGP_dMANUALCONTOURMIN, 99);
     chart.Set(QGP_nSHOWANNOTATIONS, 1).SetInts(QGP_naEXTRALEGENDTYPE, {QGST_BOX});
     EXPECT_THAT(Drawn().texts, IsEmpty());
+}
+
+TEST_F(Legend3D, AColourBarAtASideWritesEachBoundAtItsEdge) {
+    SetHeights({{3, 47}, {3, 47}});
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACECONTOUR},
+               {QGP_nAXISNUMBERSWITCH, 1},
+               {QGP_nCONTOURCOLORLEGEND, 1},
+               {QGP_nLEGENDLOCATION, QGLL_RIGHT}});
+    const Drawing drawing = Drawn();
+    // The bands from 3 to 53, lowest first.
+    std::vector<DrawnShape> boxes;
+    std::ranges::copy_if(drawing.shapes, std::back_inserter(boxes),
+                         [](const DrawnShape& shape) { return shape.kind == ShapeKind::Rectangle; });
+    ASSERT_THAT(boxes, SizeIs(5));
+    std::ranges::sort(boxes, std::ranges::greater{}, [](const DrawnShape& box) { return box.points[1].y; });
+    const auto middle = [&](const char* text) {
+        const DrawnText* found = drawing.Find(text);
+        return found != nullptr ? found->position.y + std::abs(found->font.lfHeight) / 2 : -1;
+    };
+    const char* bounds[] = {"13", "23", "33", "43"};
+    for (int band = 1; band < 5; ++band) {
+        EXPECT_NEAR(middle(bounds[band - 1]), boxes[band].points[1].y, 2) << bounds[band - 1];
+    }
+    EXPECT_NEAR(middle("53"), boxes[4].points[0].y, 2);
+    // The lowest bound stays inside the image, in the lower half of its band.
+    EXPECT_GT(middle("3"), (boxes[0].points[0].y + boxes[0].points[1].y) / 2);
+    EXPECT_LE(drawing.Find("3")->position.y + std::abs(drawing.Find("3")->font.lfHeight), 5000);
 }
 
 TEST_F(Legend3D, ASurfaceListsOnlyTheExtraEntries) {

@@ -62,11 +62,53 @@ TEST_F(GraphMenu, RowsFollowTheChartsState) {
     EXPECT_FALSE(Open(chart).Find("Bar Stacked Percent"));
     EXPECT_FALSE(Open(chart).Find("&Outside Axis"));
 
+    chart.Set(QGP_nDATETIMEMODE, QGSD_FROM1899);
+    EXPECT_THAT(Open(chart)["Point Label &Orientation"].Texts(),
+                ElementsAre("&Auto", "&Vertical", "&Horizontal"));
+    chart.Set(QGP_nDATETIMEMODE, 0);
+
     chart.SetInts(QGP_naMULTIAXESSUBSETS, {1, 1});
     EXPECT_FALSE(Open(chart).Find("&Plotting Method"));
     Pick(chart, "&Outside Axis");
     EXPECT_EQ(chart.Get(QGP_nLEGENDSTYLE), 3);
     EXPECT_EQ(chart.Get(QGP_nMULTIAXISSTYLE), QGMA_SEPARATED);
+}
+
+TEST_F(GraphMenu, LegendItemsBringBackTheStylesTheyReplaced) {
+    Chart chart(m_host, QGO_GRAPH);
+    chart.SetData({{1, 2, 3}, {4, 5, 6}}).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1});
+    chart.Set({{QGP_nMENULEGENDSTYLE, 1}, {QGP_nLEGENDSTYLE, QGLS_COMPACT}});
+    Pick(chart, "&Outside Axis");
+    Pick(chart, "Top");
+    EXPECT_EQ(chart.Get(QGP_nLEGENDSTYLE), QGLS_COMPACT) << "the row style in force before the first command";
+
+    // Setting the style makes the menu forget what it remembered.
+    chart.Set(QGP_nLEGENDSTYLE, QGLS_INSIDEAXISTOP);
+    Pick(chart, "Bottom");
+    EXPECT_EQ(chart.Get(QGP_nLEGENDSTYLE), QGLS_COMPACT);
+    Pick(chart, "&Inside Axis");
+    EXPECT_EQ(chart.Get(QGP_nLEGENDSTYLE), QGLS_INSIDEAXISTOP);
+
+    // A contour chart has no legends inside or beside its axes.
+    Chart scientific(m_host, QGO_SGRAPH);
+    scientific.SetData({{1, 2, 3}, {4, 5, 6}}).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1});
+    scientific.Set({{QGP_nMENULEGENDSTYLE, 1}, {QGP_nALLOWCONTOURCOLORS, 1}});
+    const MenuEntry menu = Open(scientific);
+    EXPECT_THAT(menu["&Legend Style"].Texts(), ElementsAre("&Hide Legend", "Top", "Bottom", "Left", "Right"));
+}
+
+TEST_F(GraphMenu, TheFirstCommandForTheUserTakesOverTheHostsSelections) {
+    Chart chart(m_host, QGO_GRAPH);
+    chart.SetData({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}).Set(QGP_nCUSTOMIZEHOSTSETTINGS, 0);
+    chart.SetInts(QGP_naRANDOMSUBSETSTOGRAPH, {1, 2}).SetInts(QGP_naRANDOMPOINTSTOGRAPH, {0, 2});
+    Pick(chart, "Area");
+    EXPECT_EQ(chart.Get(QGP_nUSEUSERSETTINGS), 1);
+    EXPECT_THAT(chart.GetArray<int>(QGP_naUSERRANDOMSUBSETSTOGRAPH), ElementsAre(1, 2));
+    EXPECT_THAT(chart.GetArray<int>(QGP_naUSERRANDOMPOINTSTOGRAPH), ElementsAre(0, 2));
+
+    chart.SetInts(QGP_naRANDOMSUBSETSTOGRAPH, {0});
+    Pick(chart, "Line");
+    EXPECT_THAT(chart.GetArray<int>(QGP_naUSERRANDOMSUBSETSTOGRAPH), ElementsAre(1, 2)) << "only the first";
 }
 
 TEST_F(GraphMenu, CommandsReachTheTierBeingEdited) {

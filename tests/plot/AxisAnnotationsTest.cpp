@@ -69,6 +69,66 @@ TEST_F(AxisAnnotations, LinesCrossTheGraphAtValuesOnTheirAxis) {
     EXPECT_EQ(HotSpotAt(lines[2].points[0].x, Y(70)).kind, QGHS_XAXISANNOTATION);
 }
 
+TEST_F(AxisAnnotations, EachLineTypeHasItsPen) {
+    constexpr int kTypes = 15;  // the last one is unknown
+    // Its tick is drawn like those of the axis; the grid line of the next type shows its pen.
+    constexpr int kTickOnly = -1;
+    std::vector<double> values;
+    std::vector<int> types;
+    std::vector<COLORREF> colors;
+    for (int type = 0; type < kTypes; ++type) {
+        values.push_back(5.0 * (type + 1));
+        types.push_back(type);
+        colors.push_back(RGB(type + 1, 0, 50));
+    }
+    m_chart.SetDoubles(QGP_daYAXISANNOTATION, values)
+        .SetInts(QGP_naYAXISANNOTATIONTYPE, types)
+        .SetColors(QGP_dwaYAXISANNOTATIONCOLOR, colors);
+    for (const int gridStyle : {QGGS_THIN, QGGS_THICK, QGGS_DOTTED, QGGS_DASHED, QGGS_ONEPIXEL}) {
+        // A large image, on which the thin lines are more than a pixel wide.
+        ASSERT_TRUE(m_chart.Set(QGP_nGRIDSTYLE, gridStyle).Build(2400, 1800));
+        const Drawing drawing = ReadDrawing(m_chart);
+        std::vector<LOGPEN> pens;
+        for (int type = 0; type < kTypes; ++type) {
+            const std::vector<DrawnShape> lines = drawing.Stroked(ShapeKind::Polyline, colors[type]);
+            pens.push_back(lines.empty() ? LOGPEN{PS_NULL, {}, colors[type]} : lines.front().pen);
+        }
+        const auto width = [&](int type) { return static_cast<int>(pens[type].lopnWidth.x); };
+        const auto style = [&](int type) { return static_cast<int>(pens[type].lopnStyle); };
+        const int thick = width(QGLT_MEDIUM);
+        const int thin = width(QGLT_EXTRATHIN);
+        ASSERT_GT(thick, 3);
+        ASSERT_GT(thin, 1);
+        const std::pair<int, int> gridPens[] = {
+            {PS_SOLID, thin}, {PS_SOLID, thick}, {PS_DOT, 1}, {PS_DASH, 1}, {PS_SOLID, 1}};
+        const std::pair<int, int> expected[kTypes] = {
+            {PS_SOLID, 1},
+            {PS_DASH, 1},
+            {PS_DOT, 1},
+            {PS_DASHDOT, 1},
+            {PS_DASHDOTDOT, 1},
+            {PS_SOLID, thick},
+            {PS_SOLID, 2 * thick},
+            {kTickOnly, 0},
+            gridPens[gridStyle],
+            {PS_SOLID, static_cast<int>(static_cast<float>(thick) * 0.6F)},
+            {PS_SOLID, static_cast<int>(static_cast<float>(thick) * 1.2F)},
+            {PS_SOLID, 3 * thick},
+            {PS_SOLID, thin},
+            {PS_SOLID, thin / 2},
+            {PS_NULL, 0}};
+        for (int type = 0; type < kTypes; ++type) {
+            if (expected[type].first == kTickOnly) {
+                continue;
+            }
+            EXPECT_EQ(style(type), expected[type].first) << type << " with grid style " << gridStyle;
+            if (expected[type].first != PS_NULL) {
+                EXPECT_EQ(width(type), expected[type].second) << type << " with grid style " << gridStyle;
+            }
+        }
+    }
+}
+
 TEST_F(AxisAnnotations, TicksStandAtTheEdgeThatTheirLetterNames) {
     m_chart.SetDoubles(QGP_daYAXISANNOTATION, {25, 75})
         .SetInts(QGP_naYAXISANNOTATIONTYPE, {QGLT_GRIDTICK, QGLT_GRIDTICK})

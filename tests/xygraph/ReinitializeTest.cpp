@@ -24,6 +24,24 @@ TEST(XyReinitialize, ANewScientificGraphHasSampleDataAndTitles) {
     EXPECT_EQ(extra.style, QGAS_NONE);
 }
 
+TEST(XyReinitialize, TheArraysInUseGetACellForEverySubsetAndPoint) {
+    for (const int type : {QGO_GRAPH, QGO_SGRAPH, QGO_PGRAPH}) {
+        SCOPED_TRACE(type);
+        Chart chart(type);
+        chart.SetData({{1, 2}, {3, 4}}).SetData({{5, 6}, {7, 8}}, QGP_faXDATA).Set(QGP_nPOINTS, 3);
+        ASSERT_EQ(QGreinitialize(chart), 1);
+        EXPECT_EQ(chart.GetArray<float>(QGP_faYDATA).size(), 6u);
+        EXPECT_EQ(chart.GetArray<float>(QGP_faXDATA).size(), type == QGO_GRAPH ? 4u : 6u)
+            << "a graph's X data are left as the host gave them";
+
+        chart.Set({{QGP_nDOUBLEYDATA, 1}, {QGP_nDOUBLEXDATA, 1}, {QGP_nSUBSETS, 3}});
+        ASSERT_EQ(QGreinitialize(chart), 1);
+        EXPECT_EQ(chart.GetArray<double>(QGP_daYDATA).size(), 9u);
+        EXPECT_EQ(chart.GetArray<double>(QGP_daXDATA).size(), type == QGO_GRAPH ? 0u : 9u);
+        EXPECT_EQ(chart.GetArray<float>(QGP_faYDATA).size(), 6u) << "the array not in use stays";
+    }
+}
+
 TEST(XyReinitialize, ClampsSettingsWhereTheHostCanSeeIt) {
     const struct {
         UINT id;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -163,6 +164,128 @@ TEST(XyLegend, AContourPlotListsAllItsRangesHoweverFewItsRows) {
         ASSERT_TRUE(bar.Shows("-20") && !boxes.empty());
         EXPECT_LE(bar.Find("-20")->position.y, kImageExtent);
         EXPECT_LE(boxes.back().points[1].y, kImageExtent);
+    }
+}
+
+// Z from `low` to `high` on a grid of two by two, in bands `step` apart, each band its own colour.
+void ContourBar(Chart& chart, float low, float high, double step, int bands) {
+    chart.SetData({{1, 1}, {2, 2}})
+        .SetData({{1, 2}, {1, 2}}, QGP_faXDATA)
+        .SetData({{low, low}, {high, high}}, QGP_faZDATA);
+    std::vector<COLORREF> colors;
+    for (int band = 0; band < bands; ++band) {
+        colors.push_back(RGB(band + 1, 7, 9));
+    }
+    chart
+        .Set({{QGP_nALLOWCONTOURCOLORS, 1},
+              {QGP_nPLOTTINGMETHOD, QGPM_CONTOURCOLORS},
+              {QGP_nCONTOURCOLORLEGEND, 1}})
+        .SetColors(QGP_dwaSUBSETCOLORS, colors)
+        .SetDouble(QGP_dMANUALZSPACING, step);
+}
+
+// The upper and lower edge of band's box.
+std::pair<int, int> BoxEdges(const Drawing& drawing, int band) {
+    const std::vector<DrawnShape> boxes = drawing.Filled(ShapeKind::Rectangle, RGB(band + 1, 7, 9));
+    EXPECT_EQ(boxes.size(), 1U) << band;
+    return boxes.empty() ? std::pair{0, 0} : std::pair{int{boxes[0].points[0].y}, int{boxes[0].points[1].y}};
+}
+
+int MiddleOf(const DrawnText& text) {
+    return text.position.y + std::abs(text.font.lfHeight) / 2;
+}
+
+TEST(XyLegend, AColourBarAtASideWritesEachBoundAtItsEdge) {
+    for (const int location : {QGLL_LEFT, QGLL_RIGHT}) {
+        // Three bands from -20 to 10: each number is centred on the edge between the bands that it parts.
+        Chart chart(QGO_SGRAPH);
+        ContourBar(chart, -15, 5, 10, 3);
+        ASSERT_TRUE(chart.Set(QGP_nLEGENDLOCATION, location).Build(kWidth, kHeight));
+        Drawing drawing = ReadDrawing(chart);
+        const struct {
+            const char* bound;
+            int band;
+            bool atTop;
+        } edges[] = {{"-20", 0, false}, {"-10", 1, false}, {"0", 2, false}, {"10", 2, true}};
+        for (const auto& edge : edges) {
+            const auto [top, bottom] = BoxEdges(drawing, edge.band);
+            const DrawnText* text = drawing.Find(edge.bound);
+            ASSERT_NE(text, nullptr) << edge.bound;
+            EXPECT_NEAR(MiddleOf(*text), edge.atTop ? top : bottom, 2) << edge.bound << " at " << location;
+        }
+        EXPECT_LT(BoxEdges(drawing, 1).second, BoxEdges(drawing, 0).second);
+
+        // The host's labels name the bands themselves.
+        chart.SetLabels(QGP_szaCONTOURLEGENDLABELS, {"deep", "shallow", "dry"});
+        ASSERT_TRUE(chart.Build(kWidth, kHeight));
+        drawing = ReadDrawing(chart);
+        EXPECT_FALSE(drawing.Shows("-10"));
+        for (const int band : {0, 1, 2}) {
+            const auto [top, bottom] = BoxEdges(drawing, band);
+            const DrawnText* text = drawing.Find(std::vector<std::string>{"deep", "shallow", "dry"}[band]);
+            ASSERT_NE(text, nullptr) << band;
+            EXPECT_NEAR(MiddleOf(*text), (top + bottom) / 2, 2) << band;
+        }
+    }
+
+    // Forty bands are too many to number each: the numbers written still name their edges, keep apart,
+    // and the top of the bar is numbered.
+    Chart crowded(QGO_SGRAPH);
+    ContourBar(crowded, 1, 399, 10, 40);  // a Z of 0 would be a null value
+    ASSERT_TRUE(crowded.Set(QGP_nLEGENDLOCATION, QGLL_RIGHT).Build(kWidth, kHeight));
+    const Drawing drawing = ReadDrawing(crowded);
+    std::vector<int> middles;
+    int fontHeight = 0;
+    for (const DrawnText& text : drawing.texts) {
+        // The numbers of the axes have decimals.
+        if (text.text.empty() || text.text.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const int edge = std::stoi(text.text) / 10;
+        ASSERT_LE(edge, 40) << text.text;
+        const int y = edge < 40 ? BoxEdges(drawing, edge).second : BoxEdges(drawing, 39).first;
+        EXPECT_NEAR(MiddleOf(text), y, 2) << text.text;
+        middles.push_back(MiddleOf(text));
+        fontHeight = std::abs(text.font.lfHeight);
+    }
+    ASSERT_TRUE(drawing.Shows("0") && drawing.Shows("400"));
+    ASSERT_GT(middles.size(), 3U);
+    ASSERT_LT(middles.size(), 41U);
+    for (std::size_t label = 1; label < middles.size(); ++label) {
+        EXPECT_GE(middles[label - 1] - middles[label], fontHeight * 4 / 5) << label;
+    }
+}
+
+TEST(XyLegend, AColourBarKeepsClearOfTheAxesInEveryStyle) {
+    constexpr int kImageExtent = 5000;
+    for (const int style : {QGLS_INSIDEAXIS, QGLS_OUTSIDEAXIS, QGLS_INSIDEAXISTOP}) {
+        for (const int location : {QGLL_BOTTOM, QGLL_LEFT, QGLL_RIGHT}) {
+            Chart chart(QGO_SGRAPH);
+            ContourBar(chart, -15, 25, 10, 4);
+            ASSERT_TRUE(chart.Set({{QGP_nLEGENDSTYLE, style}, {QGP_nLEGENDLOCATION, location}})
+                            .Build(kWidth, kHeight));
+            const Drawing drawing = ReadDrawing(chart);
+            ASSERT_TRUE(drawing.Shows("-20") && drawing.Shows("30")) << style << ' ' << location;
+            const DrawnText& xTitle = *drawing.Find("X Axis");
+            const DrawnText& yTitle = *drawing.Find("Y Axis #1");  // turned, it reaches right from here
+            for (int band = 0; band < 4; ++band) {
+                const std::vector<DrawnShape> boxes =
+                    drawing.Filled(ShapeKind::Rectangle, RGB(band + 1, 7, 9));
+                ASSERT_EQ(boxes.size(), 1U) << style << ' ' << location;
+                const POINT topLeft = boxes[0].points[0];
+                const POINT bottomRight = boxes[0].points[1];
+                const bool clear[] = {true, topLeft.y >= xTitle.position.y + std::abs(xTitle.font.lfHeight),
+                                      bottomRight.x < yTitle.position.x, bottomRight.x <= kImageExtent};
+                EXPECT_TRUE(clear[location]) << style << ' ' << location << ' ' << band;
+            }
+            // The lowest band comes first, at the left or at the foot of the bar.
+            const bool across = location == QGLL_BOTTOM;
+            const DrawnShape lowest = drawing.Filled(ShapeKind::Rectangle, RGB(1, 7, 9)).front();
+            const DrawnShape highest = drawing.Filled(ShapeKind::Rectangle, RGB(4, 7, 9)).front();
+            EXPECT_TRUE(across ? lowest.points[0].x < highest.points[0].x
+                               : lowest.points[0].y > highest.points[0].y)
+                << style << ' ' << location;
+        }
     }
 }
 

@@ -23,7 +23,14 @@ constexpr int kHeaderlessVersion = 0;
 constexpr int kNoPropertiesVersion = 1;
 constexpr int kCurrentVersion = 4005;
 
-StreamKind StreamHead(Archive& ar) {
+struct StreamHeadRead {
+    StreamKind kind;
+    bool hasCommonPart;
+};
+
+// A head with properties is followed by the common part, which has one layout in every version, even in
+// the version that tells the kinds to read nothing of their own.
+StreamHeadRead StreamHead(Archive& ar) {
     const std::size_t start = ar.Position();
     StreamId id = kPropertiesId;
     std::uint32_t version = kCurrentVersion;
@@ -31,10 +38,11 @@ StreamKind StreamHead(Archive& ar) {
     if (id != kPropertiesId && id != kNoPropertiesId) {
         ar.Rewind(start);
         ar.SetVersion(kHeaderlessVersion);
-        return StreamKind::Headerless;
+        return {StreamKind::Headerless, true};
     }
     ar.SetVersion(id == kPropertiesId ? Saturate(version) : kNoPropertiesVersion);
-    return ar.Version() == kNoPropertiesVersion ? StreamKind::Empty : StreamKind::Versioned;
+    const StreamKind kind = ar.Version() == kNoPropertiesVersion ? StreamKind::Empty : StreamKind::Versioned;
+    return {kind, id == kPropertiesId};
 }
 
 // Even a stream without properties does this. Custom menus belong to the host that made them.
@@ -145,11 +153,11 @@ StreamKind StreamCommonPart(Archive& ar, ChartState& s, bool partial) {
     if (ar.IsLoading()) {
         PrepareLoad(s);
     }
-    const StreamKind kind = StreamHead(ar);
-    if (kind != StreamKind::Empty) {
+    const StreamHeadRead head = StreamHead(ar);
+    if (head.hasCommonPart) {
         StreamFields(ar, s, partial);
     }
-    return kind;
+    return head.kind;
 }
 
 }  // namespace qg

@@ -10,7 +10,8 @@
 namespace qg {
 
 enum class StreamKind {
-    Empty,       // a head that announces no properties: nothing else may be read
+    Empty,       // version 1: the kinds read nothing of their own; only a head without properties lacks the
+                 // common part
     Headerless,  // the oldest format; its version is 0
     Versioned,   // what the library stores
 };

@@ -55,9 +55,8 @@ void StreamXAxisAndChoices(Archive& ar, XyState& xy) {
     StreamLimits(ar, xy.limits);
     StreamLimits(ar, xy.xLimits);
 
-    // Every reinitialisation works the page of subsets out anew.
-    NCUIntArray pageOfSubsets;
-    ar.io(pageOfSubsets);
+    // Only the stream reads the page back: every reinitialisation works it out anew.
+    ar.io(xy.scroll.pageSubsets);
 
     ar.io(host.comparisonAsNormal, user.comparisonAsNormal, host.randomPointsMode, user.randomPointsMode);
     ar.io(xy.plot.noStackedMethods, xy.multi.severalAxes);
