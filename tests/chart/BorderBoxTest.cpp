@@ -89,5 +89,26 @@ TEST_F(BorderBox, AMarkedFillShowsTheGraphsGradientOrElseTheDesk) {
     EXPECT_EQ(Top(0), kOutline);
 }
 
+// The pie and the 3-D graph lay their box out to the image's edges, where its outline must still show.
+TEST(BorderBoxAtTheEdges, TheOutlineShowsOnTheLastColumnAndRow) {
+    for (const int type : {QGO_PIECHART, QGO_SGRAPH3D}) {
+        SCOPED_TRACE(type);
+        Chart chart(type);
+        chart
+            .Set({{QGP_nBORDERSTYLE, QGBS_LINE},
+                  {QGP_dwGRAPHFORECOLOR, kOutline},
+                  {QGP_dwDESKFORECOLOR, kDesk}})
+            .SetData({{30, 70}, {50, 40}}, type == QGO_PIECHART ? QGP_faXDATA : QGP_faYDATA);
+        ASSERT_TRUE(chart.Build(500, 400));
+        const Picture picture = Render(chart, 500, 400);
+        const auto outlined = [&](int x, int y, int dx, int dy) {
+            return picture.At(x, y) == kOutline || picture.At(x - dx, y - dy) == kOutline ||
+                   picture.At(x - 2 * dx, y - 2 * dy) == kOutline;
+        };
+        EXPECT_TRUE(outlined(499, 200, 1, 0));
+        EXPECT_TRUE(outlined(250, 399, 0, 1));
+    }
+}
+
 }  // namespace
 }  // namespace qg::test

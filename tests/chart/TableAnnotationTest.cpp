@@ -19,6 +19,9 @@ constexpr COLORREF kInk = RGB(200, 0, 0);
 constexpr int kHeight = 139;
 constexpr int kWidth = 59;
 constexpr int kBelowTitles = 208 + 139;
+// An outline on the image's bottom edge is drawn on its last row of pixels, one pixel of 10 units higher.
+constexpr int kPixel = 10;
+constexpr int kLastRow = 5000 - kPixel;
 
 class TableAnnotations : public testing::Test {
 protected:
@@ -88,7 +91,7 @@ TEST_F(TableAnnotations, DeskTablesKeepClearOfTheGraphAndTheOthersLieInsideIt) {
         const RECT box = Box();
         const RECT graph = Graph();
         const RECT around = inside ? graph : RECT{0, 0, 5000, 5000};
-        EXPECT_EQ(box.bottom - box.top, 2 * kHeight);
+        EXPECT_EQ(box.bottom - box.top, 2 * kHeight - (box.bottom == kLastRow ? kPixel : 0));
         EXPECT_EQ(SideOf(box.left, box.right, around.left, around.right), sides[location % 8].x);
         EXPECT_EQ(SideOf(box.top, box.bottom, around.top, around.bottom), sides[location % 8].y);
 
@@ -107,9 +110,9 @@ TEST_F(TableAnnotations, TablesSideBySideShareABand) {
     Build();
     EXPECT_EQ(Box(0).top, kBelowTitles);
     EXPECT_EQ(Box(1).top, kBelowTitles);
-    EXPECT_THAT(Box(2), FieldsAre(testing::_, kBelowTitles + kHeight / 4, 4990, testing::_));
+    EXPECT_THAT(Box(2), FieldsAre(testing::_, kBelowTitles + kHeight / 4, kLastRow, testing::_));
     for (int index = 3; index < 6; ++index) {
-        EXPECT_EQ(Box(index).bottom, 5000) << index;
+        EXPECT_EQ(Box(index).bottom, kLastRow) << index;
     }
 
     AddTable(3, QGTL_BOTTOMLEFT, 2, 1, {std::string(50, 'n')});
