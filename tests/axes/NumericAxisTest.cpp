@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "axes/AxisFixture.h"
@@ -216,6 +217,65 @@ TEST_F(NumericAxis, VerticalLinesLeaveOutTheGapsBetweenSeparatedAxes) {
         EXPECT_NEAR(pieces[axis].top, graph.Region(axis).top, kNear);
         EXPECT_NEAR(pieces[axis].bottom, graph.Region(axis).bottom, kNear);
     }
+}
+
+// The desk-coloured bands that a graph-wide polygon paints over the gaps between separated regions.
+// Any colour, when `desk` is not given.
+std::vector<RECT> PaintedGaps(const Drawing& drawing, std::optional<COLORREF> desk, const RECT& graph) {
+    std::vector<RECT> gaps;
+    for (const DrawnShape& shape : desk ? drawing.Filled(ShapeKind::Polygon, *desk) : drawing.shapes) {
+        if (shape.kind != ShapeKind::Polygon)
+            continue;
+        const auto [low, high] = std::ranges::minmax(shape.points, {}, &POINT::y);
+        const auto [left, right] = std::ranges::minmax(shape.points, {}, &POINT::x);
+        if (shape.points.size() == 4 && std::abs(left.x - graph.left) <= kNear &&
+            std::abs(right.x - graph.right) <= kNear)
+            gaps.push_back({left.x, low.y, right.x, high.y});
+    }
+    return gaps;
+}
+
+// The pieces of the grid lines across the graph, without the lines of axes that stand beside it.
+std::vector<RECT> GridLinesInside(const Drawing& drawing, const RECT& graph) {
+    std::vector<RECT> lines = GridLines(drawing, true);
+    std::erase_if(lines,
+                  [&](const RECT& line) { return line.left <= graph.left || line.right >= graph.right; });
+    return lines;
+}
+
+TEST_F(NumericAxis, OnlyTheGapsBetweenGroupsCutLinesAndArePainted) {
+    constexpr COLORREF kDesk = 0xE1E2E3;
+    graph.Ramps(4, 1).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1, 1, 1}).SetInts(QGP_naEXTRALEGENDSUBSETS, {2, 2});
+    graph.Set({{QGP_nMULTIAXISSTYLE, QGMA_SEPARATED}, {QGP_dwDESKFORECOLOR, static_cast<int>(kDesk)}});
+    const Drawing drawing = graph.Drawn();
+    const RECT box = graph.Graph();
+    const std::vector<RECT> pieces = GridLinesInside(drawing, box);
+    ASSERT_EQ(pieces.size(), 2u) << "one gap, between the two groups";
+    EXPECT_NEAR(pieces[0].bottom, graph.Region(1).bottom, kNear);
+    EXPECT_NEAR(pieces[1].top, graph.Region(2).top, kNear);
+    EXPECT_GT(graph.Region(2).top - graph.Region(1).bottom, 2 * kNear);
+
+    // The gap between the groups, and the strip above the first region.
+    const std::vector<RECT> painted = PaintedGaps(drawing, kDesk, box);
+    ASSERT_EQ(painted.size(), 2u);
+    EXPECT_NEAR(painted[0].top, graph.Region(0).bottom, kNear);
+    EXPECT_NEAR(painted[0].bottom, graph.Region(2).top, kNear);
+    EXPECT_NEAR(painted[1].top, box.top, kNear);
+    EXPECT_NEAR(painted[1].bottom, graph.Region(0).top, kNear);
+
+    // A desk of the marker colour is not painted, nor are gaps of grouped axes, which touch.
+    graph.Set(QGP_dwDESKFORECOLOR, 1);
+    const auto inGap = [&](const RECT& band) {
+        return band.top >= graph.Region(1).bottom - kNear && band.bottom <= graph.Region(2).top + kNear;
+    };
+    EXPECT_FALSE(std::ranges::any_of(PaintedGaps(graph.Drawn(), std::nullopt, box), inGap));
+    graph.Set({{QGP_nMULTIAXISSTYLE, QGMA_GROUPED}, {QGP_dwDESKFORECOLOR, static_cast<int>(kDesk)}});
+    const Drawing grouped = graph.Drawn();
+    EXPECT_TRUE(PaintedGaps(grouped, kDesk, graph.Graph()).empty());
+    const std::vector<RECT> touching = GridLinesInside(grouped, graph.Graph());
+    ASSERT_EQ(touching.size(), 2u);
+    EXPECT_NEAR(touching[0].bottom, touching[1].top, AxisChart::kUnitsPerPixel)
+        << "split where the groups meet";
 }
 
 TEST_F(NumericAxis, CollidingNumbersOfStackedAxesMoveIntoTheirRegions) {
