@@ -19,6 +19,7 @@ std::vector<AxisGap> CalcAxisGaps(const XyState& xy, Rect SlotLayout::*area) {
 }
 
 // Only the first gap is tested for the start of the line: one that starts further down runs through.
+// A line that ends inside a gap ends at its top, such as the ticks of a ruler along a separator.
 void DrawGappedVertLine(Recorder& out, const XyLayout& layout, int x, int y1, int y2) {
     if (y1 == y2)
         return;
@@ -27,9 +28,13 @@ void DrawGappedVertLine(Recorder& out, const XyLayout& layout, int x, int y1, in
     auto gap = layout.gaps.begin();
     if (gap != layout.gaps.end() && gap->top <= top && top < gap->bottom)
         top = (gap++)->bottom;
+    if (top >= bottom)
+        return;
     int from = top;
     for (; gap != layout.gaps.end() && gap->top > top && gap->top < bottom; ++gap) {
         out.Line({x, from}, {x, gap->top});
+        if (gap->bottom >= bottom)
+            return;
         from = gap->bottom;
     }
     out.Line({x, from}, {x, bottom});
