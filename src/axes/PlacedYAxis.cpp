@@ -79,10 +79,10 @@ Point PlacedYAxis::TurnedOrigin(Point flat, int distance, int length) const {
 }
 
 bool PlacedYAxis::ClearsTitle(Point origin, int length) const {
-    if (!scene.xy.axisOptions.yTitlesWithNumbers)
+    const std::string& text = YSettings(scene.xy, slot, side).title;
+    if (!scene.xy.axisOptions.yTitlesWithNumbers || text.empty())
         return true;
-    const int title =
-        metrics.Upright(LabelWidth(scene, metrics.title, YSettings(scene.xy, slot, side).title, 1));
+    const int title = metrics.Upright(LabelWidth(scene, metrics.title, text, 1));
     return region.top + title < origin.y - (onRight ? 0 : length);
 }
 

@@ -108,12 +108,13 @@ private:
         const AxisNumber number = LinearNumber(at.scene, at.axis, tick.value);
         const int width = LabelWidth(at.scene, at.metrics.number, number.text);
         Point origin{at.NumberX(), at.NumberTop(tick.y)};
+        int length = 0;
         if (at.turned) {
-            const int length = at.metrics.Upright(width);
+            length = at.metrics.Upright(width);
             origin = at.TurnedOrigin(origin, at.metrics.base.width + at.scene.xy.layout.left.ticks, length);
-            if (!at.ClearsTitle(origin, length))
-                return;
         }
+        if (!at.ClearsTitle(origin, length))
+            return;
         m_out.Text(origin, number.text);
         at.AddHotSpot(origin, width, number.value);
     }

@@ -357,6 +357,32 @@ TEST_F(NumericAxis, ATitleAmongTurnedNumbersTakesThePlaceOfTheTopOnes) {
     EXPECT_NEAR(TextOf(drawing, "Title").position.x, TextOf(drawing, "50").position.x, 2 * kNear);
 }
 
+TEST_F(NumericAxis, FlatNumbersGiveWayToATitleAmongThem) {
+    scientific.Ramps(2, 5).RangeY(1, 5).StepsY(1, 1).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1});
+    scientific.Set(QGP_nWORKINGAXIS, 1).SetText(QGP_szYAXISLABEL, "");
+    scientific.RangeY(1, 5).StepsY(1, 1).Set({{QGP_nWORKINGAXIS, 0}, {QGP_nMULTIAXISSTYLE, QGMA_SEPARATED}});
+    scientific.Set({{QGP_nYTITLESWITHNUMBERS, 1}, {QGP_nMINLOGLABELSPACING, 10}});
+    scientific.SetText(QGP_szYAXISLABEL, "Left title");
+    for (const int log : {0, 1}) {
+        SCOPED_TRACE(log);
+        scientific.Set(QGP_nYAXISSCALECONTROL, log ? QGAC_LOG : QGAC_LINEAR);
+        const Drawing drawing = scientific.Drawn();
+        const DrawnText title = TextOf(drawing, "Left title");  // reads upwards: it ends at its anchor
+        int upper = 0;
+        for (const DrawnText& number : drawing.texts) {
+            if (number.color != kYColor || number.text == title.text)
+                continue;
+            upper += number.position.y < scientific.Region(0).bottom;
+            if (number.position.y < title.position.y)
+                ADD_FAILURE() << number.text << " runs into the title";
+        }
+        EXPECT_GE(upper, 3) << "the title takes the place of the top numbers only";
+    }
+    // The second axis has no title, so it keeps all its numbers.
+    scientific.Set(QGP_nYAXISSCALECONTROL, QGAC_LINEAR);
+    EXPECT_EQ(std::ranges::count(scientific.Drawn().Strings(), "5"), 1);
+}
+
 TEST_F(NumericAxis, AnyStepOrPowerEndsInABoundedImage) {
     for (const double step : {0.0, -1.0, 1e-4, 1e-300, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
         scientific.RangeY(0, 100).StepsY(step, step).RangeX(0, 100).StepsX(step, step);
