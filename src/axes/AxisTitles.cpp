@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "axes/AxisKit.h"
+#include "axes/PlacedXAxis.h"
 #include "axes/PlacedYAxis.h"
 #include "chart/DeviceGrid.h"
 #include "chart/Symbols.h"
@@ -233,7 +234,9 @@ void DrawTopTitles(const AxisScene& scene, const AxisMetrics& metrics) {
     const int distance =
         xy.layout.top.ticks / 2 + xy.layout.top.numbers + (metrics.base.height - size.height) / 2;
     const int above = graph.top - distance + size.height / 4;
-    WriteFlat(scene, title, size, xy.axisOptions.swapX ? graph.bottom + distance : above,
+    // Flat numbers leave the foot of their row free for the title; turned ones fill their room.
+    const int own = TurnsXNumbers(xy) ? graph.top - distance : above;
+    WriteFlat(scene, title, size, xy.axisOptions.swapX ? graph.bottom + distance : own,
               !xy.axisOptions.swapX);
     DrawExtraTitles(scene, metrics, XSide::Top, size, above);
 }
