@@ -278,8 +278,8 @@ TEST_F(NumericAxis, OnlyTheGapsBetweenGroupsCutLinesAndArePainted) {
         << "split where the groups meet";
 }
 
-TEST_F(NumericAxis, TicksAlongASeparatorStopAtTheGapBelowIt) {
-    scientific.Ramps(2, 5).RangeX(1, 5).StepsX(1, 0.5).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1});
+TEST_F(NumericAxis, TicksAlongSeparatorsStopAtTheGapsBelowThem) {
+    scientific.Ramps(3, 5).RangeX(1, 5).StepsX(1, 0.5).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1, 1});
     scientific.Set({{QGP_nMULTIAXISSTYLE, QGMA_SEPARATED},
                     {QGP_nMULTIAXISSEPARATORSIZE, 300},
                     {QGP_nAXISSEPARATORLINE, 4}});
@@ -287,19 +287,22 @@ TEST_F(NumericAxis, TicksAlongASeparatorStopAtTheGapBelowIt) {
         SCOPED_TRACE(inFront);
         scientific.Set(QGP_nGRIDINFRONT, inFront);
         const Drawing drawing = scientific.Drawn();
-        const int gapTop = scientific.Region(0).bottom;
-        const int gapBottom = scientific.Region(1).top;
-        ASSERT_GT(gapBottom - gapTop, 300);
-        int ticks = 0;
-        for (const DrawnShape& line : drawing.Stroked(ShapeKind::Polyline, kGridColor)) {
-            const auto [high, low] = std::ranges::minmax(line.points, {}, &POINT::y);
-            if (line.points.size() != 2 || line.points[0].x != line.points[1].x)
-                continue;
-            ticks += high.y < gapTop && low.y > gapTop - kNear;
-            EXPECT_FALSE(low.y > gapTop + kNear && high.y < gapBottom - kNear)
-                << "at " << line.points[0].x << ": " << high.y << " to " << low.y;
+        for (int above = 0; above < 2; ++above) {
+            SCOPED_TRACE(above);
+            const int gapTop = scientific.Region(above).bottom;
+            const int gapBottom = scientific.Region(above + 1).top;
+            ASSERT_GT(gapBottom - gapTop, 300);
+            int ticks = 0;
+            for (const DrawnShape& line : drawing.Stroked(ShapeKind::Polyline, kGridColor)) {
+                const auto [high, low] = std::ranges::minmax(line.points, {}, &POINT::y);
+                if (line.points.size() != 2 || line.points[0].x != line.points[1].x)
+                    continue;
+                ticks += high.y < gapTop && low.y > gapTop - kNear && low.y < gapTop + kNear;
+                EXPECT_FALSE(low.y > gapTop + kNear && high.y < gapBottom - kNear)
+                    << "at " << line.points[0].x << ": " << high.y << " to " << low.y;
+            }
+            EXPECT_GE(ticks, 5) << "the ruler's ticks reach down to the separator";
         }
-        EXPECT_GE(ticks, 5) << "the ruler's ticks reach down to the separator";
     }
 }
 
