@@ -386,6 +386,15 @@ TEST_F(NumericAxis, FlatNumbersGiveWayToATitleAmongThem) {
     EXPECT_EQ(std::ranges::count(scientific.Drawn().Strings(), "5"), 1);
 }
 
+TEST_F(NumericAxis, TurnedPowersOfTenGiveWayToATitleAmongThem) {
+    scientific.Ramps(1, 5).RangeY(1, 10000).SetText(QGP_szYAXISLABEL, "Log title");
+    scientific.Set({{QGP_nYAXISSCALECONTROL, QGAC_LOG},
+                    {QGP_nLOGOPTION, 1},
+                    {QGP_nROTATEDYAXISNUMBERS, 1},
+                    {QGP_nYTITLESWITHNUMBERS, 1}});
+    EXPECT_EQ(scientific.Texts(kYColor), (Strings{"10", "0", "10", "1", "10", "2", "10", "3", "Log title"}));
+}
+
 TEST_F(NumericAxis, AnyStepOrPowerEndsInABoundedImage) {
     for (const double step : {0.0, -1.0, 1e-4, 1e-300, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
         scientific.RangeY(0, 100).StepsY(step, step).RangeX(0, 100).StepsX(step, step);
