@@ -14,7 +14,7 @@ int RoomOfInnerAxes(const XyState& xy, const AxisMetrics& metrics, int slot, YSi
         if (HasNumberBand(style) || style == QGAS_TITLE || (innermost && HasYTitle(style)))
             room += 2 * metrics.number.width;
         if (HasYTitle(style))
-            room += 2 * metrics.title.width;
+            room += YTitleRoom(xy, metrics, metrics.title);
         innermost = innermost && style == QGAS_NONE;
     }
     return room;

@@ -211,8 +211,9 @@ std::vector<Point> NumberOrigins(const PlacedYAxis& placed) {
 int MeasureYAxis(const AxisScene& scene, int slot, YSide side) {
     PlacedYAxis placed(scene, slot, side);
     const int oneLine = 2 * placed.metrics.number.width;
+    // Turned numbers stand out by the offset as flat ones do.
     if (placed.turned)
-        return oneLine;
+        return oneLine + placed.metrics.yNumberOffset;
     const std::optional<int> widest = placed.axis.log ? WidestLogYNumber(placed) : WidestLinearNumber(placed);
     return widest ? *widest + placed.metrics.yNumberSpace : oneLine;
 }

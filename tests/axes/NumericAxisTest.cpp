@@ -352,6 +352,25 @@ TEST_F(NumericAxis, YTitlesShareTheSizeThatFitsTheLongest) {
     EXPECT_GT(shrunk.position.x, graph.Graph().right);
 }
 
+TEST_F(NumericAxis, ATurnedTitleStandsClearOfTurnedNumbers) {
+    graph.Ramps(2, 5).RangeY(1, 5).StepsY(1, 1).SetText(QGP_szYAXISLABEL, "Title");
+    graph.Set({{QGP_nROTATEDYAXISNUMBERS, 1}, {QGP_nWORKINGAXIS, 1}});
+    graph.RangeY(1, 5).StepsY(1, 1).SetText(QGP_szYAXISLABEL, "Outer").Set(QGP_nWORKINGAXIS, 0);
+    // Without groups, and as the inner axis of a group whose outer axis stands beyond it.
+    for (const std::vector<int>& groups : {std::vector<int>{}, std::vector{2}}) {
+        graph.SetInts(QGP_naMULTIAXESSUBSETS, groups.empty() ? std::vector{2} : std::vector{1, 1});
+        graph.SetInts(QGP_naEXTRALEGENDSUBSETS, groups);
+        const Drawing drawing = graph.Drawn();
+        const DrawnText title = TextOf(drawing, "Title");
+        ASSERT_EQ(title.font.lfEscapement, 900);  // its letters stand to the right of its anchor
+        for (const DrawnText& number : drawing.texts) {
+            if (number.color != kYColor || number.text == title.text)
+                continue;
+            EXPECT_LE(title.position.x + std::abs(title.font.lfHeight), number.position.x) << number.text;
+        }
+    }
+}
+
 TEST_F(NumericAxis, ATitleAmongTurnedNumbersTakesThePlaceOfTheTopOnes) {
     graph.RangeY(0, 100).StepsY(50, 10).SetText(QGP_szYAXISLABEL, "Title");
     graph.Set({{QGP_nROTATEDYAXISNUMBERS, 1}, {QGP_nYTITLESWITHNUMBERS, 1}, {QGP_nSHOWYAXIS, QGAS_NUMBERS}});
