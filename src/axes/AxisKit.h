@@ -53,6 +53,13 @@ constexpr bool HasXTitle(int style) {
 constexpr bool HasYTitle(int style) {
     return HasXTitle(style) || style == QGAS_NUMBERSONLY;
 }
+
+// The width a turned Y title of `size` takes: two of its widths, which leave it room to spill into the
+// space behind flat numbers; turned numbers fill their room, so beside them it takes its thickness.
+inline int YTitleRoom(const XyState& xy, const AxisMetrics& metrics, FontSize size) {
+    const int usual = 2 * size.width;
+    return xy.axisOptions.rotatedYNumbers ? std::max(usual, metrics.Flat(size.height)) : usual;
+}
 constexpr bool HasTicks(int style) {
     return style < QGAS_TITLEONLY;
 }

@@ -27,7 +27,7 @@ void ReserveYRooms(XyState& xy, const AxisMetrics& metrics, YSide side) {
     rooms.ticks = side == YSide::Left ? metrics.base.width : metrics.number.width;
     for (int slot = 0; slot < xy.graphed.Slots(); ++slot) {
         if (HasYTitle(YSettings(xy, slot, side).style))
-            rooms.title = 2 * metrics.title.width;
+            rooms.title = YTitleRoom(xy, metrics, metrics.title);
     }
 }
 
@@ -91,7 +91,8 @@ int WidthInGroup(const XyState& xy, const AxisMetrics& metrics, int slot, YSide 
 
     const int style = YSettings(xy, slot, side).style;
     const int axisGap = 2 * metrics.number.width;
-    int width = xy.layout.slots[slot][side].numberWidth + (HasYTitle(style) ? 2 * metrics.title.width : 0);
+    int width = xy.layout.slots[slot][side].numberWidth +
+                (HasYTitle(style) ? YTitleRoom(xy, metrics, metrics.title) : 0);
     if (first && !HasNumberBand(style) && !HasYTitle(style) && style != QGAS_NONE)
         width -= axisGap;
     if (!first && (HasNumberBand(style) || style == QGAS_TITLE))

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "axes/AxisKit.h"
+#include "axes/PlacedXAxis.h"
 #include "axes/PlacedYAxis.h"
 #include "chart/DeviceGrid.h"
 #include "chart/Symbols.h"
@@ -115,7 +116,7 @@ std::vector<YTitle> YTitlesOf(const ChartState& chart, const XyState& xy) {
 int TitleDistance(const XyState& xy, const AxisMetrics& metrics, const YTitle& title, FontSize size) {
     const AxisRooms& rooms = xy.layout.Rooms(title.side);
     if (xy.graphed.groups.empty())
-        return rooms.ticks + rooms.numbers + std::max(rooms.title, 2 * size.width);
+        return rooms.ticks + rooms.numbers + std::max(rooms.title, YTitleRoom(xy, metrics, size));
 
     bool firstShown = true;
     for (int slot = 0; slot < title.slot; ++slot)
@@ -125,7 +126,7 @@ int TitleDistance(const XyState& xy, const AxisMetrics& metrics, const YTitle& t
         firstShown || HasTicks(style) || (style == QGAS_NUMBERSONLY && !xy.axisOptions.swapY);
     return RoomOfInnerAxes(xy, metrics, title.slot, title.side) +
            xy.layout.slots[title.slot][title.side].numberWidth - rooms.ticks +
-           (hasAxisGap ? 2 * metrics.base.width : 0) + 2 * size.width;
+           (hasAxisGap ? 2 * metrics.base.width : 0) + YTitleRoom(xy, metrics, size);
 }
 
 void DrawTitleSymbol(const AxisScene& scene, const YTitle& title, FontSize size, Point center) {
@@ -155,7 +156,7 @@ void DrawTurnedYTitle(const AxisScene& scene, const AxisMetrics& metrics, const 
     int symbolY = at.y - outward * metrics.base.height;
     if (xy.axisOptions.yTitlesWithNumbers) {
         const int top = title.slot == 0 || ShareRegion(xy, title.slot, 0) ? graph.top : slot.region.top;
-        at = {at.x - outward * 2 * size.width, onRight ? top : top + length};
+        at = {at.x - outward * YTitleRoom(xy, metrics, size), onRight ? top : top + length};
         symbolY = top + metrics.Upright(size.width) - metrics.base.height;
     }
     DrawTitleSymbol(scene, title, size, {at.x - outward * size.width, symbolY});
@@ -233,7 +234,9 @@ void DrawTopTitles(const AxisScene& scene, const AxisMetrics& metrics) {
     const int distance =
         xy.layout.top.ticks / 2 + xy.layout.top.numbers + (metrics.base.height - size.height) / 2;
     const int above = graph.top - distance + size.height / 4;
-    WriteFlat(scene, title, size, xy.axisOptions.swapX ? graph.bottom + distance : above,
+    // Flat numbers leave the foot of their row free for the title; turned ones fill their room.
+    const int own = TurnsXNumbers(xy) ? graph.top - distance : above;
+    WriteFlat(scene, title, size, xy.axisOptions.swapX ? graph.bottom + distance : own,
               !xy.axisOptions.swapX);
     DrawExtraTitles(scene, metrics, XSide::Top, size, above);
 }

@@ -86,8 +86,9 @@ void WriteNumber(const PlacedYAxis& at, Recorder& out, Spacer& spacer, const Log
         length = at.metrics.Upright(raised ? LabelWidth(at.scene, at.metrics.number, "X X XXXX") : width);
         origin = at.TurnedOrigin(origin, 2 * at.scene.xy.layout.left.ticks, length);
     }
-    if (!spacer.Admits(origin.y, at.turned ? at.metrics.Upright(width) : 0) ||
-        (at.turned && !raised && !at.ClearsTitle(origin, length)))
+    // A turned number reaches its own length from its start, also when that is the start of a longer one.
+    const int reach = at.turned ? at.metrics.Upright(width) : 0;
+    if (!spacer.Admits(origin.y, reach) || !at.ClearsTitle(origin, reach))
         return;
     if (raised)
         WriteExponentForm(out, at.axis, number, at.NumberFont(), origin, !at.onRight && !at.turned);

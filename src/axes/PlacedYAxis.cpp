@@ -14,7 +14,7 @@ int RoomOfInnerAxes(const XyState& xy, const AxisMetrics& metrics, int slot, YSi
         if (HasNumberBand(style) || style == QGAS_TITLE || (innermost && HasYTitle(style)))
             room += 2 * metrics.number.width;
         if (HasYTitle(style))
-            room += 2 * metrics.title.width;
+            room += YTitleRoom(xy, metrics, metrics.title);
         innermost = innermost && style == QGAS_NONE;
     }
     return room;
@@ -79,10 +79,10 @@ Point PlacedYAxis::TurnedOrigin(Point flat, int distance, int length) const {
 }
 
 bool PlacedYAxis::ClearsTitle(Point origin, int length) const {
-    if (!scene.xy.axisOptions.yTitlesWithNumbers)
+    const std::string& text = YSettings(scene.xy, slot, side).title;
+    if (!scene.xy.axisOptions.yTitlesWithNumbers || text.empty())
         return true;
-    const int title =
-        metrics.Upright(LabelWidth(scene, metrics.title, YSettings(scene.xy, slot, side).title, 1));
+    const int title = metrics.Upright(LabelWidth(scene, metrics.title, text, 1));
     return region.top + title < origin.y - (onRight ? 0 : length);
 }
 

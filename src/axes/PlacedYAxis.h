@@ -27,7 +27,8 @@ struct PlacedYAxis {
 
     // Where a turned number of this length begins, given where it would begin if it were flat.
     Point TurnedOrigin(Point flat, int distance, int length) const;
-    // False when the number would run into a title that stands among the numbers.
+    // False when the number would run into a title that stands among the numbers. `length` is that of a
+    // turned number, 0 for a flat one, which begins at `origin` too.
     bool ClearsTitle(Point origin, int length) const;
 
     void AddHotSpot(Point origin, int width, double value) const;

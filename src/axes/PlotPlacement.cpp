@@ -49,7 +49,8 @@ void PlotPlacement::TakeVerticalRooms() {
     m_graph.bottom -= ExtraAxesRoom(XSide::Bottom) + (bottomRoom < shadow ? shadow : 0);
     if (m_scene.xy.axisOptions.swapX) {
         m_graph.top += bottom.title + bottom.numbers;
-        m_graph.bottom -= top.title + top.numbers + (shadow != 0 ? shadow : top.ticks / 2);
+        // The title hangs half a tick room below the numbers, as that of the bottom axis does.
+        m_graph.bottom -= top.title + top.numbers + top.ticks / 2;
     } else {
         // The numbers of extra axes that stand alone have no title's room to reach into.
         const bool extrasOnly = IsScientific(m_scene.chart) && !m_scene.xy.mode.hasX.top;

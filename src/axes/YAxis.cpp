@@ -108,12 +108,13 @@ private:
         const AxisNumber number = LinearNumber(at.scene, at.axis, tick.value);
         const int width = LabelWidth(at.scene, at.metrics.number, number.text);
         Point origin{at.NumberX(), at.NumberTop(tick.y)};
+        int length = 0;
         if (at.turned) {
-            const int length = at.metrics.Upright(width);
+            length = at.metrics.Upright(width);
             origin = at.TurnedOrigin(origin, at.metrics.base.width + at.scene.xy.layout.left.ticks, length);
-            if (!at.ClearsTitle(origin, length))
-                return;
         }
+        if (!at.ClearsTitle(origin, length))
+            return;
         m_out.Text(origin, number.text);
         at.AddHotSpot(origin, width, number.value);
     }
@@ -210,8 +211,9 @@ std::vector<Point> NumberOrigins(const PlacedYAxis& placed) {
 int MeasureYAxis(const AxisScene& scene, int slot, YSide side) {
     PlacedYAxis placed(scene, slot, side);
     const int oneLine = 2 * placed.metrics.number.width;
+    // Turned numbers stand out by the offset as flat ones do.
     if (placed.turned)
-        return oneLine;
+        return oneLine + placed.metrics.yNumberOffset;
     const std::optional<int> widest = placed.axis.log ? WidestLogYNumber(placed) : WidestLinearNumber(placed);
     return widest ? *widest + placed.metrics.yNumberSpace : oneLine;
 }

@@ -18,19 +18,23 @@ std::vector<AxisGap> CalcAxisGaps(const XyState& xy, Rect SlotLayout::*area) {
     return gaps;
 }
 
-// Only the first gap is tested for the start of the line: one that starts further down runs through.
+// A line leaves out the gaps it crosses. One that begins or ends in a gap begins below it or ends above it:
+// the ticks of a ruler along a separator begin beside a gap and reach into it.
 void DrawGappedVertLine(Recorder& out, const XyLayout& layout, int x, int y1, int y2) {
     if (y1 == y2)
         return;
-    int top = std::min(y1, y2);
+    int from = std::min(y1, y2);
     const int bottom = std::max(y1, y2);
-    auto gap = layout.gaps.begin();
-    if (gap != layout.gaps.end() && gap->top <= top && top < gap->bottom)
-        top = (gap++)->bottom;
-    int from = top;
-    for (; gap != layout.gaps.end() && gap->top > top && gap->top < bottom; ++gap) {
-        out.Line({x, from}, {x, gap->top});
-        from = gap->bottom;
+    for (const AxisGap& gap : layout.gaps) {
+        if (gap.bottom <= from)
+            continue;
+        if (gap.top >= bottom)
+            break;
+        if (gap.top > from)
+            out.Line({x, from}, {x, gap.top});
+        from = gap.bottom;
+        if (from >= bottom)
+            return;
     }
     out.Line({x, from}, {x, bottom});
 }

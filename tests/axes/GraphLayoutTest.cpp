@@ -88,6 +88,29 @@ TEST_F(GraphLayout, SwappedXAxesTakeTheirRoomsAlong) {
     EXPECT_GT(scientific.Graph().bottom, 4900);
 }
 
+TEST_F(GraphLayout, TheTopTitleKeepsClearOfTurnedNumbersAndInsideTheImage) {
+    scientific.RangeX(1000, 5000).StepsX(1000, 500).SetText(QGP_szTXAXISLABEL, "Top title");
+    scientific.Set({{QGP_nFORCETOPXAXIS, 1}, {QGP_nPOINTLABELORIENTATIONALT, 1}});
+    const Drawing turned = scientific.Drawn();
+    const DrawnText title = TextOf(turned, "Top title");  // standing on its anchor
+    int numbers = 0;
+    for (const DrawnText& number : turned.texts) {
+        if (number.color != kTopXColor || number.text == title.text)
+            continue;
+        ++numbers;
+        ASSERT_EQ(number.font.lfEscapement, 2700) << "reads downwards, from its anchor";
+        EXPECT_LE(title.position.y, number.position.y) << number.text;
+    }
+    EXPECT_GE(numbers, 3);
+
+    // Swapped, the top axis and its title stand below the graph, above the edge of the image.
+    scientific.Set({{QGP_nPOINTLABELORIENTATIONALT, 0}, {QGP_nSWAPXAXES, 1}});
+    ASSERT_EQ(scientific.Get(QGP_nBORDERSTYLE), QGBS_SHADOW);
+    const DrawnText below = TextOf(scientific.Drawn(), "Top title");
+    EXPECT_LE(below.position.y + std::abs(below.font.lfHeight), 5000);
+    EXPECT_GT(below.position.y, scientific.Graph().bottom);
+}
+
 TEST_F(GraphLayout, TablesBesideAnAxisShareOrStackTheirBands) {
     ASSERT_TRUE(graph.Build());
     const RECT whole = graph.Region(0);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "axes/AxisFixture.h"
@@ -223,6 +224,93 @@ TEST_F(NumericAxis, VerticalLinesLeaveOutTheGapsBetweenSeparatedAxes) {
     }
 }
 
+// The desk-coloured bands that a graph-wide polygon paints over the gaps between separated regions.
+// Any colour, when `desk` is not given.
+std::vector<RECT> PaintedGaps(const Drawing& drawing, std::optional<COLORREF> desk, const RECT& graph) {
+    std::vector<RECT> gaps;
+    for (const DrawnShape& shape : desk ? drawing.Filled(ShapeKind::Polygon, *desk) : drawing.shapes) {
+        if (shape.kind != ShapeKind::Polygon)
+            continue;
+        const auto [low, high] = std::ranges::minmax(shape.points, {}, &POINT::y);
+        const auto [left, right] = std::ranges::minmax(shape.points, {}, &POINT::x);
+        if (shape.points.size() == 4 && std::abs(left.x - graph.left) <= kNear &&
+            std::abs(right.x - graph.right) <= kNear)
+            gaps.push_back({left.x, low.y, right.x, high.y});
+    }
+    return gaps;
+}
+
+// The pieces of the grid lines across the graph, without the lines of axes that stand beside it.
+std::vector<RECT> GridLinesInside(const Drawing& drawing, const RECT& graph) {
+    std::vector<RECT> lines = GridLines(drawing, true);
+    std::erase_if(lines,
+                  [&](const RECT& line) { return line.left <= graph.left || line.right >= graph.right; });
+    return lines;
+}
+
+TEST_F(NumericAxis, OnlyTheGapsBetweenGroupsCutLinesAndArePainted) {
+    constexpr COLORREF kDesk = 0xE1E2E3;
+    graph.Ramps(4, 1).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1, 1, 1}).SetInts(QGP_naEXTRALEGENDSUBSETS, {2, 2});
+    graph.Set({{QGP_nMULTIAXISSTYLE, QGMA_SEPARATED}, {QGP_dwDESKFORECOLOR, static_cast<int>(kDesk)}});
+    const Drawing drawing = graph.Drawn();
+    const RECT box = graph.Graph();
+    const std::vector<RECT> pieces = GridLinesInside(drawing, box);
+    ASSERT_EQ(pieces.size(), 2u) << "one gap, between the two groups";
+    EXPECT_NEAR(pieces[0].bottom, graph.Region(1).bottom, kNear);
+    EXPECT_NEAR(pieces[1].top, graph.Region(2).top, kNear);
+    EXPECT_GT(graph.Region(2).top - graph.Region(1).bottom, 2 * kNear);
+
+    // The gap between the groups, and the strip above the first region.
+    const std::vector<RECT> painted = PaintedGaps(drawing, kDesk, box);
+    ASSERT_EQ(painted.size(), 2u);
+    EXPECT_NEAR(painted[0].top, graph.Region(0).bottom, kNear);
+    EXPECT_NEAR(painted[0].bottom, graph.Region(2).top, kNear);
+    EXPECT_NEAR(painted[1].top, box.top, kNear);
+    EXPECT_NEAR(painted[1].bottom, graph.Region(0).top, kNear);
+
+    // A desk of the marker colour is not painted, nor are gaps of grouped axes, which touch.
+    graph.Set(QGP_dwDESKFORECOLOR, 1);
+    const auto inGap = [&](const RECT& band) {
+        return band.top >= graph.Region(1).bottom - kNear && band.bottom <= graph.Region(2).top + kNear;
+    };
+    EXPECT_FALSE(std::ranges::any_of(PaintedGaps(graph.Drawn(), std::nullopt, box), inGap));
+    graph.Set({{QGP_nMULTIAXISSTYLE, QGMA_GROUPED}, {QGP_dwDESKFORECOLOR, static_cast<int>(kDesk)}});
+    const Drawing grouped = graph.Drawn();
+    EXPECT_TRUE(PaintedGaps(grouped, kDesk, graph.Graph()).empty());
+    const std::vector<RECT> touching = GridLinesInside(grouped, graph.Graph());
+    ASSERT_EQ(touching.size(), 2u);
+    EXPECT_NEAR(touching[0].bottom, touching[1].top, AxisChart::kUnitsPerPixel)
+        << "split where the groups meet";
+}
+
+TEST_F(NumericAxis, TicksAlongSeparatorsStopAtTheGapsBelowThem) {
+    scientific.Ramps(3, 5).RangeX(1, 5).StepsX(1, 0.5).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1, 1});
+    scientific.Set({{QGP_nMULTIAXISSTYLE, QGMA_SEPARATED},
+                    {QGP_nMULTIAXISSEPARATORSIZE, 300},
+                    {QGP_nAXISSEPARATORLINE, 4}});
+    for (const int inFront : {0, 1}) {
+        SCOPED_TRACE(inFront);
+        scientific.Set(QGP_nGRIDINFRONT, inFront);
+        const Drawing drawing = scientific.Drawn();
+        for (int above = 0; above < 2; ++above) {
+            SCOPED_TRACE(above);
+            const int gapTop = scientific.Region(above).bottom;
+            const int gapBottom = scientific.Region(above + 1).top;
+            ASSERT_GT(gapBottom - gapTop, 300);
+            int ticks = 0;
+            for (const DrawnShape& line : drawing.Stroked(ShapeKind::Polyline, kGridColor)) {
+                const auto [high, low] = std::ranges::minmax(line.points, {}, &POINT::y);
+                if (line.points.size() != 2 || line.points[0].x != line.points[1].x)
+                    continue;
+                ticks += high.y < gapTop && low.y > gapTop - kNear && low.y < gapTop + kNear;
+                EXPECT_FALSE(low.y > gapTop + kNear && high.y < gapBottom - kNear)
+                    << "at " << line.points[0].x << ": " << high.y << " to " << low.y;
+            }
+            EXPECT_GE(ticks, 5) << "the ruler's ticks reach down to the separator";
+        }
+    }
+}
+
 TEST_F(NumericAxis, CollidingNumbersOfStackedAxesMoveIntoTheirRegions) {
     graph.Ramps(2, 3).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1});
     graph.RangeY(-7, 7).StepsY(7, 1).Set(QGP_nWORKINGAXIS, 1);
@@ -269,12 +357,66 @@ TEST_F(NumericAxis, YTitlesShareTheSizeThatFitsTheLongest) {
     EXPECT_GT(shrunk.position.x, graph.Graph().right);
 }
 
+TEST_F(NumericAxis, ATurnedTitleStandsClearOfTurnedNumbers) {
+    graph.Ramps(2, 5).RangeY(1, 5).StepsY(1, 1).SetText(QGP_szYAXISLABEL, "Title");
+    graph.Set({{QGP_nROTATEDYAXISNUMBERS, 1}, {QGP_nWORKINGAXIS, 1}});
+    graph.RangeY(1, 5).StepsY(1, 1).SetText(QGP_szYAXISLABEL, "Outer").Set(QGP_nWORKINGAXIS, 0);
+    // Without groups, and as the inner axis of a group whose outer axis stands beyond it.
+    for (const std::vector<int>& groups : {std::vector<int>{}, std::vector{2}}) {
+        graph.SetInts(QGP_naMULTIAXESSUBSETS, groups.empty() ? std::vector{2} : std::vector{1, 1});
+        graph.SetInts(QGP_naEXTRALEGENDSUBSETS, groups);
+        const Drawing drawing = graph.Drawn();
+        const DrawnText title = TextOf(drawing, "Title");
+        ASSERT_EQ(title.font.lfEscapement, 900);  // its letters stand to the right of its anchor
+        for (const DrawnText& number : drawing.texts) {
+            if (number.color != kYColor || number.text == title.text)
+                continue;
+            EXPECT_LE(title.position.x + std::abs(title.font.lfHeight), number.position.x) << number.text;
+        }
+    }
+}
+
 TEST_F(NumericAxis, ATitleAmongTurnedNumbersTakesThePlaceOfTheTopOnes) {
     graph.RangeY(0, 100).StepsY(50, 10).SetText(QGP_szYAXISLABEL, "Title");
     graph.Set({{QGP_nROTATEDYAXISNUMBERS, 1}, {QGP_nYTITLESWITHNUMBERS, 1}, {QGP_nSHOWYAXIS, QGAS_NUMBERS}});
     EXPECT_EQ(graph.Texts(kYColor), (Strings{"0", "50", "Title"}));
     const Drawing drawing = graph.Drawn();
     EXPECT_NEAR(TextOf(drawing, "Title").position.x, TextOf(drawing, "50").position.x, 2 * kNear);
+}
+
+TEST_F(NumericAxis, FlatNumbersGiveWayToATitleAmongThem) {
+    scientific.Ramps(2, 5).RangeY(1, 5).StepsY(1, 1).SetInts(QGP_naMULTIAXESSUBSETS, {1, 1});
+    scientific.Set(QGP_nWORKINGAXIS, 1).SetText(QGP_szYAXISLABEL, "");
+    scientific.RangeY(1, 5).StepsY(1, 1).Set({{QGP_nWORKINGAXIS, 0}, {QGP_nMULTIAXISSTYLE, QGMA_SEPARATED}});
+    scientific.Set({{QGP_nYTITLESWITHNUMBERS, 1}, {QGP_nMINLOGLABELSPACING, 10}});
+    scientific.SetText(QGP_szYAXISLABEL, "Left title");
+    for (const int log : {0, 1}) {
+        SCOPED_TRACE(log);
+        scientific.Set(QGP_nYAXISSCALECONTROL, log ? QGAC_LOG : QGAC_LINEAR);
+        const Drawing drawing = scientific.Drawn();
+        const DrawnText title = TextOf(drawing, "Left title");  // reads upwards: it ends at its anchor
+        int upper = 0;
+        for (const DrawnText& number : drawing.texts) {
+            if (number.color != kYColor || number.text == title.text)
+                continue;
+            upper += number.position.y < scientific.Region(0).bottom;
+            if (number.position.y < title.position.y)
+                ADD_FAILURE() << number.text << " runs into the title";
+        }
+        EXPECT_GE(upper, 3) << "the title takes the place of the top numbers only";
+    }
+    // The second axis has no title, so it keeps all its numbers.
+    scientific.Set(QGP_nYAXISSCALECONTROL, QGAC_LINEAR);
+    EXPECT_EQ(std::ranges::count(scientific.Drawn().Strings(), "5"), 1);
+}
+
+TEST_F(NumericAxis, TurnedPowersOfTenGiveWayToATitleAmongThem) {
+    scientific.Ramps(1, 5).RangeY(1, 10000).SetText(QGP_szYAXISLABEL, "Log title");
+    scientific.Set({{QGP_nYAXISSCALECONTROL, QGAC_LOG},
+                    {QGP_nLOGOPTION, 1},
+                    {QGP_nROTATEDYAXISNUMBERS, 1},
+                    {QGP_nYTITLESWITHNUMBERS, 1}});
+    EXPECT_EQ(scientific.Texts(kYColor), (Strings{"10", "0", "10", "1", "10", "2", "10", "3", "Log title"}));
 }
 
 TEST_F(NumericAxis, AnyStepOrPowerEndsInABoundedImage) {
