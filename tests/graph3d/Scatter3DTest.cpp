@@ -30,6 +30,10 @@ TEST_F(Scatter3D, ALineBreaksAtNullsAndSkipsRepeatedPoints) {
                             Through({Place(1, 3, -5), Place(3, 4, -5)}, kAligned)));
     const HotSpotRecord spot = HotSpotAt(Place(3, 4, -5));
     EXPECT_EQ(std::tuple(spot.kind, spot.data1, spot.data2), std::tuple(QGHS_DATAPOINT, 0, 4));
+
+    // With a tolerance as wide as the image only the first point is left, and a line needs two.
+    chart.Set(QGP_nPOINTSKIPTOLERANCE, 5000);
+    EXPECT_THAT(Drawn().Stroked(ShapeKind::Polyline, kRed), IsEmpty());
 }
 
 TEST_F(Scatter3D, PointsTakeTheirOwnColoursAndTypesInEitherOrientation) {

@@ -7,19 +7,6 @@ namespace {
 
 constexpr int kReadableExtraLegendAxes = 15;
 
-// The margin is kept as the two bounds that it puts on a position.
-Property ClampMargin(PlotSettings& plot) {
-    constexpr int kNearEdge = 10;
-    constexpr int kFarEdge = kImageExtent - kNearEdge;
-    constexpr int kWidest = 2'000'000'000;
-    return Number{ToInt(double{plot.clampHigh} - kFarEdge), [&plot](int value) {
-                      const int margin = std::clamp(value, 0, int{kWidest});
-                      plot.clampLow = static_cast<float>(kNearEdge - margin);
-                      plot.clampHigh = static_cast<float>(kFarEdge + margin);
-                      return true;
-                  }};
-}
-
 // The scroll bar is then placed anew from the point.
 Property FirstPoint(XyScroll& scroll) {
     return Property(scroll.firstPoint).Then([&scroll] { scroll.pointPosition = 0; });
@@ -57,7 +44,7 @@ Property PlotRow(XyState& xy, UINT id) {
         case QGP_nCONTOURLABELSPACING: return xy.plot.contourLabelSpacing;
         case QGP_nHOTSPOTLIMIT: return xy.plot.hotSpotLimit;
         case QGP_nIMAGEOPTION: return xy.plot.waitCursorCells;
-        case QGP_nCLAMPMARGIN: return ClampMargin(xy.plot);
+        case QGP_nCLAMPMARGIN: return ClampMargin(xy.plot.clampLow, xy.plot.clampHigh);
         case QGP_nMINIMUMPOINTSIZE: return OnlyUpTo(xy.plot.minimumPointSize, QGMS_LARGE);
         default: return {};
     }
