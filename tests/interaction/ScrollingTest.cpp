@@ -1,4 +1,6 @@
 // Paging through subsets and points, and panning a zoom.
+#include <algorithm>
+
 #include "interaction/User.h"
 
 namespace qg::test {
@@ -35,6 +37,56 @@ TEST(ScrollingTest, EveryCodeMovesThePageOfPoints) {
     user.Scroll(WM_HSCROLL, SB_THUMBTRACK, 3);
     EXPECT_EQ(GetScrollPos(user.chart, SB_HORZ), 3);
     EXPECT_EQ(user.chart.Get(QGP_nFIRSTPOINT), 16);
+}
+
+// The page keys move the subsets, or with Shift the points; the data cursor takes what its mode can use.
+TEST(ScrollingTest, KeysScrollTheSubsetsOrWithShiftThePoints) {
+    User user(QGO_GRAPH, 25);
+    user.Show({{QGP_nPOINTSTOGRAPH, 10}, {QGP_nSUBSETSTOGRAPH, 1}});
+    std::vector<std::pair<UINT, int>> passedOn;
+    user.host.onMessage = [&](UINT message, WPARAM wParam, LPARAM) {
+        const bool scroll = message == WM_HSCROLL || message == WM_VSCROLL;
+        return scroll && (passedOn.emplace_back(message, LOWORD(wParam)), true);
+    };
+    const struct {
+        int key;
+        int modifier;
+        int cursorMode;
+        std::vector<std::pair<UINT, int>> scrolls;
+        int row;
+        int firstPoint;
+    } presses[] = {
+        {VK_END, 0, QGCM_NONE, {{WM_VSCROLL, SB_BOTTOM}}, 3, 1},
+        {VK_HOME, 0, QGCM_NONE, {{WM_VSCROLL, SB_TOP}}, 1, 1},
+        {VK_DOWN, 0, QGCM_NONE, {{WM_VSCROLL, SB_LINEDOWN}}, 2, 1},
+        {VK_END, VK_SHIFT, QGCM_NONE, {{WM_HSCROLL, SB_BOTTOM}}, 2, 16},
+        {VK_HOME, VK_SHIFT, QGCM_NONE, {{WM_HSCROLL, SB_TOP}}, 2, 1},
+        {VK_RIGHT, 0, QGCM_NONE, {{WM_HSCROLL, SB_LINEDOWN}}, 2, 2},
+        {VK_NEXT, VK_SHIFT, QGCM_NONE, {{WM_HSCROLL, SB_PAGEDOWN}}, 2, 12},
+        {VK_HOME, VK_CONTROL, QGCM_NONE, {}, 2, 12},
+        // A line cursor has no subset to move to, so those keys scroll as without a cursor.
+        {VK_UP, 0, QGCM_POINT, {{WM_VSCROLL, SB_LINEUP}}, 1, 12},
+        {VK_PRIOR, VK_SHIFT, QGCM_POINT, {{WM_HSCROLL, SB_PAGEUP}}, 1, 2},
+        // A cross moves to the next subset, and the page comes back to its point.
+        {VK_DOWN, 0, QGCM_CROSS, {{WM_HSCROLL, SB_THUMBPOSITION}}, 1, 1},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(testing::Message()
+                     << press.key << " with " << press.modifier << " in " << press.cursorMode);
+        user.chart.Set(QGP_nCURSORMODE, press.cursorMode);
+        BYTE keys[256] = {};
+        keys[press.modifier] = 0x80;
+        SetKeyboardState(keys);
+        passedOn.clear();
+        const Codes codes = user.Key(press.key);
+        keys[press.modifier] = 0;
+        SetKeyboardState(keys);
+
+        EXPECT_EQ(passedOn, press.scrolls);
+        EXPECT_EQ(std::ranges::count(codes, QGWN_CURSORKEY), press.cursorMode == QGCM_CROSS ? 1 : 0);
+        EXPECT_EQ(user.chart.Get(QGP_nCURRENTSCROLLROW), press.row);
+        EXPECT_EQ(user.chart.Get(QGP_nFIRSTPOINT), press.firstPoint);
+    }
 }
 
 TEST(ScrollingTest, LongDataMoveSeveralPointsAPositionAndEndWithTheLast) {
