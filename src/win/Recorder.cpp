@@ -166,7 +166,7 @@ void Recorder::Polygon(std::span<const Point> points) {
         return;
     }
     if (vertices.size() <= kMaxRecordVertices) {
-        ::Polygon(m_device->ForAreas(), vertices.data(), Saturate(vertices.size()));
+        m_device->Polygon(vertices);
         return;
     }
     {

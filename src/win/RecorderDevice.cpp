@@ -12,6 +12,10 @@ constexpr int kRatioUnit = 10000;
 constexpr double kMaxAspect = 100;
 // A text record counts its characters in 15 bits, and far fewer fit on any picture.
 constexpr std::size_t kMaxTextLength = 8192;
+// A shorter run is drawn through GDI, where it costs less than a run's marker and its own tools would.
+constexpr std::size_t kLeastSplicedFigures = 64;
+// A run's tools are held by the player together with all others.
+constexpr std::size_t kMaxRunTools = 200;
 
 double UsableAspect(double aspect) {
     return aspect > 0 ? std::clamp(aspect, 1 / kMaxAspect, kMaxAspect) : 1;
@@ -64,7 +68,9 @@ UniqueMetafile Recorder::Device::Finish() {
     m_pens.Clear();
     m_brushes.Clear();
     m_fonts.Clear();
-    return UniqueMetafile(::CloseMetaFile(std::exchange(m_dc, nullptr)));
+    UniqueMetafile recorded(::CloseMetaFile(std::exchange(m_dc, nullptr)));
+    return m_splicedRuns.empty() || !recorded ? std::move(recorded)
+                                              : SpliceRuns(recorded.Get(), m_splicedRuns);
 }
 
 template <typename T, typename Setter>
@@ -106,12 +112,14 @@ void Recorder::Device::ApplyLineState() {
 
 HDC Recorder::Device::ForAnything() {
     FlushLines();
+    EndRun();
     EndSquareUnits();
     return m_dc;
 }
 
 HDC Recorder::Device::ForLines() {
     FlushLines();
+    EndRun();
     ApplyLineState();
     return m_dc;
 }
@@ -197,18 +205,105 @@ void Recorder::Device::Polyline(Vertices& vertices) {
 }
 
 void Recorder::Device::EmitPolyline(Vertices& vertices) {
-    ApplyLineState();
     if (DrawsSolidLines()) {
         ThinColumns(vertices);
     }
     // Each piece starts where the one before it ends.
     for (std::size_t start = 0; start + 1 < vertices.size(); start += kMaxRecordVertices - 1) {
-        ::Polyline(m_dc, &vertices[start], Saturate(std::min(kMaxRecordVertices, vertices.size() - start)));
+        Figure(FigureRun::StepKind::Polyline,
+               std::span(vertices).subspan(start, std::min(kMaxRecordVertices, vertices.size() - start)));
+    }
+}
+
+void Recorder::Device::Polygon(const Vertices& vertices) {
+    FlushLines();
+    Figure(FigureRun::StepKind::Polygon, vertices);
+}
+
+// A run starts with the state that drawing the figure at once would bring about, and in a borrowed context
+// the figure is drawn at once.
+void Recorder::Device::Figure(FigureRun::StepKind kind, std::span<const POINT> vertices) {
+    const bool area = kind == FigureRun::StepKind::Polygon;
+    if (!JoinsRun(area)) {
+        EndRun();
+        if (area) {
+            ForAreas();
+        } else {
+            ApplyLineState();  // not ForLines, for lines are being flushed
+        }
+        m_runPen = m_applied.pen;
+        m_runBrush = m_applied.brush;
+    } else if (m_wanted.pen && m_wanted.pen != m_runPen) {
+        m_run.Select(*(m_runPen = m_wanted.pen));
+    }
+    if (area && m_wanted.brush && m_wanted.brush != m_runBrush) {
+        m_run.Select(*(m_runBrush = m_wanted.brush));
+    }
+    m_run.Add(kind, vertices);
+    if (!m_recording) {
+        EndRun();
+    }
+}
+
+// Only the tools may change, and only from tools that the context has, for the run's tail selects those
+// again.
+bool Recorder::Device::JoinsRun(bool area) const {
+    const auto applied = [this](auto member) {
+        return !(m_wanted.*member) || m_wanted.*member == m_applied.*member;
+    };
+    if (m_run.Empty() || m_run.Tools() >= kMaxRunTools || m_beforeSquareUnits ||
+        (m_wanted.pen && !m_runPen) || !applied(&DrawingState::mixMode) ||
+        !applied(&DrawingState::backColor) || !applied(&DrawingState::backMode)) {
+        return false;
+    }
+    if (!area) {
+        return true;
+    }
+    const std::optional<Brush>& brush = m_wanted.brush;
+    const bool brushJoins = !brush || brush == m_runBrush || (m_runBrush && brush->style != BS_PATTERN);
+    return brushJoins && applied(&DrawingState::fillMode) && applied(&DrawingState::textColor);
+}
+
+void Recorder::Device::EndRun() {
+    if (m_run.Empty()) {
+        return;
+    }
+    if (m_recording && m_run.Figures() >= kLeastSplicedFigures) {
+        RecordRunMarker(m_dc, m_splicedRuns.size());
+        m_splicedRuns.push_back(std::exchange(m_run, {}));
+    } else {
+        DrawRun(m_run);
+        m_run.Clear();
+    }
+}
+
+// As the figures would have been drawn one by one.
+void Recorder::Device::DrawRun(const FigureRun& run) {
+    const bool mayEvict = m_saved.empty() && !m_beforeSquareUnits;
+    for (const FigureRun::Step& step : run.Steps()) {
+        const std::span<const POINT> vertices = run.Vertices(step);
+        switch (step.kind) {
+            case FigureRun::StepKind::Pen:
+                m_pens.Select(m_dc, run.PenOf(step), mayEvict);
+                m_applied.pen = run.PenOf(step);
+                break;
+            case FigureRun::StepKind::Brush:
+                m_brushes.Select(m_dc, run.BrushOf(step), mayEvict);
+                m_applied.brush = run.BrushOf(step);
+                break;
+            case FigureRun::StepKind::Polygon:
+                ::Polygon(m_dc, vertices.data(), Saturate(vertices.size()));
+                break;
+            case FigureRun::StepKind::Polyline:
+                ::Polyline(m_dc, vertices.data(), Saturate(vertices.size()));
+                break;
+        }
     }
 }
 
 void Recorder::Device::Text(POINT at, std::string_view text) {
     FlushLines();
+    EndRun();
     const bool turned = m_wanted.font && m_wanted.font->escapement != 0;
     if (turned && m_aspect != 1 && FontWidthScalesLikeY()) {
         BeginSquareUnits();

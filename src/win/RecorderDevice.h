@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "win/FigureRun.h"
 #include "win/Figures.h"
 #include "win/Recorder.h"
 
@@ -85,6 +86,8 @@ public:
     void MoveTo(POINT point);
     void LineTo(POINT point);
     void Polyline(Vertices& vertices);
+    // Fills and outlines a polygon of at most kMaxRecordVertices.
+    void Polygon(const Vertices& vertices);
     void Text(POINT at, std::string_view text);
 
     void Save();
@@ -109,6 +112,12 @@ private:
     void FlushLines();
     void EmitPolyline(Vertices& vertices);
 
+    // A recording holds back the polygons and polylines that need no more than another pen or brush.
+    void Figure(FigureRun::StepKind kind, std::span<const POINT> vertices);
+    bool JoinsRun(bool area) const;
+    void EndRun();
+    void DrawRun(const FigureRun& run);
+
     void BeginSquareUnits();
     void EndSquareUnits();
     POINT InSquareUnits(POINT point) const;
@@ -128,6 +137,10 @@ private:
     std::optional<POINT> m_position = POINT{};  // empty once a text has moved it
     Vertices m_path;                            // connected lines, held back
     Vertices m_figure;
+    FigureRun m_run;
+    std::optional<Pen> m_runPen;  // selected in the run; the run starts with what the context has
+    std::optional<Brush> m_runBrush;
+    std::vector<FigureRun> m_splicedRuns;
 
     double m_aspect = 1;  // serves only to adapt text to this system
     POINT m_windowOrigin{};
