@@ -40,6 +40,13 @@ Slot CreatedBy(WORD function) {
     }
 }
 
+// Appends the size in words and the function of a record with this many words of parameters.
+DWORD AppendHead(std::vector<WORD>& out, WORD function, std::size_t parameterWords) {
+    const auto size = static_cast<DWORD>(kRecordHeadWords + parameterWords);
+    out.insert(out.end(), {LOWORD(size), HIWORD(size), function});
+    return size;
+}
+
 WORD Low(COLORREF value) {
     return LOWORD(value);
 }
@@ -119,16 +126,8 @@ public:
     explicit RecordWriter(std::vector<WORD>& out) : m_out(out) {}
 
     void Record(WORD function, std::initializer_list<WORD> parameters) {
-        Head(function, parameters.size());
+        m_longest = std::max(m_longest, AppendHead(m_out, function, parameters.size()));
         m_out.insert(m_out.end(), parameters);
-    }
-    void Figure(WORD function, std::span<const POINT> vertices) {
-        Head(function, 1 + 2 * vertices.size());
-        m_out.push_back(static_cast<WORD>(vertices.size()));
-        for (const POINT vertex : vertices) {
-            m_out.push_back(static_cast<WORD>(vertex.x));
-            m_out.push_back(static_cast<WORD>(vertex.y));
-        }
     }
     void Create(const Pen& pen) {
         const int width = To16Bits(SatAbs(pen.width));
@@ -139,16 +138,19 @@ public:
         Record(META_CREATEBRUSHINDIRECT, {static_cast<WORD>(brush.style), Low(brush.color), High(brush.color),
                                           static_cast<WORD>(brush.detail)});
     }
+    // With the slots of its tools filled in.
+    void Run(const FigureRun& run, std::span<const WORD> penSlots, std::span<const WORD> brushSlots) {
+        const std::size_t base = m_out.size();
+        m_out.insert(m_out.end(), run.Words().begin(), run.Words().end());
+        for (const FigureRun::Selection& selection : run.Selections()) {
+            m_out[base + selection.at] = (selection.pen ? penSlots : brushSlots)[selection.tool];
+        }
+        m_longest = std::max(m_longest, run.LongestRecord());
+    }
 
     DWORD Longest() const { return m_longest; }
 
 private:
-    void Head(WORD function, std::size_t parameterWords) {
-        const auto size = static_cast<DWORD>(kRecordHeadWords + parameterWords);
-        m_out.insert(m_out.end(), {Low(size), High(size), function});
-        m_longest = std::max(m_longest, size);
-    }
-
     std::vector<WORD>& m_out;
     DWORD m_longest = 0;
 };
@@ -165,22 +167,7 @@ void WriteRun(const FigureRun& run, ObjectTable& table, RecordWriter& writer) {
         brushes.push_back(table.Take(Slot::Brush));
         writer.Create(brush);
     }
-    for (const FigureRun::Step& step : run.Steps()) {
-        switch (step.kind) {
-            case FigureRun::StepKind::Pen:
-                writer.Record(META_SELECTOBJECT, {pens[step.index]});
-                break;
-            case FigureRun::StepKind::Brush:
-                writer.Record(META_SELECTOBJECT, {brushes[step.index]});
-                break;
-            case FigureRun::StepKind::Polygon:
-                writer.Figure(META_POLYGON, run.Vertices(step));
-                break;
-            case FigureRun::StepKind::Polyline:
-                writer.Figure(META_POLYLINE, run.Vertices(step));
-                break;
-        }
-    }
+    writer.Run(run, pens, brushes);
     // A tool is deleted only once it is no longer selected.
     for (const auto& [tools, selected] : {std::pair{&pens, before.pen}, std::pair{&brushes, before.brush}}) {
         if (tools->empty()) {
@@ -210,9 +197,8 @@ std::optional<std::size_t> MarkedRun(WORD function, std::span<const WORD> parame
 }  // namespace
 
 template <typename Tool>
-std::size_t FigureRun::IndexOf(const Tool& tool, std::vector<Tool>& tools,
-                               std::map<Tool, std::size_t>& known) {
-    const auto [entry, added] = known.emplace(tool, tools.size());
+WORD FigureRun::IndexOf(const Tool& tool, std::vector<Tool>& tools, std::map<Tool, WORD>& known) {
+    const auto [entry, added] = known.emplace(tool, static_cast<WORD>(tools.size()));
     if (added) {
         tools.push_back(tool);
     }
@@ -220,27 +206,35 @@ std::size_t FigureRun::IndexOf(const Tool& tool, std::vector<Tool>& tools,
 }
 
 void FigureRun::Select(const Pen& pen) {
-    m_steps.push_back({StepKind::Pen, IndexOf(pen, m_pens, m_knownPens), 0});
+    AppendHead(m_words, META_SELECTOBJECT, 1);
+    m_selections.push_back({m_words.size(), true, IndexOf(pen, m_pens, m_knownPens)});
+    m_words.push_back(0);
 }
 
 void FigureRun::Select(const Brush& brush) {
-    m_steps.push_back({StepKind::Brush, IndexOf(brush, m_brushes, m_knownBrushes), 0});
+    AppendHead(m_words, META_SELECTOBJECT, 1);
+    m_selections.push_back({m_words.size(), false, IndexOf(brush, m_brushes, m_knownBrushes)});
+    m_words.push_back(0);
 }
 
-void FigureRun::Add(StepKind figure, std::span<const POINT> vertices) {
-    m_steps.push_back({figure, m_vertices.size(), vertices.size()});
-    m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+void FigureRun::Add(WORD function, std::span<const POINT> vertices) {
+    m_longest = std::max(m_longest, AppendHead(m_words, function, 1 + 2 * vertices.size()));
+    m_words.push_back(static_cast<WORD>(vertices.size()));
+    for (const POINT vertex : vertices) {
+        m_words.insert(m_words.end(), {static_cast<WORD>(vertex.x), static_cast<WORD>(vertex.y)});
+    }
     ++m_figures;
 }
 
 void FigureRun::Clear() {
-    m_steps.clear();
-    m_vertices.clear();
+    m_words.clear();
+    m_selections.clear();
     m_pens.clear();
     m_brushes.clear();
     m_knownPens.clear();
     m_knownBrushes.clear();
     m_figures = 0;
+    m_longest = 0;
 }
 
 void RecordRunMarker(HDC metafileDC, std::size_t index) {
@@ -260,8 +254,14 @@ UniqueMetafile SpliceRuns(HMETAFILE metafile, std::span<const FigureRun> runs) {
         throw std::runtime_error("a metafile of another kind");
     }
 
-    std::vector<WORD> out(in.begin(), in.begin() + kHeaderWords);
-    out.reserve(in.size() + in.size() / 2);
+    std::size_t words = in.size();
+    for (const FigureRun& run : runs) {
+        constexpr std::size_t kToolWords = 8 + 4;  // its creation and deletion
+        words += run.Words().size() + kToolWords * run.Tools() + 2 * 4;
+    }
+    std::vector<WORD> out;
+    out.reserve(words);
+    out.assign(in.begin(), in.begin() + kHeaderWords);
     RecordWriter writer(out);
     ObjectTable table;
     std::size_t spliced = 0;

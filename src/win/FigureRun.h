@@ -19,44 +19,43 @@ namespace qg {
 // with the pen and brush of before selected again, so the slots that GDI assigned stay right.
 class FigureRun {
 public:
-    enum class StepKind { Pen, Brush, Polygon, Polyline };
-    struct Step {
-        StepKind kind;
-        std::size_t index;  // of the tool, or of the first vertex
-        std::size_t count;  // of vertices
+    // A selection record whose slot is not known yet.
+    struct Selection {
+        std::size_t at;  // the word of the slot
+        bool pen;
+        WORD tool;
     };
 
     std::size_t Figures() const { return m_figures; }
-    bool Empty() const { return m_steps.empty(); }
+    bool Empty() const { return m_words.empty(); }
     std::size_t Tools() const { return m_pens.size() + m_brushes.size(); }
     // A pattern brush is not written by this class, and must not be selected.
     void Select(const Pen& pen);
     void Select(const Brush& brush);
-    // At most kMaxRecordVertices, with coordinates within 16 bits.
-    void Add(StepKind figure, std::span<const POINT> vertices);
+    // META_POLYGON or META_POLYLINE, of at most kMaxRecordVertices with coordinates within 16 bits.
+    void Add(WORD function, std::span<const POINT> vertices);
     // Keeps the memory.
     void Clear();
 
-    std::span<const Step> Steps() const { return m_steps; }
-    std::span<const POINT> Vertices(const Step& step) const {
-        return std::span(m_vertices).subspan(step.index, step.count);
-    }
-    const Pen& PenOf(const Step& step) const { return m_pens[step.index]; }
-    const Brush& BrushOf(const Step& step) const { return m_brushes[step.index]; }
+    // The records, and where their slots are to be filled in, in order.
+    std::span<const WORD> Words() const { return m_words; }
+    std::span<const Selection> Selections() const { return m_selections; }
     std::span<const Pen> Pens() const { return m_pens; }
     std::span<const Brush> Brushes() const { return m_brushes; }
+    DWORD LongestRecord() const { return m_longest; }
 
 private:
     template <typename Tool>
-    std::size_t IndexOf(const Tool& tool, std::vector<Tool>& tools, std::map<Tool, std::size_t>& known);
+    WORD IndexOf(const Tool& tool, std::vector<Tool>& tools, std::map<Tool, WORD>& known);
 
-    std::vector<Step> m_steps;
-    std::vector<POINT> m_vertices;
+    std::vector<WORD> m_words;
+    std::vector<Selection> m_selections;
     std::vector<Pen> m_pens;
     std::vector<Brush> m_brushes;
-    std::map<Pen, std::size_t> m_knownPens;
-    std::map<Brush, std::size_t> m_knownBrushes;
+    std::map<Pen, WORD> m_knownPens;
+    std::map<Brush, WORD> m_knownBrushes;
     std::size_t m_figures = 0;
+    DWORD m_longest = 0;
 };
 
 // Records the marker of run number `index` of a recording.

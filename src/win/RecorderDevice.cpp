@@ -210,20 +210,20 @@ void Recorder::Device::EmitPolyline(Vertices& vertices) {
     }
     // Each piece starts where the one before it ends.
     for (std::size_t start = 0; start + 1 < vertices.size(); start += kMaxRecordVertices - 1) {
-        Figure(FigureRun::StepKind::Polyline,
+        Figure(META_POLYLINE,
                std::span(vertices).subspan(start, std::min(kMaxRecordVertices, vertices.size() - start)));
     }
 }
 
 void Recorder::Device::Polygon(const Vertices& vertices) {
     FlushLines();
-    Figure(FigureRun::StepKind::Polygon, vertices);
+    Figure(META_POLYGON, vertices);
 }
 
 // A run starts with the state that drawing the figure at once would bring about, and in a borrowed context
 // the figure is drawn at once.
-void Recorder::Device::Figure(FigureRun::StepKind kind, std::span<const POINT> vertices) {
-    const bool area = kind == FigureRun::StepKind::Polygon;
+void Recorder::Device::Figure(WORD function, std::span<const POINT> vertices) {
+    const bool area = function == META_POLYGON;
     if (!JoinsRun(area)) {
         EndRun();
         if (area) {
@@ -239,7 +239,7 @@ void Recorder::Device::Figure(FigureRun::StepKind kind, std::span<const POINT> v
     if (area && m_wanted.brush && m_wanted.brush != m_runBrush) {
         m_run.Select(*(m_runBrush = m_wanted.brush));
     }
-    m_run.Add(kind, vertices);
+    m_run.Add(function, vertices);
     if (!m_recording) {
         EndRun();
     }
@@ -280,24 +280,28 @@ void Recorder::Device::EndRun() {
 // As the figures would have been drawn one by one.
 void Recorder::Device::DrawRun(const FigureRun& run) {
     const bool mayEvict = m_saved.empty() && !m_beforeSquareUnits;
-    for (const FigureRun::Step& step : run.Steps()) {
-        const std::span<const POINT> vertices = run.Vertices(step);
-        switch (step.kind) {
-            case FigureRun::StepKind::Pen:
-                m_pens.Select(m_dc, run.PenOf(step), mayEvict);
-                m_applied.pen = run.PenOf(step);
-                break;
-            case FigureRun::StepKind::Brush:
-                m_brushes.Select(m_dc, run.BrushOf(step), mayEvict);
-                m_applied.brush = run.BrushOf(step);
-                break;
-            case FigureRun::StepKind::Polygon:
-                ::Polygon(m_dc, vertices.data(), Saturate(vertices.size()));
-                break;
-            case FigureRun::StepKind::Polyline:
-                ::Polyline(m_dc, vertices.data(), Saturate(vertices.size()));
-                break;
+    const std::span<const WORD> words = run.Words();
+    const FigureRun::Selection* selection = run.Selections().data();
+    for (std::size_t at = 0; at < words.size(); at += MAKELONG(words[at], words[at + 1])) {
+        const WORD function = words[at + 2];
+        if (function == META_SELECTOBJECT) {
+            if (selection->pen) {
+                m_applied.pen = run.Pens()[selection->tool];
+                m_pens.Select(m_dc, *m_applied.pen, mayEvict);
+            } else {
+                m_applied.brush = run.Brushes()[selection->tool];
+                m_brushes.Select(m_dc, *m_applied.brush, mayEvict);
+            }
+            ++selection;
+            continue;
         }
+        const std::size_t count = words[at + 3];
+        m_runVertices.resize(count);
+        for (std::size_t vertex = 0; vertex < count; ++vertex) {
+            m_runVertices[vertex] = {static_cast<SHORT>(words[at + 4 + 2 * vertex]),
+                                     static_cast<SHORT>(words[at + 5 + 2 * vertex])};
+        }
+        (function == META_POLYGON ? ::Polygon : ::Polyline)(m_dc, m_runVertices.data(), Saturate(count));
     }
 }
 

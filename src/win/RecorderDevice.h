@@ -113,7 +113,7 @@ private:
     void EmitPolyline(Vertices& vertices);
 
     // A recording holds back the polygons and polylines that need no more than another pen or brush.
-    void Figure(FigureRun::StepKind kind, std::span<const POINT> vertices);
+    void Figure(WORD function, std::span<const POINT> vertices);
     bool JoinsRun(bool area) const;
     void EndRun();
     void DrawRun(const FigureRun& run);
@@ -141,6 +141,7 @@ private:
     std::optional<Pen> m_runPen;  // selected in the run; the run starts with what the context has
     std::optional<Brush> m_runBrush;
     std::vector<FigureRun> m_splicedRuns;
+    Vertices m_runVertices;  // of a figure of a run that GDI draws
 
     double m_aspect = 1;  // serves only to adapt text to this system
     POINT m_windowOrigin{};
