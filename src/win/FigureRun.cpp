@@ -205,6 +205,15 @@ WORD FigureRun::IndexOf(const Tool& tool, std::vector<Tool>& tools, std::map<Too
     return entry->second;
 }
 
+bool FigureRun::Takes(const Pen& pen) {
+    return pen.style >= PS_SOLID && pen.style <= PS_INSIDEFRAME;
+}
+
+bool FigureRun::Takes(const Brush& brush) {
+    return brush.style == BS_SOLID || brush.style == BS_HOLLOW ||
+           (brush.style == BS_HATCHED && brush.detail >= HS_HORIZONTAL && brush.detail <= HS_DIAGCROSS);
+}
+
 void FigureRun::Select(const Pen& pen) {
     AppendHead(m_words, META_SELECTOBJECT, 1);
     m_selections.push_back({m_words.size(), true, IndexOf(pen, m_pens, m_knownPens)});

@@ -29,7 +29,10 @@ public:
     std::size_t Figures() const { return m_figures; }
     bool Empty() const { return m_words.empty(); }
     std::size_t Tools() const { return m_pens.size() + m_brushes.size(); }
-    // A pattern brush is not written by this class, and must not be selected.
+    // Only tools that GDI is sure to make can be selected, so that a player fills the same slots as the
+    // recording: plain pens, and solid, hollow and hatched brushes.
+    static bool Takes(const Pen& pen);
+    static bool Takes(const Brush& brush);
     void Select(const Pen& pen);
     void Select(const Brush& brush);
     // META_POLYGON or META_POLYLINE, of at most kMaxRecordVertices with coordinates within 16 bits.

@@ -245,23 +245,22 @@ void Recorder::Device::Figure(WORD function, std::span<const POINT> vertices) {
     }
 }
 
-// Only the tools may change, and only from tools that the context has, for the run's tail selects those
-// again.
+// Only the tools may change, to tools that a run takes, and from tools that the context has, for the run's
+// tail selects those again.
 bool Recorder::Device::JoinsRun(bool area) const {
     const auto applied = [this](auto member) {
         return !(m_wanted.*member) || m_wanted.*member == m_applied.*member;
     };
+    const auto joins = [](const auto& wanted, const auto& inRun) {
+        return !wanted || wanted == inRun || (inRun && FigureRun::Takes(*wanted));
+    };
     if (m_run.Empty() || m_run.Tools() >= kMaxRunTools || m_beforeSquareUnits ||
-        (m_wanted.pen && !m_runPen) || !applied(&DrawingState::mixMode) ||
+        !joins(m_wanted.pen, m_runPen) || !applied(&DrawingState::mixMode) ||
         !applied(&DrawingState::backColor) || !applied(&DrawingState::backMode)) {
         return false;
     }
-    if (!area) {
-        return true;
-    }
-    const std::optional<Brush>& brush = m_wanted.brush;
-    const bool brushJoins = !brush || brush == m_runBrush || (m_runBrush && brush->style != BS_PATTERN);
-    return brushJoins && applied(&DrawingState::fillMode) && applied(&DrawingState::textColor);
+    return !area || (joins(m_wanted.brush, m_runBrush) && applied(&DrawingState::fillMode) &&
+                     applied(&DrawingState::textColor));
 }
 
 void Recorder::Device::EndRun() {
@@ -271,6 +270,10 @@ void Recorder::Device::EndRun() {
     if (m_recording && m_run.Figures() >= kLeastSplicedFigures) {
         RecordRunMarker(m_dc, m_splicedRuns.size());
         m_splicedRuns.push_back(std::exchange(m_run, {}));
+        // The run gives the context back with its old tools, yet a tool that GDI cannot make leaves the last
+        // one selected, as if the run had been drawn through GDI.
+        Select(m_applied.pen, m_runPen, m_pens);
+        Select(m_applied.brush, m_runBrush, m_brushes);
     } else {
         DrawRun(m_run);
         m_run.Clear();

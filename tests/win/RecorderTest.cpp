@@ -232,8 +232,10 @@ TEST(Recorder, LongRunsOfFiguresDrawAsGdiDoes) {
         for (int i = 0; i < 400; ++i) {
             if (i % 50 == 0) {
                 recorder.SelectPen(i % 100 ? Pen::Null() : Pen::Solid(kBlack, 30));
+            } else if (i == 333) {
+                recorder.SelectPen({99, 1, kRed});
             }
-            recorder.SelectBrush(brushOf(i));
+            recorder.SelectBrush(i == 200 ? Brush::Hatch(kRed, 99) : brushOf(i));  // GDI refuses one
             recorder.Polygon(quad(i, 400));
             if (i % 9 == 0) {
                 recorder.Polyline(quad(i, 250));
