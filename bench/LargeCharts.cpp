@@ -140,6 +140,17 @@ void MeasureDenseCharts(const Report& report) {
         scatter.SetFloats(QGP_faXDATA, x).SetFloats(QGP_faYDATA, y).Build(kWidth, kHeight);
     });
 
+    Chart scatter3D(host, QGO_SGRAPH3D, kWidth, kHeight);
+    const std::vector<float> z = Scattered(kSymbols, 3);
+    scatter3D.Set({{QGP_nSUBSETS, 1},
+                   {QGP_nPOINTS, kSymbols},
+                   {QGP_nPOLYMODE, QGPLY_SCATTER},
+                   {QGP_nPLOTTINGMETHOD, QGSCM_POINTS}});
+    CompareWithPlaying(report, "100,000 symbols in 3-D: a build", scatter3D, [&] {
+        scatter3D.SetFloats(QGP_faXDATA, x).SetFloats(QGP_faYDATA, y).SetFloats(QGP_faZDATA, z);
+        scatter3D.Build(kWidth, kHeight);
+    });
+
     const Terrain terrain;
     Chart contours(host, QGO_SGRAPH, kWidth, kHeight);
     contours.Set({{QGP_nSUBSETS, Terrain::kSide},

@@ -170,7 +170,7 @@ void Recorder::Polygon(std::span<const Point> points) {
     const bool whole =
         plainEdge ? !thinned && outline.size() <= kMaxFilledVertices : outline.size() <= kMaxRecordVertices;
     if (whole) {
-        ::Polygon(m_device->ForAreas(), outline.data(), Saturate(outline.size()));
+        m_device->Polygon(outline);
         return;
     }
     const bool edged = !m_device->DrawsNoLines();
@@ -179,7 +179,7 @@ void Recorder::Polygon(std::span<const Point> points) {
         SelectPen(Pen::Null());
         for (const Vertices& piece : SplitPolygon(area, kMaxFilledVertices)) {
             if (piece.size() > 2) {
-                ::Polygon(m_device->ForAreas(), piece.data(), Saturate(piece.size()));
+                m_device->Polygon(piece);
             }
         }
     }

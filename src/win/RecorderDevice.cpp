@@ -12,6 +12,10 @@ constexpr int kRatioUnit = 10000;
 constexpr double kMaxAspect = 100;
 // A text record counts its characters in 15 bits, and far fewer fit on any picture.
 constexpr std::size_t kMaxTextLength = 8192;
+// A shorter run is drawn through GDI, where it costs less than a run's marker and its own tools would.
+constexpr std::size_t kLeastSplicedFigures = 64;
+// A run's tools are held by the player together with all others.
+constexpr std::size_t kMaxRunTools = 200;
 
 double UsableAspect(double aspect) {
     return aspect > 0 ? std::clamp(aspect, 1 / kMaxAspect, kMaxAspect) : 1;
@@ -64,7 +68,9 @@ UniqueMetafile Recorder::Device::Finish() {
     m_pens.Clear();
     m_brushes.Clear();
     m_fonts.Clear();
-    return UniqueMetafile(::CloseMetaFile(std::exchange(m_dc, nullptr)));
+    UniqueMetafile recorded(::CloseMetaFile(std::exchange(m_dc, nullptr)));
+    return m_splicedRuns.empty() || !recorded ? std::move(recorded)
+                                              : SpliceRuns(recorded.Get(), m_splicedRuns);
 }
 
 template <typename T, typename Setter>
@@ -106,12 +112,14 @@ void Recorder::Device::ApplyLineState() {
 
 HDC Recorder::Device::ForAnything() {
     FlushLines();
+    EndRun();
     EndSquareUnits();
     return m_dc;
 }
 
 HDC Recorder::Device::ForLines() {
     FlushLines();
+    EndRun();
     ApplyLineState();
     return m_dc;
 }
@@ -206,18 +214,112 @@ void Recorder::Device::Polyline(Vertices& vertices) {
 }
 
 void Recorder::Device::EmitPolyline(Vertices& vertices) {
-    ApplyLineState();
     if (DrawsSolidLines()) {
         ThinColumns(vertices);
     }
     // Each piece starts where the one before it ends.
     for (std::size_t start = 0; start + 1 < vertices.size(); start += kMaxRecordVertices - 1) {
-        ::Polyline(m_dc, &vertices[start], Saturate(std::min(kMaxRecordVertices, vertices.size() - start)));
+        Figure(META_POLYLINE,
+               std::span(vertices).subspan(start, std::min(kMaxRecordVertices, vertices.size() - start)));
+    }
+}
+
+void Recorder::Device::Polygon(const Vertices& vertices) {
+    FlushLines();
+    Figure(META_POLYGON, vertices);
+}
+
+// A run starts with the state that drawing the figure at once would bring about, and in a borrowed context
+// the figure is drawn at once.
+void Recorder::Device::Figure(WORD function, std::span<const POINT> vertices) {
+    const bool area = function == META_POLYGON;
+    if (!JoinsRun(area)) {
+        EndRun();
+        if (area) {
+            ForAreas();
+        } else {
+            ApplyLineState();  // not ForLines, for lines are being flushed
+        }
+        m_runPen = m_applied.pen;
+        m_runBrush = m_applied.brush;
+    } else if (m_wanted.pen && m_wanted.pen != m_runPen) {
+        m_run.Select(*(m_runPen = m_wanted.pen));
+    }
+    if (area && m_wanted.brush && m_wanted.brush != m_runBrush) {
+        m_run.Select(*(m_runBrush = m_wanted.brush));
+    }
+    m_run.Add(function, vertices);
+    if (!m_recording) {
+        EndRun();
+    }
+}
+
+// Only the tools may change, to tools that a run takes, and from tools that the context has, for the run's
+// tail selects those again.
+bool Recorder::Device::JoinsRun(bool area) const {
+    const auto applied = [this](auto member) {
+        return !(m_wanted.*member) || m_wanted.*member == m_applied.*member;
+    };
+    const auto joins = [](const auto& wanted, const auto& inRun) {
+        return !wanted || wanted == inRun || (inRun && FigureRun::Takes(*wanted));
+    };
+    if (m_run.Empty() || m_run.Tools() >= kMaxRunTools || m_beforeSquareUnits ||
+        !joins(m_wanted.pen, m_runPen) || !applied(&DrawingState::mixMode) ||
+        !applied(&DrawingState::backColor) || !applied(&DrawingState::backMode)) {
+        return false;
+    }
+    return !area || (joins(m_wanted.brush, m_runBrush) && applied(&DrawingState::fillMode) &&
+                     applied(&DrawingState::textColor));
+}
+
+void Recorder::Device::EndRun() {
+    if (m_run.Empty()) {
+        return;
+    }
+    if (m_recording && m_run.Figures() >= kLeastSplicedFigures) {
+        RecordRunMarker(m_dc, m_splicedRuns.size());
+        m_splicedRuns.push_back(std::exchange(m_run, {}));
+        // The run gives the context back with its old tools, yet a tool that GDI cannot make leaves the last
+        // one selected, as if the run had been drawn through GDI.
+        Select(m_applied.pen, m_runPen, m_pens);
+        Select(m_applied.brush, m_runBrush, m_brushes);
+    } else {
+        DrawRun(m_run);
+        m_run.Clear();
+    }
+}
+
+// As the figures would have been drawn one by one.
+void Recorder::Device::DrawRun(const FigureRun& run) {
+    const bool mayEvict = m_saved.empty() && !m_beforeSquareUnits;
+    const std::span<const WORD> words = run.Words();
+    const FigureRun::Selection* selection = run.Selections().data();
+    for (std::size_t at = 0; at < words.size(); at += MAKELONG(words[at], words[at + 1])) {
+        const WORD function = words[at + 2];
+        if (function == META_SELECTOBJECT) {
+            if (selection->pen) {
+                m_applied.pen = run.Pens()[selection->tool];
+                m_pens.Select(m_dc, *m_applied.pen, mayEvict);
+            } else {
+                m_applied.brush = run.Brushes()[selection->tool];
+                m_brushes.Select(m_dc, *m_applied.brush, mayEvict);
+            }
+            ++selection;
+            continue;
+        }
+        const std::size_t count = words[at + 3];
+        m_runVertices.resize(count);
+        for (std::size_t vertex = 0; vertex < count; ++vertex) {
+            m_runVertices[vertex] = {static_cast<SHORT>(words[at + 4 + 2 * vertex]),
+                                     static_cast<SHORT>(words[at + 5 + 2 * vertex])};
+        }
+        (function == META_POLYGON ? ::Polygon : ::Polyline)(m_dc, m_runVertices.data(), Saturate(count));
     }
 }
 
 void Recorder::Device::Text(POINT at, std::string_view text) {
     FlushLines();
+    EndRun();
     const bool turned = m_wanted.font && m_wanted.font->escapement != 0;
     if (turned && m_aspect != 1 && FontWidthScalesLikeY()) {
         BeginSquareUnits();

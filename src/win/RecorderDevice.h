@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "win/FigureRun.h"
 #include "win/Figures.h"
 #include "win/Recorder.h"
 
@@ -86,6 +87,8 @@ public:
     void MoveTo(POINT point);
     void LineTo(POINT point);
     void Polyline(Vertices& vertices);
+    // Fills and outlines a polygon of at most kMaxRecordVertices.
+    void Polygon(const Vertices& vertices);
     void Text(POINT at, std::string_view text);
 
     void Save();
@@ -112,6 +115,12 @@ private:
     void FlushLines();
     void EmitPolyline(Vertices& vertices);
 
+    // A recording holds back the polygons and polylines that need no more than another pen or brush.
+    void Figure(WORD function, std::span<const POINT> vertices);
+    bool JoinsRun(bool area) const;
+    void EndRun();
+    void DrawRun(const FigureRun& run);
+
     void BeginSquareUnits();
     void EndSquareUnits();
     POINT InSquareUnits(POINT point) const;
@@ -132,6 +141,11 @@ private:
     Vertices m_path;                            // connected lines, held back
     Vertices m_figure;
     Vertices m_copy;
+    FigureRun m_run;
+    std::optional<Pen> m_runPen;  // selected in the run; the run starts with what the context has
+    std::optional<Brush> m_runBrush;
+    std::vector<FigureRun> m_splicedRuns;
+    Vertices m_runVertices;  // of a figure of a run that GDI draws
 
     double m_aspect = 1;  // serves only to adapt text to this system
     POINT m_windowOrigin{};

@@ -151,7 +151,8 @@ void ScrollBar::SetRange(int minimum, int maximum, bool redraw) const {
 }
 
 void ScrollBar::SetPosition(int position, bool redraw) const {
-    if (m_window) {
+    SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_POS};
+    if (m_window && !(::GetScrollInfo(m_window, m_bar, &info) && info.nPos == position)) {
         ::SetScrollPos(m_window, m_bar, position, redraw);
     }
 }

@@ -67,6 +67,7 @@ public:
     ScrollBar(HWND window, int bar) : m_window(window), m_bar(bar) {}
 
     void SetRange(int minimum, int maximum, bool redraw = true) const;
+    // Does nothing when the thumb is already there: redrawing a bar in place costs Wine milliseconds.
     void SetPosition(int position, bool redraw = true) const;
     void SetPage(int page, bool redraw = true) const;
     void Show(bool visible) const;

@@ -236,6 +236,64 @@ TEST(Recorder, AnyNumberOfToolsKeepTheirColorsAndAreFreed) {
     EXPECT_EQ(test::CountGdiObjects(), objects);
 }
 
+// Long runs of figures are written as records by the Recorder itself, short ones by GDI; on a device all go
+// through GDI. Overlapping figures show their order, and the tools that GDI creates after a run show whether
+// the run left the player's slots as GDI assumed them.
+TEST(Recorder, LongRunsOfFiguresDrawAsGdiDoes) {
+    const auto quad = [](int i, int size) {
+        const Point at{(i * 137) % 4600, (i * 311) % 4600};
+        return std::vector<Point>{at, at + Point{size, size / 3}, at + Point{size / 2, size},
+                                  at + Point{0, size / 2}};
+    };
+    const auto brushOf = [](int i) {
+        return i % 7 == 0    ? Brush::Hatch(RGB(0, 0, 255), i % 5)
+               : i % 11 == 0 ? Brush::Hollow()
+                             : Brush::Solid(RGB(i * 5 % 256, 128, i % 3 * 100));
+    };
+    const auto draw = [&](Recorder& recorder) {
+        recorder.SetBkColor(RGB(0, 255, 0));
+        for (int i = 0; i < 100; ++i) {  // lines while no brush was ever chosen, then areas
+            recorder.SelectPen(i % 2 ? Pen::Solid(RGB(200, 0, i)) : Pen{PS_DASH, 1, RGB(0, 0, i)});
+            recorder.Line(quad(i, 300)[0], quad(i, 300)[2]);
+        }
+        for (int i = 0; i < 400; ++i) {
+            if (i % 50 == 0) {
+                recorder.SelectPen(i % 100 ? Pen::Null() : Pen::Solid(kBlack, 30));
+            } else if (i == 333) {
+                recorder.SelectPen({99, 1, kRed});
+            }
+            recorder.SelectBrush(i == 200 ? Brush::Hatch(kRed, 99) : brushOf(i));  // GDI refuses one
+            recorder.Polygon(quad(i, 400));
+            if (i % 9 == 0) {
+                recorder.Polyline(quad(i, 250));
+            }
+        }
+        recorder.FillRect({0, 0, 700, 700}, brushOf(3));
+        {
+            const Recorder::SavedState saved(recorder);
+            recorder.IntersectClipRect({1000, 1000, 4000, 4000});
+            recorder.SetROP2(R2_NOTXORPEN);
+            for (int i = 0; i < 200; ++i) {
+                recorder.SelectBrush(brushOf(i * 3));
+                recorder.Polygon(quad(i + 7, 600));
+            }
+        }
+        for (int i = 0; i < 30; ++i) {  // too few for a run, with tools that GDI has not made yet
+            recorder.SelectBrush(Brush::Solid(RGB(255, i * 8, 0)));
+            recorder.Rectangle({i * 150, 4000, i * 150 + 140, 4900});
+        }
+    };
+    const int objects = test::CountGdiObjects();
+    const Picture played = Played(draw);
+    const Picture direct = Drawn([&](HDC dc) {
+        Recorder recorder(dc);
+        draw(recorder);
+    });
+    EXPECT_GT(direct.Count(RGB(255, 0, 0)), 100);
+    EXPECT_EQ(Differences(direct, played), 0);
+    EXPECT_EQ(test::CountGdiObjects(), objects);
+}
+
 TEST(Recorder, DrawsTheSameOnADeviceAndLeavesItAsItWas) {
     const auto draw = [](Recorder& recorder) {
         recorder.SelectBrush(Brush::Hatch(kRed, HS_CROSS));
