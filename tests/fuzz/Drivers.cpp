@@ -65,8 +65,16 @@ test::Bytes DamagedStream(Dice& dice, int type, bool partial) {
     static const std::vector<int> kOlderVersions = test::OlderVersions();
     const test::Chart source(type);
     Furnish(dice, source);
-    const int version = dice.OneIn(2) ? test::kCurrentVersion : dice.Pick(kOlderVersions);
+    // Version 1 tells the kinds to read nothing of their own, and a head that ends in F4 has no properties.
+    constexpr int kKindsReadNothing = 1;
+    constexpr std::uint8_t kNoPropertiesEnd = 0xF4;
+    const int version = dice.OneIn(2)    ? test::kCurrentVersion
+                        : dice.OneIn(16) ? kKindsReadNothing
+                                         : dice.Pick(kOlderVersions);
     auto [bytes, fields] = test::EncodeStream(source, version, partial);
+    if (version != test::kHeaderless && dice.OneIn(32)) {
+        bytes[test::kStreamId.size() - 1] = kNoPropertiesEnd;
+    }
     // The later fields are mostly those of unused axes and tables.
     for (int count = dice.Pick({1, 5, 20, 60}); count > 0; --count) {
         DamageField(dice, bytes, fields[dice.Below(dice.Below(fields.size()) + 1)]);
