@@ -5,6 +5,7 @@
 
 #include "support/Chart.h"
 #include "support/ObjectCounts.h"
+#include "support/PopupMenu.h"
 
 namespace qg::test {
 namespace {
@@ -24,6 +25,10 @@ void LiveAndDie(const Host& host, int type, int round) {
     }
     ASSERT_TRUE(chart.Build());
     UpdateWindow(chart);
+    // The menus are made only when the popup opens.
+    if (round % 10 == 5) {
+        ASSERT_FALSE(ReadPopupMenu(chart).children.empty());
+    }
     const auto toFile = std::array{QGcopymetatofile, QGcopybitmaptofile, QGcopyjpegtofile, QGcopypngtofile};
     constexpr SIZE kMetafileSize{4000, 3000};
     const int format = round / 3 % 4;
