@@ -34,8 +34,6 @@ struct GraphedAxis {
 
     // Set by the image builder.
     LeftRight<bool> has;  // the sides that are drawn
-    int comparisonCount = 0;
-    int ordinaryCount = 0;
 };
 
 // A group of overlapping axes of which at least one is graphed.
