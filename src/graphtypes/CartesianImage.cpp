@@ -142,7 +142,7 @@ private:
         DrawBoxesOverData(Layer::Plot);
         DrawYAxes(m_scene, AxisPass::Outside);
         DrawXAxes(m_scene, AxisPass::Outside);
-        if (m_xy.dates.mode == 0) {
+        if (m_xy.dates.mode == QGSD_NONE) {
             DrawExtraXAxes(m_scene);
         }
     }
