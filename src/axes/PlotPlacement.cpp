@@ -25,9 +25,7 @@ int PlotPlacement::RoomOf(const AxisRooms& rooms) const {
 int PlotPlacement::ExtraAxesRoom(XSide side) const {
     if (!IsScientific(m_scene.chart))
         return 0;
-    const auto shown = std::ranges::count_if(
-        m_scene.xy.extraX[side], [](const ExtraAxisRecord& axis) { return axis.style != QGAS_NONE; });
-    return Saturate(shown) * m_metrics.ExtraAxisPitch(m_layout.Rooms(side));
+    return ShownExtraAxes(m_scene.xy, side) * m_metrics.ExtraAxisPitch(m_layout.Rooms(side));
 }
 
 void PlotPlacement::TakeVerticalRooms() {

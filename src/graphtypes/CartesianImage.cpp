@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "axes/Axes.h"
+#include "axes/AxisKit.h"
 #include "axes/AxisTitles.h"
 #include "axes/DataTable.h"
 #include "axes/PointLabels.h"
@@ -46,8 +47,8 @@ public:
           m_xy(scene.xy),
           m_canvas(scene.canvas),
           m_isGraph(m_chart.objectType == QGO_GRAPH),
-          m_showsGraph(!m_isGraph || m_chart.work.graphTableMode != QGGT_TABLE),
-          m_showsTable(m_isGraph && m_chart.work.graphTableMode > QGGT_GRAPH),
+          m_showsGraph(!ShowsTableOnly(m_chart)),
+          m_showsTable(ShowsDataTable(m_chart)),
           m_gridInFront(m_xy.choices.working.gridInFront != 0) {}
 
     void Draw() {
@@ -142,7 +143,7 @@ private:
         DrawBoxesOverData(Layer::Plot);
         DrawYAxes(m_scene, AxisPass::Outside);
         DrawXAxes(m_scene, AxisPass::Outside);
-        if (m_xy.dates.mode == 0) {
+        if (m_xy.dates.mode == QGSD_NONE) {
             DrawExtraXAxes(m_scene);
         }
     }

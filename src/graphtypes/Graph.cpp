@@ -32,7 +32,7 @@ MenuRow OrientationMenu(const ChartState& chart, const XyState& xy) {
     MenuRows rows{
         Choices(cmd::kPointLabelOrientation, IDS_ORIENTATION_AUTO, QGLO_SLANTED, orientation),
         Choice(cmd::kPointLabelOrientation, QGLO_SLANTED, IDS_ORIENTATION_SLANTED, orientation)
-            .If(xy.dates.mode == 0),
+            .If(xy.dates.mode == QGSD_NONE),
     };
     return SubMenu(IDS_MENU_POINT_LABEL_ORIENTATION, std::move(rows))
         .Switch(chart.menu.pointLabelOrientation);
@@ -162,7 +162,7 @@ TextCells Graph::ExportCells(const TextExportOptions& options) const {
         texts.push_back(ValueText(State(), Xy(), options, subset, point));
         return texts;
     };
-    if (Xy().dates.mode != 0) {
+    if (Xy().dates.mode != QGSD_NONE) {
         cells.pointLabel = [this](int point) {
             return FormatDateTime(XValues(State(), Xy()).At(0, point), Xy().dates, State().intl);
         };

@@ -66,7 +66,7 @@ TextCells SGraph::ExportCells(const TextExportOptions& options) const {
         const ChartState& chart = State();
         const DataGrid xValues = XValues(chart, Xy());
         const double x = xValues.At(subset, point);
-        const bool isDate = Xy().dates.mode != 0 && !xValues.IsNull(x);
+        const bool isDate = Xy().dates.mode != QGSD_NONE && !xValues.IsNull(x);
         return std::vector{
             isDate ? FormatDateTime(x, Xy().dates, chart.intl) : FormatExportValue(chart, options, x),
             FormatExportValue(chart, options, YValues(chart, Xy()).At(subset, point))};

@@ -23,15 +23,10 @@ MethodCode SidesOf(const XyState& xy, int subset) {
 
 void MarkSubsets(XyState& xy, GraphedAxis& axis) {
     axis.has = {false, xy.y[axis.axis].right.forced != 0};
-    axis.comparisonCount = 0;
-    axis.ordinaryCount = 0;
     for (const int subset : axis.subsets) {
         const MethodCode sides = SidesOf(xy, subset);
         axis.has[sides.ySide] = true;
         xy.mode.hasX[sides.xSide] = true;
-        if (!HasSubsetMethods(xy)) {
-            ++(xy.Role(subset).comparison ? axis.comparisonCount : axis.ordinaryCount);
-        }
     }
 }
 

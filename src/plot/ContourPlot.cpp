@@ -21,9 +21,10 @@ struct Node {
     int row = 0;
     int column = 0;
 
-    // In the order of CellHeights.
+    // In the order of CellHeights: along this row, then back along the next.
     Node Corner(std::size_t corner) const {
-        return {row + (corner >= 2 ? 1 : 0), column + (corner == 1 || corner == 2 ? 1 : 0)};
+        static constexpr std::array<Node, 4> kSteps{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+        return {row + kSteps[corner].row, column + kSteps[corner].column};
     }
 };
 
@@ -46,9 +47,12 @@ public:
     int Columns() const { return m_columns; }
 
     CellHeights HeightsOf(Node cell) const {
-        const auto [row, column] = cell;
-        return {m_z.At(row, column), m_z.At(row, column + 1), m_z.At(row + 1, column + 1),
-                m_z.At(row + 1, column)};
+        CellHeights heights{};
+        for (std::size_t corner = 0; corner < heights.size(); ++corner) {
+            const Node at = cell.Corner(corner);
+            heights[corner] = m_z.At(at.row, at.column);
+        }
+        return heights;
     }
 
     // A row is taken to have one Y value.

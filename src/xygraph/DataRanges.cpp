@@ -295,8 +295,8 @@ private:
             return false;
         }
         const bool scientific = m_chart.objectType == QGO_SGRAPH;
-        ScaleLimits(m_xy.xLimits,
-                    ChooseXPowerOfTen(m_chart, m_xy, XSide::Bottom, scientific && !m_xy.dates.mode, extent));
+        ScaleLimits(m_xy.xLimits, ChooseXPowerOfTen(m_chart, m_xy, XSide::Bottom,
+                                                    scientific && m_xy.dates.mode == QGSD_NONE, extent));
         if (scientific) {
             const DataGrid x = XValues(m_chart, m_xy);
             const double halfStep = (x.At(0, 1) - x.At(0, 0)) / 2.0;
@@ -311,7 +311,8 @@ private:
 
         if (!m_xy.data.xByPointNumber) {
             const double end = m_xy.dates.sessionAxis ? m_extents.session.end : extent.max;
-            AddMargin(extent, axis, m_xy, {end - extent.min, true, m_xy.dates.mode ? kFirstDate : 0.0});
+            AddMargin(extent, axis, m_xy,
+                      {end - extent.min, true, m_xy.dates.mode != QGSD_NONE ? kFirstDate : 0.0});
         } else if (axis.manualControl != QGSC_MINMAX) {
             extent.Set({extent.min - m_xy.mode.pointMargin, extent.max + m_xy.mode.pointMargin});
         }

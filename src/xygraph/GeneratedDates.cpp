@@ -94,7 +94,7 @@ private:
 }  // namespace
 
 void GenerateDates(ChartState& chart, XyState& xy) {
-    if (!xy.dates.mode || chart.objectType != QGO_GRAPH || !XValues(chart, xy).Empty()) {
+    if (xy.dates.mode == QGSD_NONE || chart.objectType != QGO_GRAPH || !XValues(chart, xy).Empty()) {
         return;
     }
     DateSequence dates(xy.dates);

@@ -83,7 +83,7 @@ void ShowPan(XyState& xy, const PagingBar& bar, int position) {
 }
 
 void SetUpPointBar(ChartState& chart, XyState& xy, const PagingBar& bar) {
-    const bool pans = chart.objectType == QGO_SGRAPH && xy.zoom.mode == 0 && xy.zoom.scrollsHorz;
+    const bool pans = chart.objectType == QGO_SGRAPH && xy.zoom.mode == QGZK_CHART && xy.zoom.scrollsHorz;
     if (pans) {
         chart.work.scrollPoints = xy.zoom.zoomed != 0;
     }

@@ -142,7 +142,7 @@ void RepairSettings(ChartState& chart, XyState& xy) {
     RepairGridSpacing(xy.x.top);
 
     if (chart.objectType == QGO_SGRAPH && !(xy.extents.x.bottom.min >= 0.0)) {
-        xy.dates.mode = 0;  // there are no negative dates
+        xy.dates.mode = QGSD_NONE;  // there are no negative dates
     }
     DropSingleAxisFeatures(chart, xy);
     if (!chart.data.orientation) {

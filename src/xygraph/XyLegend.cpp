@@ -131,16 +131,17 @@ int Reach(const AxisRooms& rooms) {
     return SatAdd(SatAdd(rooms.ticks / 2, rooms.numbers), rooms.title);
 }
 
+// The room of the extra X axes on a side. The layout's own sum (AxisMetrics::ExtraAxisPitch) rounds the
+// number room in two parts, so the two may differ by a unit.
 int ExtraAxesHeight(const ChartState& chart, const XyState& xy, XSide side) {
     if (chart.objectType != QGO_SGRAPH) {
         return 0;
     }
     const int fontHeight = chart.layout.baseFont.height;
-    const int ticks = (side == XSide::Top ? xy.layout.top : xy.layout.bottom).ticks;
+    const int ticks = xy.layout.Rooms(side).ticks;
     const int each =
         SatAdd(ticks + 2 * fontHeight, Scale(fontHeight, xy.rooms.xNumberOffset + xy.rooms.xNumberRoom));
-    const auto isShown = [](const ExtraAxisRecord& axis) { return axis.style != QGAS_NONE; };
-    return SatMul(each, Saturate(std::ranges::count_if(xy.extraX[side], isShown)));
+    return SatMul(each, ShownExtraAxes(xy, side));
 }
 
 // The lower edge of a legend above the graph.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/Numeric.h"
 #include "core/Text.h"
 
 namespace qg {
@@ -47,6 +48,11 @@ std::string TitleOf(const ExtraAxisRecord& axis) {
 
 std::string NumberTemplateOf(const ExtraAxisRecord& axis) {
     return std::string(FieldText(axis.format));
+}
+
+int ShownExtraAxes(const XyState& xy, XSide side) {
+    return Saturate(std::ranges::count_if(
+        xy.extraX[side], [](const ExtraAxisRecord& axis) { return axis.style != QGAS_NONE; }));
 }
 
 }  // namespace qg

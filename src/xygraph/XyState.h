@@ -118,4 +118,7 @@ void VisitYArray(ChartState& chart, XyState& xy, Visitor&& visit) {
 std::string TitleOf(const ExtraAxisRecord& axis);
 std::string NumberTemplateOf(const ExtraAxisRecord& axis);
 
+// How many of the extra X axes on a side have a style that shows anything.
+int ShownExtraAxes(const XyState& xy, XSide side);
+
 }  // namespace qg

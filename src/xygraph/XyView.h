@@ -34,8 +34,6 @@ struct GraphedAxis {
 
     // Set by the image builder.
     LeftRight<bool> has;  // the sides that are drawn
-    int comparisonCount = 0;
-    int ordinaryCount = 0;
 };
 
 // A group of overlapping axes of which at least one is graphed.
@@ -108,14 +106,14 @@ struct ZoomWindow : Interval {
 };
 
 struct XyZoom {
-    int style = 0;        // QGP_nZOOMSTYLE
-    int mode = 0;         // QGP_nZOOMKIND: 0 the chart applies the zoom, else it only reports the extents
-    int zoomed = 0;       // QGP_nZOOMED
-    int invert = 0;       // QGP_nZOOMINVERT
-    int scrollsHorz = 0;  // QGP_nSCROLLINGHORZZOOM
-    int scrollsVert = 0;  // QGP_nSCROLLINGVERTZOOM
-    int topAxis = 0;      // QGP_nANNOTATIONDRAGX: the axis at the top of the last box
-    int bottomAxis = 0;   // QGP_nANNOTATIONDRAGY: the one at its bottom
+    int style = 0;          // QGP_nZOOMSTYLE
+    int mode = QGZK_CHART;  // QGP_nZOOMKIND
+    int zoomed = 0;         // QGP_nZOOMED
+    int invert = 0;         // QGP_nZOOMINVERT
+    int scrollsHorz = 0;    // QGP_nSCROLLINGHORZZOOM
+    int scrollsVert = 0;    // QGP_nSCROLLINGVERTZOOM
+    int topAxis = 0;        // QGP_nANNOTATIONDRAGX: the axis at the top of the last box
+    int bottomAxis = 0;     // QGP_nANNOTATIONDRAGY: the one at its bottom
 
     BottomTop<ZoomWindow> x{{0.0, 100.0}, {1.0, 100.0}};  // QGP_dZOOMMINX ..., QGP_dZOOMMINTX ...
     BySlot<LeftRight<ZoomWindow>> y;                      // QGP_dZOOMMINY ..., QGP_dZOOMMINRY ...
@@ -130,7 +128,7 @@ struct XyZoom {
     int savedPointsToGraph = 0;
     int savedUserPointsToGraph = 0;
 
-    bool Applied() const { return zoomed != 0 && mode == 0; }
+    bool Applied() const { return zoomed != 0 && mode == QGZK_CHART; }
     bool CoversX() const { return style == QGZS_HORIZONTAL || style == QGZS_BOTH; }
 };
 

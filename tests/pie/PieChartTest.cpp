@@ -2,7 +2,6 @@
 #include <climits>
 #include <cstring>
 
-#include "chart/Commands.h"
 #include "pie/PieFixture.h"
 #include "resources/ExportIds.h"
 #include "support/DebugLog.h"
