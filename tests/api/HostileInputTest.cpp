@@ -20,6 +20,22 @@ void DeclareCounts(Chart& chart, int subsets, int points) {
     QGsetglobal(chart, &record);
 }
 
+bool IsInstalled(const char* face) {
+    LOGFONTA wanted{.lfCharSet = DEFAULT_CHARSET};
+    lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExA(
+        screen, &wanted,
+        [](const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM flag) {
+            *reinterpret_cast<bool*>(flag) = true;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
 struct Case {
     const char* name;
     int type;
@@ -66,6 +82,23 @@ const Case kCases[] = {
          const HMETAFILE drawn = CloseMetaFile(recording);
          EXPECT_LT(ReadDrawing(drawn).texts.at(0).font.lfHeight, 1000);
          DeleteMetaFile(drawn);
+     }},
+    // Its lines are so tall that at a cell height of a pixel or two its em has no pixels at all.
+    {"AFaceOfVeryTallLinesCanBeSmall", QGO_GRAPH,
+     [](Chart& chart) {
+         constexpr char kFace[] = "DejaVu Math TeX Gyre";
+         if (!IsInstalled(kFace)) {
+             GTEST_SKIP() << kFace << " is not installed";
+         }
+         for (const UINT id : {QGP_szMAINTITLEFONT, QGP_szSUBTITLEFONT, QGP_szLABELFONT, QGP_szTABLEFONT}) {
+             chart.SetText(id, kFace);
+         }
+         ASSERT_TRUE(chart.SetText(QGP_szMAINTITLE, "Title").SetText(QGP_szSUBTITLE, "Subtitle").Build());
+         for (SIZE pixels : {SIZE{171, 120}, SIZE{120, 80}, SIZE{90, 60}}) {
+             HGLOBAL block = nullptr;
+             EXPECT_GT(QGcopypngtohglobal(chart, &pixels, &block), 0U);
+             GlobalFree(block);
+         }
      }},
 };
 
