@@ -1,6 +1,7 @@
 // One small case for each fault that the fuzzer has found in the handling of wild values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "resources/ExportIds.h"
@@ -82,6 +83,21 @@ const Case kCases[] = {
          const HMETAFILE drawn = CloseMetaFile(recording);
          EXPECT_LT(ReadDrawing(drawn).texts.at(0).font.lfHeight, 1000);
          DeleteMetaFile(drawn);
+     }},
+    {"AFailedLoadLeavesNoCountsThatItDeclared", QGO_GRAPH,
+     [](Chart& chart) {
+         chart.Set({{QGP_nSUBSETS, 3}, {QGP_nPOINTS, 0x1234}});
+         Bytes stream = chart.Store();
+         const Bytes counts = {3, 0, 0, 0, 0x34, 0x12, 0, 0};
+         const auto at = std::ranges::search(stream, counts).begin();
+         ASSERT_NE(at, stream.end());
+         // A byte lost before the counts shifts them, and the stream ends soon after.
+         const Bytes shifted = {0, 0, 0, 12, 0, 0, 0, 0};
+         std::ranges::copy(shifted, at);
+         stream.resize(at - stream.begin() + shifted.size() + 8);
+         ASSERT_FALSE(chart.Load(stream));
+         chart.Set(QGP_nPOINTS, 1);
+         EXPECT_LT(QGvget(chart, QGP_faYDATA, nullptr), 1 << 20);
      }},
     // Its lines are so tall that at a cell height of a pixel or two its em has no pixels at all.
     {"AFaceOfVeryTallLinesCanBeSmall", QGO_GRAPH,
