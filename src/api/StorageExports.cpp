@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "api/ChartKinds.h"
 #include "api/Frame.h"
@@ -23,10 +25,19 @@ Bytes Store(RBaseEnt& chart, bool partial = false) {
     return archive.TakeStored();
 }
 
-// Throws for a damaged stream. The chart keeps what was read until then.
+// Throws for a damaged stream. The chart keeps what was read until then, but for its counts: those of a
+// damaged stream may be any numbers, and a later count of the host's would multiply them into arrays of any
+// size.
 void Load(RBaseEnt& chart, ByteView stream, bool partial = false) {
+    ChartData& data = chart.State().data;
+    const std::pair counts{data.subsets, data.points};
     Archive archive(stream);
-    chart.SerializeProperties(archive, partial);
+    try {
+        chart.SerializeProperties(archive, partial);
+    } catch (...) {
+        std::tie(data.subsets, data.points) = counts;
+        throw;
+    }
 }
 
 int StoreInBlock(HWND handle, HGLOBAL* block, DWORD* size, bool partial) {

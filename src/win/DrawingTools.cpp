@@ -1,6 +1,9 @@
 // Makes GDI objects from their descriptions.
 #include "win/DrawingTools.h"
 
+#include <map>
+#include <mutex>
+
 #include "core/Text.h"
 #include "win/Figures.h"
 #include "win/Resources.h"
@@ -19,6 +22,71 @@ int AverageCharWidth(int stretch) {
     TEXTMETRICA metrics{};
     ::GetTextMetricsA(dc.Get(), &metrics);
     return metrics.tmAveCharWidth;
+}
+
+LOGFONTA Describe(const Font& font) {
+    LOGFONTA description{.lfHeight = To16Bits(font.height),
+                         .lfWidth = To16Bits(font.width),
+                         .lfEscapement = font.escapement,
+                         .lfOrientation = font.escapement,
+                         .lfWeight = font.weight,
+                         .lfItalic = font.italic,
+                         .lfUnderline = font.underline,
+                         .lfCharSet = static_cast<BYTE>(font.charset),
+                         .lfOutPrecision = OUT_CHARACTER_PRECIS,
+                         .lfClipPrecision = CLIP_CHARACTER_PRECIS,
+                         .lfQuality = static_cast<BYTE>(font.quality),
+                         .lfPitchAndFamily = DEFAULT_PITCH | FF_ROMAN};
+    SetFieldText(description.lfFaceName, font.face);
+    return description;
+}
+
+TEXTMETRICA MetricsOf(const Font& font) {
+    const LOGFONTA description = Describe(font);
+    const UniqueFont object(::CreateFontIndirectA(&description));
+    const UniqueDC dc(::CreateCompatibleDC(nullptr));
+    TEXTMETRICA metrics{};
+    if (object && dc) {
+        const ScopedSelection selection(dc.Get(), object.Get());
+        ::GetTextMetricsA(dc.Get(), &metrics);
+    }
+    return metrics;
+}
+
+// Wine divides by zero when it measures or draws text in a font that has a width and a cell height at which
+// the em has no pixels. A face with very tall lines has no em at a cell of a pixel or two, which a picture
+// played small reaches, so its fonts are asked for by the height of their em, which draws the same. An em of
+// no pixels asked for so gets the default size, as a font of any other face does that is far too small.
+// Such a face is known by a cell one pixel high that is 0 tall; for any other face the share is 0.
+double EmShareOfTallFace(const Font& font) {
+    constexpr std::size_t kMaxFaces = 64;
+    constexpr int kLargeCell = 1000;
+    static struct {
+        std::mutex mutex;
+        std::map<Font, double> shares;
+    } known;
+    const Font face = font.Sized(1, 0).Turned(0);
+    const std::lock_guard lock(known.mutex);
+    if (const auto found = known.shares.find(face); found != known.shares.end()) {
+        return found->second;
+    }
+    if (known.shares.size() >= kMaxFaces) {
+        known.shares.clear();
+    }
+    double share = 0;
+    if (MetricsOf(face).tmHeight == 0) {
+        const TEXTMETRICA large = MetricsOf(face.Sized(kLargeCell, 0));
+        share = large.tmHeight > 0 ? 1.0 * (large.tmHeight - large.tmInternalLeading) / large.tmHeight : 0;
+    }
+    return known.shares[face] = share;
+}
+
+Font ForItsFace(const Font& font) {
+    if (font.height <= 0 || font.width == 0) {
+        return font;
+    }
+    const double share = EmShareOfTallFace(font);
+    return share > 0 ? font.Sized(-std::max(RoundToInt(font.height * share), 1), font.width) : font;
 }
 
 }  // namespace
@@ -49,19 +117,7 @@ UniqueBrush MakeGdiObject(const Brush& brush) {
 }
 
 UniqueFont MakeGdiObject(const Font& font) {
-    LOGFONTA description{.lfHeight = To16Bits(font.height),
-                         .lfWidth = To16Bits(font.width),
-                         .lfEscapement = font.escapement,
-                         .lfOrientation = font.escapement,
-                         .lfWeight = font.weight,
-                         .lfItalic = font.italic,
-                         .lfUnderline = font.underline,
-                         .lfCharSet = static_cast<BYTE>(font.charset),
-                         .lfOutPrecision = OUT_CHARACTER_PRECIS,
-                         .lfClipPrecision = CLIP_CHARACTER_PRECIS,
-                         .lfQuality = static_cast<BYTE>(font.quality),
-                         .lfPitchAndFamily = DEFAULT_PITCH | FF_ROMAN};
-    SetFieldText(description.lfFaceName, font.face);
+    const LOGFONTA description = Describe(ForItsFace(font));
     return UniqueFont(::CreateFontIndirectA(&description));
 }
 

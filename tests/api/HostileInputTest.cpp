@@ -1,6 +1,7 @@
 // One small case for each fault that the fuzzer has found in the handling of wild values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "resources/ExportIds.h"
@@ -18,6 +19,22 @@ void DeclareCounts(Chart& chart, int subsets, int points) {
     record.subsets = subsets;
     record.points = points;
     QGsetglobal(chart, &record);
+}
+
+bool IsInstalled(const char* face) {
+    LOGFONTA wanted{.lfCharSet = DEFAULT_CHARSET};
+    lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExA(
+        screen, &wanted,
+        [](const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM flag) {
+            *reinterpret_cast<bool*>(flag) = true;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
 }
 
 struct Case {
@@ -66,6 +83,38 @@ const Case kCases[] = {
          const HMETAFILE drawn = CloseMetaFile(recording);
          EXPECT_LT(ReadDrawing(drawn).texts.at(0).font.lfHeight, 1000);
          DeleteMetaFile(drawn);
+     }},
+    {"AFailedLoadLeavesNoCountsThatItDeclared", QGO_GRAPH,
+     [](Chart& chart) {
+         chart.Set({{QGP_nSUBSETS, 3}, {QGP_nPOINTS, 0x1234}});
+         Bytes stream = chart.Store();
+         const Bytes counts = {3, 0, 0, 0, 0x34, 0x12, 0, 0};
+         const auto at = std::ranges::search(stream, counts).begin();
+         ASSERT_NE(at, stream.end());
+         // A byte lost before the counts shifts them, and the stream ends soon after.
+         const Bytes shifted = {0, 0, 0, 12, 0, 0, 0, 0};
+         std::ranges::copy(shifted, at);
+         stream.resize(at - stream.begin() + shifted.size() + 8);
+         ASSERT_FALSE(chart.Load(stream));
+         chart.Set(QGP_nPOINTS, 1);
+         EXPECT_LT(QGvget(chart, QGP_faYDATA, nullptr), 1 << 20);
+     }},
+    // Its lines are so tall that at a cell height of a pixel or two its em has no pixels at all.
+    {"AFaceOfVeryTallLinesCanBeSmall", QGO_GRAPH,
+     [](Chart& chart) {
+         constexpr char kFace[] = "DejaVu Math TeX Gyre";
+         if (!IsInstalled(kFace)) {
+             GTEST_SKIP() << kFace << " is not installed";
+         }
+         for (const UINT id : {QGP_szMAINTITLEFONT, QGP_szSUBTITLEFONT, QGP_szLABELFONT, QGP_szTABLEFONT}) {
+             chart.SetText(id, kFace);
+         }
+         ASSERT_TRUE(chart.SetText(QGP_szMAINTITLE, "Title").SetText(QGP_szSUBTITLE, "Subtitle").Build());
+         for (SIZE pixels : {SIZE{171, 120}, SIZE{120, 80}, SIZE{90, 60}}) {
+             HGLOBAL block = nullptr;
+             EXPECT_GT(QGcopypngtohglobal(chart, &pixels, &block), 0U);
+             GlobalFree(block);
+         }
      }},
 };
 
