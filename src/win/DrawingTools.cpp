@@ -2,7 +2,6 @@
 #include "win/DrawingTools.h"
 
 #include <map>
-#include <mutex>
 
 #include "core/Text.h"
 #include "win/Figures.h"
@@ -61,24 +60,20 @@ TEXTMETRICA MetricsOf(const Font& font) {
 double EmShareOfTallFace(const Font& font) {
     constexpr std::size_t kMaxFaces = 64;
     constexpr int kLargeCell = 1000;
-    static struct {
-        std::mutex mutex;
-        std::map<Font, double> shares;
-    } known;
+    static std::map<Font, double> known;  // the library runs on its host's one thread
     const Font face = font.Sized(1, 0).Turned(0);
-    const std::lock_guard lock(known.mutex);
-    if (const auto found = known.shares.find(face); found != known.shares.end()) {
+    if (const auto found = known.find(face); found != known.end()) {
         return found->second;
     }
-    if (known.shares.size() >= kMaxFaces) {
-        known.shares.clear();
+    if (known.size() >= kMaxFaces) {
+        known.clear();
     }
     double share = 0;
     if (MetricsOf(face).tmHeight == 0) {
         const TEXTMETRICA large = MetricsOf(face.Sized(kLargeCell, 0));
         share = large.tmHeight > 0 ? 1.0 * (large.tmHeight - large.tmInternalLeading) / large.tmHeight : 0;
     }
-    return known.shares[face] = share;
+    return known[face] = share;
 }
 
 Font ForItsFace(const Font& font) {
