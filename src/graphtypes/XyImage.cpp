@@ -11,14 +11,11 @@ namespace {
 
 constexpr int kLayoutAttempts = 4;
 
-// A subset's own method code overrules the counts by which the host assigns subsets to sides.
+// The sides that a subset is drawn against: those of its own method code, unless the host listed it for the
+// right axis or the top one.
 MethodCode SidesOf(const XyState& xy, int subset) {
-    if (HasSubsetMethods(xy)) {
-        return SubsetCode(xy, subset);
-    }
     const SubsetRole role = xy.Role(subset);
-    return {.ySide = role.listedRight ? YSide::Right : YSide::Left,
-            .xSide = role.listedTop ? XSide::Top : XSide::Bottom};
+    return {.ySide = role.ySide, .xSide = role.xSide};
 }
 
 void MarkSubsets(XyState& xy, GraphedAxis& axis) {

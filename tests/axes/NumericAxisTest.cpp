@@ -335,6 +335,14 @@ TEST_F(NumericAxis, LimitRegionsReachFromTheLimitToTheEdge) {
     EXPECT_FALSE(drawing.Shows("Lower"));
 }
 
+// A subset listed for the right axis is drawn against it, and so the axis shows, methods of its own or not.
+TEST_F(NumericAxis, ASubsetListedOnTheRightBringsTheRightAxisWithItsOwnMethods) {
+    graph.Ramps(2, 3).Set(QGP_nRYAXISCOMPARISONSUBSETS, 1).SetText(QGP_szRYAXISLABEL, "Right");
+    EXPECT_TRUE(graph.Drawn().Shows("Right"));
+    graph.SetInts(QGP_naSUBSETPLOTTINGMETHODS, {QGPM_LINE, QGPM_LINE});
+    EXPECT_TRUE(graph.Drawn().Shows("Right"));
+}
+
 TEST_F(NumericAxis, YTitlesShareTheSizeThatFitsTheLongest) {
     graph.Ramps(2, 3)
         .Set(QGP_nRYAXISCOMPARISONSUBSETS, 1)
