@@ -299,7 +299,7 @@ void DrawTable(const ChartState& state, Canvas& canvas, int index) {
         return;
     }
     const TableAnnotation& table = state.tables[index];
-    if (table.location == QGTL_DATATABLE && state.work.graphTableMode == 0) {
+    if (table.location == QGTL_DATATABLE && state.work.graphTableMode == QGGT_GRAPH) {
         return;
     }
     const int kind = QGHS_TABLEANNOTATION + index;
