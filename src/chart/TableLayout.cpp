@@ -346,7 +346,7 @@ bool FollowsPoints(const TableAnnotation& table) {
 }
 
 bool HasTurnedHeader(const TableAnnotation& table) {
-    return table.headerRows == 1 && table.headerOrientation != 0;
+    return table.headerRows == 1 && table.headerOrientation != QGHO_HORIZONTAL;
 }
 
 int FilledCellCount(const TableAnnotation& table) {
