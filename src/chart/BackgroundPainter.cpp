@@ -2,6 +2,7 @@
 #include "chart/BackgroundPainter.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "win/Handles.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr BYTE kShadowAlpha = 128;
 
 // No device is larger; it bounds the tiling of a rectangle that a host makes up.
-constexpr Rect kPaintable{-32768, -32768, 32767, 32767};
+constexpr Rect kPaintable{SHRT_MIN, SHRT_MIN, SHRT_MAX, SHRT_MAX};
 
 enum class Anchor { Start, Center, End };
 

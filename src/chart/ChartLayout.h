@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Geometry.h"
+#include "core/Numeric.h"
 
 namespace qg {
 
@@ -103,6 +104,9 @@ struct LegendItem {
     Sample sample;
     int sampleWidth = 0;  // both widths are measured by AddLegendItem
     int textWidth = 0;
+
+    // Its sample, its text and the gaps around them, which are a character wide.
+    int Width(int fontWidth) const { return SatAdd(textWidth, sampleWidth + 2 * fontWidth); }
 };
 
 // The rows of one legend band above or below the graph, or beside one axis.

@@ -70,12 +70,11 @@ struct ChartStatus {
 struct WorkingState {
     ColorSet colors{0, 0, 0, 0, 0, 0, 0};  // QGP_dwWORKING...: the set that everything is drawn with
     bool fixedFonts = false;
-    bool axesSwapped = false;     // horizontal bars: the points run down the side
-    int graphTableMode = 0;       // the graph's working choice of graph, table or both
-    bool scrollSubsets = false;   // a scroll bar pages through the subsets
-    bool scrollPoints = false;    // a scroll bar moves along the points
-    int currentScrollRow = 1;     // QGP_nCURRENTSCROLLROW
-    float unitsPerPixelY = 1.0f;  // of the image before the last resize: it lags by one
+    bool axesSwapped = false;         // horizontal bars: the points run down the side
+    int graphTableMode = QGGT_GRAPH;  // the graph's working choice of graph, table or both: a QGGT_ value
+    bool scrollSubsets = false;       // a scroll bar pages through the subsets
+    bool scrollPoints = false;        // a scroll bar moves along the points
+    int currentScrollRow = 1;         // QGP_nCURRENTSCROLLROW
 };
 
 struct KeyDownData {

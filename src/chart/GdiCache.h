@@ -49,9 +49,13 @@ private:
         std::unordered_set<Tool, Hash> m_known;
     };
 
-    Shelf m_pens{199, false};
-    Shelf m_brushes{199, false};
-    Shelf m_hatches{99, true};
+    static constexpr std::size_t kMostPens = 199;
+    static constexpr std::size_t kMostSolidBrushes = 199;
+    static constexpr std::size_t kMostHatchBrushes = 99;
+
+    Shelf m_pens{kMostPens, false};
+    Shelf m_brushes{kMostSolidBrushes, false};
+    Shelf m_hatches{kMostHatchBrushes, true};
 };
 
 }  // namespace qg

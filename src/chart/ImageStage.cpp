@@ -36,19 +36,13 @@ bool IsUsable(Size pixels) {
     return aspect >= kMinAspect && aspect <= kMaxAspect;
 }
 
-Size ClientPixels(HWND window) {
-    RECT client{};
-    ::GetClientRect(window, &client);
-    return FromWin32(client).Extent();
-}
-
 // Whatever its shape: only a requested size is tested for that.
 Size FallbackPixels(const ChartState& state, HWND window) {
     if (::IsWindow(state.window.host)) {
-        return ClientPixels(state.window.host);
+        return ClientRect(state.window.host).Extent();
     }
     if (window) {
-        const Size client = ClientPixels(window);
+        const Size client = ClientRect(window).Extent();
         return client.width < kMinPixels || client.height < kMinPixels ? kTinyWindowPixels : client;
     }
     return state.layout.image.Pixels();

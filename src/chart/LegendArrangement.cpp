@@ -52,7 +52,7 @@ void LayoutRows(ChartState& state, Canvas& canvas, const LegendGrid& grid) {
 int WidestKeptItem(const LegendLayout& legend) {
     int widest = 0;
     for (const LegendItem& item : legend.items) {
-        widest = std::max(widest, SatAdd(item.textWidth, item.sampleWidth + 2 * legend.font.width));
+        widest = std::max(widest, item.Width(legend.font.width));
     }
     return widest;
 }

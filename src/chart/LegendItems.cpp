@@ -12,8 +12,7 @@ void AddLegendItem(ChartState& state, Canvas& canvas, LegendItem item) {
     LegendLayout& legend = state.layout.legend;
     item.sampleWidth = LegendSampleWidth(state.legend, item.sample, legend.font.width);
     item.textWidth = canvas.MeasureTextWidth(LabelFont(state, legend.font), item.text);
-    legend.widestItem =
-        std::max(legend.widestItem, SatAdd(item.textWidth, item.sampleWidth + 2 * legend.font.width));
+    legend.widestItem = std::max(legend.widestItem, item.Width(legend.font.width));
     if (legend.items.size() < kMaxLegendItems) {
         legend.items.push_back(std::move(item));
     }

@@ -16,6 +16,9 @@ constexpr COLORREF kColorCycle[] = {0x008000, 0x800000, 0x000080, 0x800080, 0x00
                                     0xFF0000, 0xC0C0C0, 0xFFFFFF, 0x505050};
 constexpr COLORREF kMonoCycle[] = {0xFFFFFF, 0xC0C0C0, 0x808080, 0x555555};
 
+// Decimals. A precision out of range falls back to this, not to the default of a new chart.
+constexpr int kFallbackPrecision = 1;
+
 constexpr unsigned kMinAnnotationTextSize = 20;
 constexpr unsigned kMaxAnnotationTextSize = 500;
 
@@ -67,7 +70,7 @@ void RestoreUnsetCursors(MouseCursors& cursors, const MouseCursors& defaults) {
 void SelectLook(ChartState& state) {
     int& precision = state.look.InForce(state.tiers).dataPrecision;
     if (precision < 0 || precision >= cmd::kPrecisionCount) {
-        precision = 1;
+        precision = kFallbackPrecision;
     }
     state.look.Select(state.tiers);
 

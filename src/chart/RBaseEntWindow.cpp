@@ -135,7 +135,6 @@ void RBaseEnt::OnSize() {
         return;
     }
     m_state.status.forceReinit = false;  // hosts know that a resize drops a pending reinitialisation
-    m_state.work.unitsPerPixelY = float{kImageExtent} / static_cast<float>(m_state.layout.image.height);
     ResetImage();
     Messenger().InvalidateViewer();
 }

@@ -172,7 +172,8 @@ private:
         m_recorder.SetBkMode(TRANSPARENT);
         m_recorder.SetTextColor(TextColor(index));
 
-        const int turn = cell.row == 0 && m_table.headerRows == 1 ? m_table.headerOrientation : 0;
+        const int turn =
+            cell.row == 0 && m_table.headerRows == 1 ? m_table.headerOrientation : QGHO_HORIZONTAL;
         if (turn == QGHO_90 || turn == QGHO_270) {
             return DrawTurnedText(cell, text, font.Turned(turn == QGHO_90 ? kReadingUp : kReadingDown));
         }
@@ -299,7 +300,7 @@ void DrawTable(const ChartState& state, Canvas& canvas, int index) {
         return;
     }
     const TableAnnotation& table = state.tables[index];
-    if (table.location == QGTL_DATATABLE && state.work.graphTableMode == 0) {
+    if (table.location == QGTL_DATATABLE && state.work.graphTableMode == QGGT_GRAPH) {
         return;
     }
     const int kind = QGHS_TABLEANNOTATION + index;

@@ -298,7 +298,8 @@ void LayoutTable(ChartState& state, Canvas& canvas, int index, TableSet set, int
     if (!placedHere && table.location < QGTL_INSIDEAXIS) {
         return;
     }
-    if (FollowsPoints(table) && (table.location != QGTL_DATATABLE || state.work.graphTableMode != 0)) {
+    if (FollowsPoints(table) &&
+        (table.location != QGTL_DATATABLE || state.work.graphTableMode != QGGT_GRAPH)) {
         layout.tableFollowsPoints = true;
     }
     TableSizer(state, canvas, index).Fit(maxWidth != 0 ? maxWidth : layout.graph.Width());
@@ -345,7 +346,7 @@ bool FollowsPoints(const TableAnnotation& table) {
 }
 
 bool HasTurnedHeader(const TableAnnotation& table) {
-    return table.headerRows == 1 && table.headerOrientation != 0;
+    return table.headerRows == 1 && table.headerOrientation != QGHO_HORIZONTAL;
 }
 
 int FilledCellCount(const TableAnnotation& table) {

@@ -35,6 +35,7 @@ struct CellPoint {
     double fraction = 0;
 
     bool IsCorner() const { return from == to; }
+    // Of the four edges only 0-1 and 3-2 have corners that sum to 1 modulo 4.
     bool IsAlongRow() const { return from != to && (from + to) % 4 == 1; }
 };
 

@@ -36,16 +36,6 @@ int TakeSign(std::string_view& text) {
     return negative ? -1 : 1;
 }
 
-std::string ShiftLetters(std::string_view text, char fromA, char toA) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= fromA && c <= fromA + ('z' - 'a')) {
-            c = static_cast<char>(c - fromA + toA);
-        }
-    }
-    return result;
-}
-
 }  // namespace
 
 std::string FormatFixed(double value, int decimals, std::size_t maxLength) {
@@ -54,10 +44,6 @@ std::string FormatFixed(double value, int decimals, std::size_t maxLength) {
 
 std::string FormatGeneral(double value, int significantDigits, std::size_t maxLength) {
     return Format(value, std::chars_format::general, significantDigits, maxLength);
-}
-
-std::string FormatScientific(double value, int decimals, std::size_t maxLength) {
-    return Format(value, std::chars_format::scientific, decimals, maxLength);
 }
 
 std::string FormatPadded(int value, int digits) {
@@ -111,15 +97,13 @@ std::vector<std::string_view> Tokens(std::string_view text, std::string_view sep
 }
 
 std::string ToLower(std::string_view text) {
-    return ShiftLetters(text, 'A', 'a');
-}
-
-std::string ToUpper(std::string_view text) {
-    return ShiftLetters(text, 'a', 'A');
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && ToLower(a) == ToLower(b);
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return result;
 }
 
 std::string_view FieldText(std::span<const char> field) {

@@ -11,10 +11,9 @@ namespace qg {
 
 inline constexpr std::size_t kUncut = std::string::npos;
 
-// As "%.*f", "%.*g" and "%.*e", cut to `maxLength` characters. The digits are limited to 0..60.
+// As "%.*f" and "%.*g", cut to `maxLength` characters. The digits are limited to 0..60.
 std::string FormatFixed(double value, int decimals, std::size_t maxLength = kUncut);
 std::string FormatGeneral(double value, int significantDigits = 6, std::size_t maxLength = kUncut);
-std::string FormatScientific(double value, int decimals, std::size_t maxLength = kUncut);
 
 // As "%0*d".
 std::string FormatPadded(int value, int digits);
@@ -37,8 +36,6 @@ std::vector<std::string_view> Tokens(std::string_view text, std::string_view sep
 
 // ASCII letters only.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // The text of a fixed character field, which need not hold a terminator.
 std::string_view FieldText(std::span<const char> field);

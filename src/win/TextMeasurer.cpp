@@ -45,13 +45,6 @@ Size TextMeasurer::Extent(const Font& font, std::string_view text) {
     return FromWin32(extent);
 }
 
-TEXTMETRICA TextMeasurer::Metrics(const Font& font) {
-    Select(font);
-    TEXTMETRICA metrics{};
-    ::GetTextMetricsA(m_dc.Get(), &metrics);
-    return metrics;
-}
-
 Point TextMeasurer::ToDevice(Point logical) const {
     POINT point = ToWin32(logical);
     ::LPtoDP(m_dc.Get(), &point, 1);

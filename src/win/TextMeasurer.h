@@ -18,7 +18,6 @@ public:
     // What GDI reports for the font as it is given, turned or not.
     Size Extent(const Font& font, std::string_view text);
     int Width(const Font& font, std::string_view text) { return Extent(font, text).width; }
-    TEXTMETRICA Metrics(const Font& font);
 
     // GDI's own rounding between the two spaces.
     Point ToDevice(Point logical) const;

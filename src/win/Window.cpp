@@ -132,12 +132,6 @@ std::string WindowText(HWND window) {
     return text;
 }
 
-Point ToScreen(HWND window, Point client) {
-    POINT point = ToWin32(client);
-    ::ClientToScreen(window, &point);
-    return FromWin32(point);
-}
-
 Point ToClient(HWND window, Point screen) {
     POINT point = ToWin32(screen);
     ::ScreenToClient(window, &point);
@@ -154,13 +148,6 @@ void ScrollBar::SetPosition(int position, bool redraw) const {
     SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_POS};
     if (m_window && !(::GetScrollInfo(m_window, m_bar, &info) && info.nPos == position)) {
         ::SetScrollPos(m_window, m_bar, position, redraw);
-    }
-}
-
-void ScrollBar::SetPage(int page, bool redraw) const {
-    if (m_window) {
-        const SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_PAGE, .nPage = static_cast<UINT>(page)};
-        ::SetScrollInfo(m_window, m_bar, &info, redraw);
     }
 }
 

@@ -53,7 +53,6 @@ Rect ScreenRect(HWND window);
 
 std::string WindowText(HWND window);
 
-Point ToScreen(HWND window, Point client);
 Point ToClient(HWND window, Point screen);
 
 // The position in a mouse message.
@@ -69,7 +68,6 @@ public:
     void SetRange(int minimum, int maximum, bool redraw = true) const;
     // Does nothing when the thumb is already there: redrawing a bar in place costs Wine milliseconds.
     void SetPosition(int position, bool redraw = true) const;
-    void SetPage(int page, bool redraw = true) const;
     void Show(bool visible) const;
 
     // Range, page and positions, with all their 32 bits.

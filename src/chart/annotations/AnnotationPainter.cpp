@@ -2,6 +2,7 @@
 #include "chart/annotations/AnnotationPainter.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ enum class Pass { CodedTexts, Others };
 
 // Keeps sums of lengths far from overflow, whatever sizes the host asks for.
 int Bounded(double length) {
-    constexpr int kLongest = 32767;
+    constexpr int kLongest = SHRT_MAX;
     return std::clamp(ToInt(length), -kLongest, kLongest);
 }
 

@@ -110,8 +110,10 @@ void StreamDialogModes(Archive& ar, ChartState& s) {
     ar.io(s.dialogs.useModal, s.dialogs.topmost, s.dialogs.closeOnDeactivate);
 }
 
+// The prefixes are stored in a fixed field, padded with zeros, which is wider than the property allows.
 void StreamUnitPrefixes(Archive& ar, ChartState& s) {
-    std::array<char, 18> field;
+    constexpr std::size_t kStoredUnitPrefixBytes = 18;
+    std::array<char, kStoredUnitPrefixBytes> field;
     SetFieldText(field, s.text.unitPrefixes);
     ar.io(field);
     s.text.unitPrefixes = Cut(FieldText(field), kMaxUnitPrefixLength);
