@@ -17,8 +17,6 @@ constexpr int kSmallShapes = QGST_SYMBOL + QGPT_SMALL;
 constexpr int kLargeShapes = QGST_SYMBOL + QGPT_LARGE;
 
 constexpr int kBoxCharacters = 4;
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 constexpr bool InRange(int value, int first, int last) {
     return value >= first && value <= last;

@@ -42,9 +42,6 @@ constexpr LineSample kLineSamples[] = {{QGLT_THIN, PS_SOLID, 1},
                                        {QGLT_THICK, PS_SOLID, 5},
                                        {QGLT_EXTRATHICK, PS_SOLID, 6}};
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-
 // Clears the item, lets `draw` fill in one of the first `count`, and frames it if it is selected.
 template <typename Draw>
 void DrawFramed(const DRAWITEMSTRUCT& item, std::size_t count, Draw draw) {

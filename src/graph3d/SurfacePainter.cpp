@@ -16,7 +16,6 @@ namespace {
 
 using Role = PolygonSource::Role;
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kMonochromeShadingBase = RGB(128, 128, 128);
 constexpr int kFullIntensity = 255;
 

@@ -13,8 +13,6 @@ namespace {
 
 constexpr Point kPromptInset{6, 3};
 constexpr double kMenuHeightsPerFont = 1.5;
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // Blanks wipe out the end of a longer text before.
 constexpr std::size_t kTrackingBlanks = 5;

@@ -14,9 +14,6 @@
 
 namespace qg {
 
-inline constexpr COLORREF kBlack = RGB(0, 0, 0);
-inline constexpr COLORREF kWhite = RGB(255, 255, 255);
-
 // How bright the top and side faces of a solid are.
 inline constexpr double kSideShade = 0.75;
 

@@ -35,6 +35,9 @@ struct Brush {
     friend auto operator<=>(const Brush&, const Brush&) = default;
 };
 
+inline constexpr COLORREF kBlack = RGB(0, 0, 0);
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+
 // Values of Font::escapement, in tenths of a degree.
 inline constexpr int kReadingUp = 900;
 inline constexpr int kReadingDown = 2700;

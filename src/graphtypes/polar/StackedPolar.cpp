@@ -145,8 +145,6 @@ private:
 
 // Colours go with the subset; the monochrome shades go round by position, and white gets an outline.
 void SelectInk(const ChartState& chart, Recorder& out, int subset, int position) {
-    constexpr COLORREF kBlack = RGB(0, 0, 0);
-    constexpr COLORREF kWhite = RGB(255, 255, 255);
     const bool monochrome = chart.look.working.viewingStyle != QGVS_COLOR;
     const int shades = std::max(chart.subsetStyles.monoColors.GetSize(), 1);
     const COLORREF color = SubsetColorAt(chart, monochrome ? position % shades : subset);
