@@ -23,10 +23,20 @@ protected:
         SendMessageA(chart, message, MAKEWPARAM(code, position), 0);
     }
 
+    // A wait for the timer also ends early for other input, such as the window system's first events
+    // for a new window, so it looks again until a tick arrives or the time is up.
     bool TimerRuns() const {
+        constexpr ULONGLONG kPatience = 200;
+        const ULONGLONG deadline = GetTickCount64() + kPatience;
         MSG message;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 200, QS_TIMER);
-        return PeekMessageA(&message, chart, WM_TIMER, WM_TIMER, PM_REMOVE);
+        while (!PeekMessageA(&message, chart, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+            const ULONGLONG now = GetTickCount64();
+            if (now >= deadline)
+                return false;
+            MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(deadline - now), QS_TIMER,
+                                        MWMO_INPUTAVAILABLE);
+        }
+        return true;
     }
 
     std::vector<int> forwarded;
