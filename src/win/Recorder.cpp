@@ -112,10 +112,6 @@ Brush Recorder::CurrentBrush() const {
     return m_device->Wanted().brush.value_or(Brush{});
 }
 
-Font Recorder::CurrentFont() const {
-    return m_device->Wanted().font.value_or(Font{});
-}
-
 void Recorder::SetTextColor(COLORREF color) {
     m_device->Want(&DrawingState::textColor, color);
 }

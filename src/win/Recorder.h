@@ -42,7 +42,6 @@ public:
     void SelectFont(const Font& font);
     Pen CurrentPen() const;
     Brush CurrentBrush() const;
-    Font CurrentFont() const;
 
     void SetTextColor(COLORREF color);
     void SetBkColor(COLORREF color);
