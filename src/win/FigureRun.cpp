@@ -251,12 +251,13 @@ void RecordRunMarker(HDC metafileDC, std::size_t index) {
     ::Escape(metafileDC, MFCOMMENT, sizeof payload, reinterpret_cast<LPCSTR>(payload), nullptr);
 }
 
-UniqueMetafile SpliceRuns(HMETAFILE metafile, std::span<const FigureRun> runs) {
-    const UINT bytes = ::GetMetaFileBitsEx(metafile, 0, nullptr);
+UniqueMetafile SpliceRuns(UniqueMetafile metafile, std::vector<FigureRun> runs) {
+    const UINT bytes = ::GetMetaFileBitsEx(metafile.Get(), 0, nullptr);
     std::vector<WORD> in(bytes / sizeof(WORD));
-    if (in.size() < kHeaderWords || ::GetMetaFileBitsEx(metafile, bytes, in.data()) != bytes) {
+    if (in.size() < kHeaderWords || ::GetMetaFileBitsEx(metafile.Get(), bytes, in.data()) != bytes) {
         throw std::bad_alloc();
     }
+    metafile = {};
     METAHEADER header;
     std::memcpy(&header, in.data(), sizeof header);
     if (header.mtHeaderSize != kHeaderWords) {
@@ -286,6 +287,7 @@ UniqueMetafile SpliceRuns(HMETAFILE metafile, std::span<const FigureRun> runs) {
                 throw std::runtime_error("a marker of another recording");
             }
             WriteRun(runs[*run], table, writer);
+            runs[*run] = {};
             ++spliced;
         } else {
             table.Follow(function, parameters);
@@ -296,6 +298,7 @@ UniqueMetafile SpliceRuns(HMETAFILE metafile, std::span<const FigureRun> runs) {
     if (spliced != runs.size()) {
         throw std::runtime_error("a run without its marker");
     }
+    in = {};
 
     header.mtSize = static_cast<DWORD>(out.size());
     header.mtMaxRecord = std::max(header.mtMaxRecord, writer.Longest());

@@ -65,7 +65,8 @@ private:
 void RecordRunMarker(HDC metafileDC, std::size_t index);
 
 // The metafile with the marker of each run replaced by the run. Throws when a marker is missing, or a run
-// would have to bring back a pen or brush that was never selected.
-UniqueMetafile SpliceRuns(HMETAFILE metafile, std::span<const FigureRun> runs);
+// would have to bring back a pen or brush that was never selected. The metafile and each run are freed as
+// soon as they are read, so that a large picture is held about twice at the most.
+UniqueMetafile SpliceRuns(UniqueMetafile metafile, std::vector<FigureRun> runs);
 
 }  // namespace qg

@@ -69,8 +69,9 @@ UniqueMetafile Recorder::Device::Finish() {
     m_brushes.Clear();
     m_fonts.Clear();
     UniqueMetafile recorded(::CloseMetaFile(std::exchange(m_dc, nullptr)));
-    return m_splicedRuns.empty() || !recorded ? std::move(recorded)
-                                              : SpliceRuns(recorded.Get(), m_splicedRuns);
+    return m_splicedRuns.empty() || !recorded
+               ? std::move(recorded)
+               : SpliceRuns(std::move(recorded), std::exchange(m_splicedRuns, {}));
 }
 
 template <typename T, typename Setter>
