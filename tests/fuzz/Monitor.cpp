@@ -70,8 +70,11 @@ void Watch(HANDLE thread) {
         const SIZE_T memory = MemoryInUse();
         const ULONGLONG cpu = CpuTime(thread);
         for (int polls = 0; Sleep(kPollMilliseconds), step == g_step; ++polls) {
-            if (polls > kMostPollsPerStep || CpuTime(thread) - cpu > kMostCpuPerStep) {
-                Stop(thread, "hang");
+            if (polls > kMostPollsPerStep) {
+                Stop(thread, "hang: a step waited for a minute");
+            }
+            if (CpuTime(thread) - cpu > kMostCpuPerStep) {
+                Stop(thread, "hang: a step used 20 seconds of the processor");
             }
             if (MemoryInUse() > memory + kMostBytesPerStep) {
                 Stop(thread, "memory out of proportion");
