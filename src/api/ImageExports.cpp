@@ -1,7 +1,22 @@
 // The exported functions that reinitialise a chart, build its image and work with that image.
 #include "api/Frame.h"
 
+#include <climits>
+
 using namespace qg;
+
+namespace {
+
+// Clip regions are recorded in device units of 16 bits. An area beyond them would be saturated into
+// figures that no device shows, such as a clip circle 65535 pixels tall that takes seconds to play.
+bool FitsOnDevice(int x, int y, int width, int height) {
+    const auto fits = [](long long low, long long extent) {
+        return extent > 0 && low >= SHRT_MIN && low + extent <= SHRT_MAX;
+    };
+    return fits(x, width) && fits(y, height);
+}
+
+}  // namespace
 
 int WINAPI QGreinitialize(HWND handle) {
     return WithChart(handle, 0, [](RBaseEnt& chart) { return chart.Reinitialize(); });
@@ -18,6 +33,10 @@ int WINAPI QGresetimage(HWND handle, int width, int height) {
 
 int WINAPI QGresetimageEx(HWND handle, int width, int height, int x, int y) {
     return WithChart(handle, 0, [&](RBaseEnt& chart) {
+        // A width of 0 forces nothing.
+        if (width != 0 && !FitsOnDevice(x, y, width, height)) {
+            return false;
+        }
         const ScopedValue forced(chart.State().layout.forced, {x, y, width, height});
         return chart.ResetImage(BuildLevel::Full, width, height);
     });

@@ -99,6 +99,16 @@ const Case kCases[] = {
          chart.Set(QGP_nPOINTS, 1);
          EXPECT_LT(QGvget(chart, QGP_faYDATA, nullptr), 1 << 20);
      }},
+    // Its clip circle would be as tall as a metafile's coordinates reach, and such a region takes long to
+    // play.
+    {"AForcedImageMustFitOnADevice", QGO_PGRAPH,
+     [](Chart& chart) {
+         ASSERT_TRUE(chart.Build());
+         EXPECT_FALSE(QGresetimageEx(chart, INT_MIN, INT_MIN, 94, 65535));
+         EXPECT_FALSE(QGresetimageEx(chart, 40000, 40000, 0, 0));
+         EXPECT_FALSE(QGresetimageEx(chart, 600, 400, SHRT_MAX, 0));
+         EXPECT_TRUE(QGresetimageEx(chart, 600, 400, 20, 10));
+     }},
     // Its lines are so tall that at a cell height of a pixel or two its em has no pixels at all.
     {"AFaceOfVeryTallLinesCanBeSmall", QGO_GRAPH,
      [](Chart& chart) {
