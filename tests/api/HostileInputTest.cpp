@@ -21,18 +21,17 @@ void DeclareCounts(Chart& chart, int subsets, int points) {
     QGsetglobal(chart, &record);
 }
 
+int CALLBACK NoteFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
 bool IsInstalled(const char* face) {
     LOGFONTA wanted{.lfCharSet = DEFAULT_CHARSET};
     lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
     bool found = false;
     const HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExA(
-        screen, &wanted,
-        [](const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM flag) {
-            *reinterpret_cast<bool*>(flag) = true;
-            return 0;
-        },
-        reinterpret_cast<LPARAM>(&found), 0);
+    EnumFontFamiliesExA(screen, &wanted, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
     ReleaseDC(nullptr, screen);
     return found;
 }
