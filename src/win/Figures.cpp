@@ -84,7 +84,7 @@ void Split(Vertices polygon, std::size_t maxVertices, std::vector<Vertices>& pie
 
 }  // namespace
 
-bool ThinAreaColumns(Vertices& vertices) {
+void ThinAreaColumns(Vertices& vertices) {
     std::size_t kept = 0;
     for (std::size_t first = 0, end = 0; first < vertices.size(); first = end) {
         for (end = first + 1; end < vertices.size() && vertices[end].x == vertices[first].x; ++end) {
@@ -94,9 +94,7 @@ bool ThinAreaColumns(Vertices& vertices) {
             vertices[kept++] = vertices[end - 1];
         }
     }
-    const bool thinned = kept < vertices.size();
     vertices.resize(kept);
-    return thinned;
 }
 
 std::vector<Vertices> SplitPolygon(Vertices polygon, std::size_t maxVertices) {

@@ -62,8 +62,7 @@ void ThinColumns(std::vector<Vertex>& vertices, std::size_t start = 0) {
 
 // Of each run of vertices with equal x, keeps only the first and the last. The path between them runs up and
 // down one vertical line and encloses nothing, so a filled figure covers the same ground at every size.
-// Returns whether anything was dropped.
-bool ThinAreaColumns(Vertices& vertices);
+void ThinAreaColumns(Vertices& vertices);
 
 // Pieces of at most `maxVertices` (3 or more) that together fill the same area, in either fill mode. Their
 // edges are not the polygon's outline.

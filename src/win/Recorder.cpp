@@ -161,14 +161,12 @@ void Recorder::Polygon(std::span<const Point> points) {
         return;
     }
     const bool plainEdge = m_device->DrawsSolidLines() || m_device->DrawsNoLines();
-    Vertices& area = m_device->Copy(outline);
-    const bool thinned = ThinAreaColumns(area);
-    const bool whole =
-        plainEdge ? !thinned && outline.size() <= kMaxFilledVertices : outline.size() <= kMaxRecordVertices;
-    if (whole) {
+    if (outline.size() <= (plainEdge ? kMaxFilledVertices : kMaxRecordVertices)) {
         m_device->Polygon(outline);
         return;
     }
+    Vertices& area = m_device->Copy(outline);
+    ThinAreaColumns(area);
     const bool edged = !m_device->DrawsNoLines();
     {
         const SavedState unedged(*this);
