@@ -60,6 +60,7 @@ inline int YTitleRoom(const XyState& xy, const AxisMetrics& metrics, FontSize si
     const int usual = 2 * size.width;
     return xy.axisOptions.rotatedYNumbers ? std::max(usual, metrics.Flat(size.height)) : usual;
 }
+
 constexpr bool HasTicks(int style) {
     return style < QGAS_TITLEONLY;
 }

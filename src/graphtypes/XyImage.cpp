@@ -11,19 +11,14 @@ namespace {
 
 constexpr int kLayoutAttempts = 4;
 
-// The sides that a subset is drawn against: those of its own method code, unless the host listed it for the
-// right axis or the top one.
-MethodCode SidesOf(const XyState& xy, int subset) {
-    const SubsetRole role = xy.Role(subset);
-    return {.ySide = role.ySide, .xSide = role.xSide};
-}
-
+// A subset is drawn against the sides of its own method code, unless the host listed it for the right axis or
+// the top one, and those sides are drawn.
 void MarkSubsets(XyState& xy, GraphedAxis& axis) {
     axis.has = {false, xy.y[axis.axis].right.forced != 0};
     for (const int subset : axis.subsets) {
-        const MethodCode sides = SidesOf(xy, subset);
-        axis.has[sides.ySide] = true;
-        xy.mode.hasX[sides.xSide] = true;
+        const SubsetRole role = xy.Role(subset);
+        axis.has[role.ySide] = true;
+        xy.mode.hasX[role.xSide] = true;
     }
 }
 
