@@ -27,13 +27,17 @@ Bytes Store(RBaseEnt& chart, bool partial = false) {
 
 // Throws for a damaged stream. The chart keeps what was read until then, but for its counts: those of a
 // damaged stream may be any numbers, and a later count of the host's would multiply them into arrays of any
-// size.
+// size. A whole stream holds its data, so counts that those do not meet are damage too: a few bytes must not
+// claim gigabytes. A partial stream's counts go with the host's data.
 void Load(RBaseEnt& chart, ByteView stream, bool partial = false) {
     ChartData& data = chart.State().data;
     const std::pair counts{data.subsets, data.points};
     Archive archive(stream);
     try {
         chart.SerializeProperties(archive, partial);
+        if (!partial && !chart.HasCountsMetByData()) {
+            throw ArchiveError("counts beyond the data");
+        }
     } catch (...) {
         std::tie(data.subsets, data.points) = counts;
         throw;

@@ -220,10 +220,6 @@ bool RBaseEnt::GetHotSpot(Point image) {
     return false;
 }
 
-bool RBaseEnt::HasCredibleCounts() const {
-    return CountsExceedByAtMost(m_state.data.x.GetSize(), kMostMissingCells);
-}
-
 bool RBaseEnt::CountsExceedByAtMost(int heldCells, int missingCells) const {
     constexpr int kMostMissingSubsets = 1 << 16;
     const std::int64_t subsets = std::max(m_state.data.subsets, 1);

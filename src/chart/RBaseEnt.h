@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -111,8 +112,12 @@ public:
     void RepaintAfterCancel() const;
 
     // Short arrays are allowed, but all work grows with the counts. False for counts that claim vastly more
-    // than the host has supplied, as a damaged stream's may, and that would cost minutes and gigabytes.
-    virtual bool HasCredibleCounts() const;
+    // than the host has supplied, which would cost minutes and gigabytes.
+    bool HasCredibleCounts() const { return CountsExceedByAtMost(HeldCells(), MostMissingCells()); }
+    // False for counts that a damaged stream declares and its data do not meet.
+    bool HasCountsMetByData() const {
+        return CountsExceedByAtMost(HeldCells(), std::min(MostMissingCells(), kMostCellsMissingFromStream));
+    }
 
     // For a print job that goes on through the subsets.
     virtual SubsetPages ScrolledSubsets() const { return {}; }
@@ -123,6 +128,9 @@ public:
 protected:
     explicit RBaseEnt(int objectType);
 
+    // The cells of the array that is sized to the counts.
+    virtual int HeldCells() const { return m_state.data.x.GetSize(); }
+    virtual int MostMissingCells() const { return kMostMissingCells; }
     bool CountsExceedByAtMost(int heldCells, int missingCells) const;
 
     // Runs before a build looks at the change marks.

@@ -92,10 +92,13 @@ bool SGraph3D::Reinitialize() {
     return built && ReinitializeCustoms();
 }
 
+int SGraph3D::HeldCells() const {
+    return qg::HeldCells(State().data, m_graph);
+}
+
 // A cell may become five polygons, so fewer may be missing than on the other kinds.
-bool SGraph3D::HasCredibleCounts() const {
-    constexpr int kMostMissingCells3D = 1 << 16;
-    return CountsExceedByAtMost(HeldCells(State().data, m_graph), kMostMissingCells3D);
+int SGraph3D::MostMissingCells() const {
+    return 1 << 16;
 }
 
 // The scales, and the polygons that the mode makes of the data.

@@ -21,7 +21,8 @@ public:
     Property FindProperty(UINT id) override;
     void SerializeProperties(Archive& ar, bool partial) override;
     int PartialResetImage(int firstPoint, int count) override;
-    bool HasCredibleCounts() const override;
+    int HeldCells() const override;
+    int MostMissingCells() const override;
     TextExportTypes ExportTypes() const override;
 
     // The mesh and the bars carry their colours; this makes them take up changed ones.

@@ -120,8 +120,8 @@ PageOffer BaseGrph::OfferedPages() const {
             .axis = !polar && m_xy.axisCount == 1 && !m_xy.zoom.zoomed};
 }
 
-bool BaseGrph::HasCredibleCounts() const {
-    return CountsExceedByAtMost(std::max(State().data.y.GetSize(), m_xy.data.y.GetSize()), kMostMissingCells);
+int BaseGrph::HeldCells() const {
+    return std::max(State().data.y.GetSize(), m_xy.data.y.GetSize());
 }
 
 bool BaseGrph::CheckCounts() const {

@@ -17,7 +17,7 @@ public:
     bool Reinitialize() override;
     bool ReinitializeCustoms() override;
     void SeedUserSettings() override;
-    bool HasCredibleCounts() const override;
+    int HeldCells() const override;
     SubsetPages ScrolledSubsets() const override;
     Property FindProperty(UINT id) override;
     void SerializeProperties(Archive& ar, bool partial) override;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "resources/ExportIds.h"
 #include "support/Chart.h"
@@ -97,6 +98,25 @@ const Case kCases[] = {
          ASSERT_FALSE(chart.Load(stream));
          chart.Set(QGP_nPOINTS, 1);
          EXPECT_LT(QGvget(chart, QGP_faYDATA, nullptr), 1 << 20);
+     }},
+    // Twelve rows of a million points were contoured from a file that held 144 values.
+    {"AStreamMayNotDeclareFarMoreCellsThanItHolds", QGO_GRAPH,
+     [](Chart& chart) {
+         chart.Set({{QGP_nSUBSETS, 12}, {QGP_nPOINTS, 12}});
+         const Bytes stream = chart.Store();
+         const Bytes counts = {12, 0, 0, 0, 12, 0, 0, 0};
+         const auto at = std::ranges::search(stream, counts).begin() - stream.begin();
+         ASSERT_LT(at, stream.size());
+         const auto declaring = [&](int points) {
+             Bytes changed = stream;
+             std::memcpy(&changed[at + 4], &points, sizeof points);
+             return changed;
+         };
+         chart.Set(QGP_nPOINTS, 3);
+         EXPECT_FALSE(chart.Load(declaring(1'000'000)));
+         EXPECT_EQ(chart.Get(QGP_nPOINTS), 3);
+         EXPECT_TRUE(chart.Load(declaring(5000)));  // a few cells short is the host's business
+         EXPECT_EQ(chart.Get(QGP_nPOINTS), 5000);
      }},
     // Its clip circle would be as tall as a metafile's coordinates reach, and such a region takes long to
     // play.
