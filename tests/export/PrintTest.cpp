@@ -126,5 +126,30 @@ TEST_F(Print, AJobCanBeCancelledButNotDisturbed) {
     EXPECT_EQ(chart.Get(QGP_nCURRENTSCROLLROW), 1);
 }
 
+// The notification of a page's grid numbers is where the host destroys the chart, or itself, mid-job.
+TEST_F(Print, AJobEndsCleanlyWhenItsChartOrHostGoesMidway) {
+    for (const bool parent : {false, true}) {
+        SCOPED_TRACE(parent ? "host destroyed" : "chart destroyed");
+        Host owner;
+        Chart printed(owner, QGO_GRAPH, 600, 400);
+        Style(printed);
+        const std::string title = parent ? "HostGone" : "ChartGone";
+        printed.Set(QGP_nCUSTOMGRIDNUMBERS, 1).SetText(QGP_szMAINTITLE, title).Build();
+        ASSERT_EQ(QGlaunchprintdialog(printed, TRUE, nullptr), 1);
+        const DialogUser dialog = FindDialog("Printing " + title);
+        bool destroyed = false;
+        owner.onNotification = [&](const Notification&) {
+            if (!destroyed && !IsWindowEnabled(printed)) {
+                destroyed = parent ? DestroyWindow(owner.Window()) : QGdestroy(printed);
+            }
+        };
+        dialog.Click({IDOK});
+        PumpMessages();
+        EXPECT_TRUE(destroyed);
+        EXPECT_FALSE(IsWindow(printed));
+        EXPECT_TRUE(OpenDialogs().empty());
+    }
+}
+
 }  // namespace
 }  // namespace qg::test
