@@ -23,8 +23,9 @@ constexpr double kLabelStep = 45.0;
 constexpr double kTickStart = 0.98;  // of the radius
 constexpr std::size_t kLongestLabel = 20;
 
-// A thousandth of an image unit on the largest circle that an image holds.
-constexpr double kFinestStep = 0.001 / (kImageExtent / 2) * kDegreesPerRadian;
+// A tenth of an image unit on the largest circle that an image holds. Finer marks cannot be told apart, and
+// would cost millions of steps.
+constexpr double kFinestStep = 0.1 / (kImageExtent / 2) * kDegreesPerRadian;
 
 bool IsMultiple(double degrees, double step) {
     return std::fmod(degrees, step) == 0;
