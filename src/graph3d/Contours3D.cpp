@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <span>
 
 #include "core/Contours.h"
@@ -15,6 +17,13 @@ namespace {
 struct Cell {
     std::array<Vec3, 4> corners;
     CellHeights heights;
+
+    std::array<Point, 4> Projected(const Projection& project) const {
+        std::array<Point, 4> points;
+        std::ranges::transform(corners, points.begin(),
+                               [&](Vec3 corner) { return project.OfTurned(corner).Truncated(); });
+        return points;
+    }
 
     Point PlaceOf(const Projection& project, const CellPoint& point) const {
         const Vec3 a = corners[point.from];
@@ -34,13 +43,48 @@ void FillPieces(const Scene3D& scene, const Cell& cell, const BandCut& cut) {
     }
 }
 
-// The levels that may cut a cell or whose band may hold it, as a half-open range of indexes.
-std::pair<std::size_t, std::size_t> LevelsNear(std::span<const float> levels, const CellHeights& heights) {
-    const auto [low, high] = std::ranges::minmax(heights);
-    const auto first = std::ranges::lower_bound(levels, low) - levels.begin();
-    const auto last = std::ranges::upper_bound(levels, high) - levels.begin();
-    return {std::max<std::ptrdiff_t>(first - 1, 0), last};
-}
+// The levels that may cut a cell or whose band may hold it. A cell shows no more lines than its outline has
+// image units, and levels packed closer look the same while each costs a figure, so only every `stride`th
+// level is walked then. Counting from the first level keeps neighbouring cells of one stride in step.
+class NearLevels {
+public:
+    NearLevels(std::span<const float> levels, const CellHeights& heights, std::array<Point, 4> corners)
+        : m_levels(levels) {
+        const auto [low, high] = std::ranges::minmax(heights);
+        const auto first = std::ranges::lower_bound(levels, low) - levels.begin();
+        m_end = std::ranges::upper_bound(levels, high) - levels.begin();
+        const auto begin = static_cast<std::size_t>(std::max<std::ptrdiff_t>(first - 1, 0));
+
+        std::int64_t outline = 0;
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            const Point to = corners[(corner + 1) % corners.size()];
+            outline += std::max(std::abs(std::int64_t{to.x} - corners[corner].x),
+                                std::abs(std::int64_t{to.y} - corners[corner].y));
+        }
+        const auto shown = static_cast<std::size_t>(outline) + 1;
+        m_stride = std::max<std::size_t>((m_end - begin + shown - 1) / shown, 1);
+        m_begin = begin - begin % m_stride;
+    }
+
+    std::size_t Stride() const { return m_stride; }
+
+    template <typename Visit>
+    void ForEach(Visit visit) const {
+        for (std::size_t level = m_begin; level < m_end; level += m_stride)
+            visit(level);
+    }
+
+    // Where the band of a walked level ends.
+    double Top(std::size_t level, double step) const {
+        return m_levels[level] + step * static_cast<double>(m_stride);
+    }
+
+private:
+    std::span<const float> m_levels;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+    std::size_t m_stride = 1;
+};
 
 // The data laid flat at one height.
 class ContourPlane {
@@ -60,8 +104,9 @@ public:
             m_scene.out.SelectBrush(Brush::Solid(color));
             for (const Node node : cellsByLevel[band]) {
                 const Cell cell = CellAt(node);
+                const double top = levels[band] + range.step * static_cast<double>(node.stride);
                 if (filled)
-                    FillPieces(m_scene, cell, CutBand(cell.heights, levels[band], levels[band] + range.step));
+                    FillPieces(m_scene, cell, CutBand(cell.heights, levels[band], top));
                 else
                     DrawLines(cell, CutLevel(cell.heights, levels[band]));
             }
@@ -72,10 +117,12 @@ private:
     struct Node {
         int subset;
         int point;
+        std::size_t stride = 1;  // of the levels walked in its cell
     };
 
     static std::array<Node, 4> CornersOf(Node node) {
-        const auto [s, p] = node;
+        const int s = node.subset;
+        const int p = node.point;
         return {{{s, p}, {s, p + 1}, {s + 1, p + 1}, {s + 1, p}}};
     }
 
@@ -105,8 +152,8 @@ private:
                 const CellHeights heights = HeightsAt({subset, point});
                 if (!std::ranges::all_of(heights, [](double height) { return std::isfinite(height); }))
                     continue;
-                for (auto [level, end] = LevelsNear(levels, heights); level < end; ++level)
-                    cells[level].push_back({subset, point});
+                const NearLevels walked(levels, heights, CellAt({subset, point}).Projected(m_scene.project));
+                walked.ForEach([&](std::size_t level) { cells[level].push_back({subset, point, walked.Stride()}); });
             }
         }
         return cells;
@@ -148,22 +195,21 @@ void SurfaceBands::FillContourBands(const PolygonRecord& polygon) {
     std::ranges::transform(cell.corners, cell.heights.begin(),
                            [&](Vec3 corner) { return m_scene.graph.scales.y.ToValue(corner.y); });
 
+    const std::array<Point, 4> corners = cell.Projected(m_scene.project);
     bool painted = false;
-    for (auto [band, end] = LevelsNear(m_levels, cell.heights); band < end; ++band) {
-        const BandCut cut = CutBand(cell.heights, m_levels[band], m_levels[band] + m_range.step);
+    const NearLevels walked(m_levels, cell.heights, corners);
+    walked.ForEach([&](std::size_t band) {
+        const BandCut cut = CutBand(cell.heights, m_levels[band], walked.Top(band, m_range.step));
         if (cut.count == 0)
-            continue;
+            return;
         SelectBand(static_cast<std::ptrdiff_t>(band));
         FillPieces(m_scene, cell, cut);
         painted = true;
-    }
+    });
     if (painted)
         return;
-    std::array<Point, 4> points;
-    std::ranges::transform(cell.corners, points.begin(),
-                           [&](Vec3 corner) { return m_scene.project.OfTurned(corner).Truncated(); });
     SelectBand(BandOutsideLevels(std::ranges::max(cell.heights)));
-    m_scene.out.Polygon(points);
+    m_scene.out.Polygon(corners);
 }
 
 void SurfaceBands::SelectBand(std::ptrdiff_t band) {

@@ -128,6 +128,20 @@ const Case kCases[] = {
          EXPECT_FALSE(QGresetimageEx(chart, 600, 400, SHRT_MAX, 0));
          EXPECT_TRUE(QGresetimageEx(chart, 600, 400, 20, 10));
      }},
+    // Marks a ten-thousandth of a degree apart were placed one by one, some four million times a build.
+    {"DegreeMarksTooFineToTellApartAreLeftOut", QGO_PGRAPH,
+     [](Chart& chart) {
+         const auto ticks = [&](double step) {
+             chart.Set(QGP_nMANUALXAXISGRID, 1).SetDouble(QGP_dMANUALXAXISTICK, 45);
+             EXPECT_TRUE(chart.SetDouble(QGP_dMANUALXAXISLINE, step).Build());
+             return std::ranges::count_if(ReadDrawing(chart).shapes, [](const DrawnShape& shape) {
+                 return shape.kind == ShapeKind::Polyline && shape.points.size() == 2;
+             });
+         };
+         const auto none = ticks(1e-12);
+         EXPECT_GT(ticks(0.01), none + 1000);  // a ring of ticks
+         EXPECT_EQ(ticks(1e-4), none);
+     }},
     // Its lines are so tall that at a cell height of a pixel or two its em has no pixels at all.
     {"AFaceOfVeryTallLinesCanBeSmall", QGO_GRAPH,
      [](Chart& chart) {

@@ -176,6 +176,25 @@ TEST_F(Surface3D, ContourBandsColourTheSurfaceByHeight) {
     EXPECT_EQ(ColorAt(Place(13 / 3.0, 5, 0)), kLime);
 }
 
+// A cell shows no more bands or lines than its outline has image units, however close the levels lie.
+TEST_F(Surface3D, LevelsPackedCloserThanACellShowsAreThinned) {
+    SetHeights({{0, 10}, {0, 10}});
+    View(0, 40);
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACECONTOUR}, {QGP_nCONTOURNOMESHLINES, 1}});
+    ASSERT_TRUE(chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 0.001).Build());
+    const auto bands = Faces().size();
+    EXPECT_GT(bands, 500U);
+    EXPECT_LT(bands, 5000U);  // of the 10,000 levels
+    EXPECT_EQ(ColorAt(Place(0, 5, 0)), RGB(0, 0, 0));  // a band past the end of the colour list
+
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACE}, {QGP_nCONTOUR2D, QGCT_LINESBOTTOM}});
+    const auto lines = std::ranges::count_if(Drawn().shapes, [](const DrawnShape& shape) {
+        return shape.kind == ShapeKind::Polyline && shape.points.size() == 2;
+    });
+    EXPECT_GT(lines, 500);
+    EXPECT_LT(lines, 5000);
+}
+
 TEST_F(Surface3D, ATriangleIsCutWithoutItsFourthVertex) {
     SetHeights({{-9, 9}});
     PolygonRecord triangle = Panel(0, 0, 3);
