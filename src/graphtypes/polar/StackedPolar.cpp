@@ -156,10 +156,16 @@ void SelectInk(const ChartState& chart, Recorder& out, int subset, int position)
 
 double CalcStackedMax(const ChartState& chart, const XyState& xy) {
     const DataGrid values = YValues(chart, xy);
+    const int subsets = Saturate(xy.roles.size());
+    // Points that the array does not hold add nothing, however many the counts promise.
+    int heldPoints = 0;
+    for (int subset = 0; subset < subsets; ++subset) {
+        heldPoints = std::max(heldPoints, values.HeldPoints(subset));
+    }
     double highest = 0.0;
-    for (int point = 0; point < chart.data.points; ++point) {
+    for (int point = 0; point < std::min(chart.data.points, heldPoints); ++point) {
         double sum = 0.0;
-        for (int subset = 0; subset < std::ssize(xy.roles); ++subset) {
+        for (int subset = 0; subset < subsets; ++subset) {
             sum += Increment(values, subset, point);
         }
         highest = std::max(highest, sum);
