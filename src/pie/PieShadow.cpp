@@ -1,6 +1,10 @@
 // Draws the pie's shadow and keeps its offset up to date.
 #include "pie/PieShadow.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "chart/GdiCache.h"
 
 namespace qg {
@@ -32,18 +36,37 @@ void DrawSectors(const PieScene& scene, const Disc& disc) {
         scene.DrawSector(disc, slice);
 }
 
+// An outline drawn with a pen this wide covers the whole image, as no two points of the image and the disc's
+// box lie further apart than their farthest corners.
+std::int64_t CoveringWidth(const Disc& disc) {
+    double farthest = 0;
+    for (const int x : {0, kImageExtent}) {
+        for (const int y : {0, kImageExtent}) {
+            for (const Point corner : {Point{disc.box.left, disc.box.top}, Point{disc.box.right, disc.box.bottom},
+                                       Point{disc.box.left, disc.box.bottom}, Point{disc.box.right, disc.box.top}})
+                farthest = std::max(farthest, std::hypot(static_cast<double>(corner.x) - x, static_cast<double>(corner.y) - y));
+        }
+    }
+    return static_cast<std::int64_t>(std::ceil(2 * farthest)) + 2;
+}
+
 // The same shapes again and again, each time darker and with a thinner outline.
 void DrawSteppedShadow(const PieScene& scene, const Disc& disc, int steps) {
     const ColorSet& colors = scene.chart.work.colors;
     const int fullWidth = std::max(scene.chart.pieShading.steps, 0);
     const int narrowing = fullWidth / steps;
+    const std::int64_t covering = CoveringWidth(disc);
+    const auto width = [&](int step) { return fullWidth - step * narrowing; };
     COLORREF color = colors.graphBack == kMarkerColor ? colors.deskFill : colors.graphBack;
     GdiCache tools;
     for (int step = 0; step <= steps; ++step) {
-        tools.SelectCachedBrush(scene.Out(), color);
-        tools.SelectCachedPen(scene.Out(), Pen::Solid(color, fullWidth - step * narrowing));
-        if (narrowing > 0 || step == steps)  // else the next step would cover this one
+        // A step shows only if the next one leaves some of it: a wide pen takes long to play.
+        const bool covered = step < steps && (narrowing == 0 || width(step + 1) >= covering);
+        if (!covered) {
+            tools.SelectCachedBrush(scene.Out(), color);
+            tools.SelectCachedPen(scene.Out(), Pen::Solid(color, width(step)));
             DrawSectors(scene, disc);
+        }
         color = Darker(color, step + 1, steps);
     }
 }

@@ -142,6 +142,25 @@ const Case kCases[] = {
          EXPECT_GT(ticks(0.01), none + 1000);  // a ring of ticks
          EXPECT_EQ(ticks(1e-4), none);
      }},
+    // Points that the counts promised but the array did not hold were summed into stacks at every fitting.
+    {"AStackedPolarChartSumsOnlyThePointsItHolds", QGO_PGRAPH,
+     [](Chart& chart) {
+         chart.Set(QGP_nPOLARMODE, QGPOLAR_STACKED).SetData({{1, 2, 3}, {4, 5, 6}});
+         DeclareCounts(chart, 2, 8'000'000);
+         EXPECT_TRUE(chart.Build());
+     }},
+    // A thousand shading steps, each outlined with a pen wide enough to cover the image, took long to play.
+    {"APieShadowPlaysOnlyOneStepThatCoversTheImage", QGO_PIECHART,
+     [](Chart& chart) {
+         chart.Set({{QGP_nPIESHADINGDIVISOR, 1000}, {QGP_nPIESHADINGSTEPS, 1 << 20}, {QGP_nDATASHADOWS, QGDS_SHADOWS}});
+         ASSERT_TRUE(chart.SetData({{3, 4, 5}}).Build());
+         const auto wide = std::ranges::count_if(ReadDrawing(chart).shapes, [](const DrawnShape& shape) {
+             return shape.pen.lopnWidth.x > 5000;  // as wide as the image
+         });
+         // Of the thousand steps a thousand units apart, only the few below the image's reach show.
+         EXPECT_GT(wide, 0);
+         EXPECT_LT(wide, 3 * 20);
+     }},
     // Its lines are so tall that at a cell height of a pixel or two its em has no pixels at all.
     {"AFaceOfVeryTallLinesCanBeSmall", QGO_GRAPH,
      [](Chart& chart) {
