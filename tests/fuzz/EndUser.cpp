@@ -43,8 +43,15 @@ bool IsTheLibrarys(HWND dialog) {
            FindWindowExA(dialog, nullptr, WC_TABCONTROLA, nullptr);
 }
 
+// A group box lets clicks through to what lies beneath, so an end user cannot click one. Under Wine a click
+// sent to one can set the walk through its radio buttons' group going round for ever.
+bool IsGroupBox(HWND window) {
+    return ClassOf(window) == "button" && (GetWindowLongA(window, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
 BOOL CALLBACK CollectControl(HWND window, LPARAM list) {
-    if (IsWindowVisible(window) && IsWindowEnabled(window) && ClassOf(window) != "static") {
+    if (IsWindowVisible(window) && IsWindowEnabled(window) && ClassOf(window) != "static" &&
+        !IsGroupBox(window)) {
         reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
     }
     return TRUE;

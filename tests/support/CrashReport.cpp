@@ -72,7 +72,7 @@ void InstallCrashReport() {
 
 void ReportCrash(const char* reason) {
     std::printf("CRASH: %s\n", reason);
-    std::array<void*, 24> frames{};
+    std::array<void*, 60> frames{};
     const USHORT count = CaptureStackBackTrace(1, static_cast<DWORD>(frames.size()), frames.data(), nullptr);
     for (const void* returnAddress : std::span(frames).first(count)) {
         PrintFrame(static_cast<const char*>(returnAddress) - 1);
