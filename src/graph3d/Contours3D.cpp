@@ -153,7 +153,9 @@ private:
                 if (!std::ranges::all_of(heights, [](double height) { return std::isfinite(height); }))
                     continue;
                 const NearLevels walked(levels, heights, CellAt({subset, point}).Projected(m_scene.project));
-                walked.ForEach([&](std::size_t level) { cells[level].push_back({subset, point, walked.Stride()}); });
+                walked.ForEach([&](std::size_t level) {
+                    cells[level].push_back({subset, point, walked.Stride()});
+                });
             }
         }
         return cells;

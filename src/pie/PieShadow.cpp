@@ -42,9 +42,11 @@ std::int64_t CoveringWidth(const Disc& disc) {
     double farthest = 0;
     for (const int x : {0, kImageExtent}) {
         for (const int y : {0, kImageExtent}) {
-            for (const Point corner : {Point{disc.box.left, disc.box.top}, Point{disc.box.right, disc.box.bottom},
-                                       Point{disc.box.left, disc.box.bottom}, Point{disc.box.right, disc.box.top}})
-                farthest = std::max(farthest, std::hypot(static_cast<double>(corner.x) - x, static_cast<double>(corner.y) - y));
+            for (const Point corner :
+                 {Point{disc.box.left, disc.box.top}, Point{disc.box.right, disc.box.bottom},
+                  Point{disc.box.left, disc.box.bottom}, Point{disc.box.right, disc.box.top}})
+                farthest = std::max(farthest, std::hypot(static_cast<double>(corner.x) - x,
+                                                         static_cast<double>(corner.y) - y));
         }
     }
     return static_cast<std::int64_t>(std::ceil(2 * farthest)) + 2;

@@ -152,7 +152,9 @@ const Case kCases[] = {
     // A thousand shading steps, each outlined with a pen wide enough to cover the image, took long to play.
     {"APieShadowPlaysOnlyOneStepThatCoversTheImage", QGO_PIECHART,
      [](Chart& chart) {
-         chart.Set({{QGP_nPIESHADINGDIVISOR, 1000}, {QGP_nPIESHADINGSTEPS, 1 << 20}, {QGP_nDATASHADOWS, QGDS_SHADOWS}});
+         chart.Set({{QGP_nPIESHADINGDIVISOR, 1000},
+                    {QGP_nPIESHADINGSTEPS, 1 << 20},
+                    {QGP_nDATASHADOWS, QGDS_SHADOWS}});
          ASSERT_TRUE(chart.SetData({{3, 4, 5}}).Build());
          const auto wide = std::ranges::count_if(ReadDrawing(chart).shapes, [](const DrawnShape& shape) {
              return shape.pen.lopnWidth.x > 5000;  // as wide as the image

@@ -184,7 +184,7 @@ TEST_F(Surface3D, LevelsPackedCloserThanACellShowsAreThinned) {
     ASSERT_TRUE(chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 0.001).Build());
     const auto bands = Faces().size();
     EXPECT_GT(bands, 500U);
-    EXPECT_LT(bands, 5000U);  // of the 10,000 levels
+    EXPECT_LT(bands, 5000U);                           // of the 10,000 levels
     EXPECT_EQ(ColorAt(Place(0, 5, 0)), RGB(0, 0, 0));  // a band past the end of the colour list
 
     chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACE}, {QGP_nCONTOUR2D, QGCT_LINESBOTTOM}});
