@@ -8,6 +8,7 @@
 #include "chart/RBaseEnt.h"
 #include "chart/TableDrawing.h"
 #include "resources/ImageIds.h"
+#include "win/Menu.h"
 #include "win/Resources.h"
 
 namespace qg {
@@ -125,6 +126,7 @@ void RBaseEnt::OnCreate() {
 }
 
 void RBaseEnt::OnWindowGone(HWND window) {
+    EndMenuOwnedBy(window);
     RemoveHelpContext(window);
     DropPopupMenu();
     m_state.status.hasFocus = false;

@@ -42,8 +42,21 @@ void Menu::Enable(UINT command, bool enabled) {
     ::EnableMenuItem(Handle(), command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
+namespace {
+
+thread_local HWND t_trackingOwner = nullptr;
+
+}  // namespace
+
 bool Menu::Track(HWND owner, Point screen, UINT flags) const {
+    const ScopedValue tracking(t_trackingOwner, owner);
     return ::TrackPopupMenu(Handle(), flags, screen.x, screen.y, 0, owner, nullptr);
+}
+
+void EndMenuOwnedBy(HWND owner) {
+    if (owner && owner == t_trackingOwner) {
+        ::EndMenu();
+    }
 }
 
 }  // namespace qg

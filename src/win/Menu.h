@@ -35,4 +35,8 @@ private:
     UniqueMenu m_menu;
 };
 
+// Ends a menu that Track shows for this window. Windows ends it when its owner is destroyed, Wine does not,
+// and its loop would then wait for ever.
+void EndMenuOwnedBy(HWND owner);
+
 }  // namespace qg

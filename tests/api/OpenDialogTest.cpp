@@ -50,6 +50,32 @@ TEST(OpenDialog, EndsWithItsChartOrWithTheParent) {
     }
 }
 
+struct {
+    HWND chart;
+    HWND parent;
+    bool parentGoes;
+} g_menuOwner{};
+
+void CALLBACK DestroyMenuOwner(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    g_menuOwner.parentGoes ? DestroyWindow(g_menuOwner.parent) : QGdestroy(g_menuOwner.chart);
+}
+
+// The menu's loop would wait for ever under Wine, which leaves a menu up when its owner goes.
+TEST(OpenDialog, APopupMenuEndsWithItsChartOrWithTheParent) {
+    for (const bool parent : {false, true}) {
+        SCOPED_TRACE(parent ? "parent" : "chart");
+        const Host host;
+        Chart chart(host, QGO_GRAPH);
+        ASSERT_TRUE(chart.Build());
+        g_menuOwner = {chart, host.Window(), parent};
+        SetTimer(nullptr, 0, 100, DestroyMenuOwner);
+        const POINT place{20, 20};
+        QGlaunchpopupmenu(chart, &place);
+        EXPECT_FALSE(IsWindow(chart));
+    }
+}
+
 TEST(OpenDialog, TheSheetSurvivesAHostThatDestroysTheChartWhileAPageIsApplied) {
     for (const bool byTab : {false, true}) {
         Host host;
