@@ -153,8 +153,9 @@ void RBaseEnt::OnPageLayout() {
 
 void RBaseEnt::OnPaint() {
     if (m_state.status.painting || m_building) {
-        // Left invalid, the window would keep a host that pumps messages in a notification busy for ever.
-        ValidateRect(Handle(), nullptr);
+        // Left unpainted, the window would keep a host that pumps messages in a notification busy for ever.
+        // Only BeginPaint also ends a paint that the system asks for without an invalid area.
+        const PaintDC unpainted(Handle());
         m_paintDeferred = true;
         return;
     }
