@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -74,7 +75,10 @@ void ReportCrash(const char* reason) {
     std::printf("CRASH: %s\n", reason);
     std::array<void*, 60> frames{};
     const USHORT count = CaptureStackBackTrace(1, static_cast<DWORD>(frames.size()), frames.data(), nullptr);
-    for (const void* returnAddress : std::span(frames).first(count)) {
+    for (const void* returnAddress : std::span(frames).first(std::min<std::size_t>(count, frames.size()))) {
+        if (!returnAddress) {
+            break;  // the walk lost its way; stepping back from null would trap again
+        }
         PrintFrame(static_cast<const char*>(returnAddress) - 1);
     }
     std::fflush(stdout);
