@@ -36,19 +36,20 @@ void DrawSectors(const PieScene& scene, const Disc& disc) {
         scene.DrawSector(disc, slice);
 }
 
-// An outline drawn with a pen this wide covers the whole image, as no two points of the image and the disc's
-// box lie further apart than their farthest corners.
+// How far apart a point of the image and one of [low, high] can lie along one axis.
+double FarthestApart(int low, int high) {
+    const double from = low;
+    const double to = high;
+    const double extent = kImageExtent;
+    return std::max({std::abs(from), std::abs(to), std::abs(extent - from), std::abs(extent - to)});
+}
+
+// An outline drawn with a pen this wide covers the whole image: half of it reaches from any point of the
+// disc's box to any point of the image.
 std::int64_t CoveringWidth(const Disc& disc) {
-    double farthest = 0;
-    for (const int x : {0, kImageExtent}) {
-        for (const int y : {0, kImageExtent}) {
-            for (const Point corner :
-                 {Point{disc.box.left, disc.box.top}, Point{disc.box.right, disc.box.bottom},
-                  Point{disc.box.left, disc.box.bottom}, Point{disc.box.right, disc.box.top}})
-                farthest = std::max(farthest, std::hypot(static_cast<double>(corner.x) - x,
-                                                         static_cast<double>(corner.y) - y));
-        }
-    }
+    const Rect& box = disc.box;
+    const double farthest =
+        std::hypot(FarthestApart(box.left, box.right), FarthestApart(box.top, box.bottom));
     return static_cast<std::int64_t>(std::ceil(2 * farthest)) + 2;
 }
 
