@@ -108,9 +108,8 @@ private:
         const AxisNumber number = LinearNumber(at.scene, at.axis, tick.value);
         const int width = LabelWidth(at.scene, at.metrics.number, number.text);
         Point origin{at.NumberX(), at.NumberTop(tick.y)};
-        int length = 0;
+        const int length = at.turned ? at.metrics.Upright(width) : 0;
         if (at.turned) {
-            length = at.metrics.Upright(width);
             origin = at.TurnedOrigin(origin, at.metrics.base.width + at.scene.xy.layout.left.ticks, length);
         }
         if (!at.ClearsTitle(origin, length))

@@ -43,6 +43,11 @@ void FillPieces(const Scene3D& scene, const Cell& cell, const BandCut& cut) {
     }
 }
 
+// Where the band of a level ends when only every `stride`th level is walked.
+double BandTop(std::span<const float> levels, std::size_t level, double step, std::size_t stride) {
+    return levels[level] + step * static_cast<double>(stride);
+}
+
 // The levels that may cut a cell or whose band may hold it. A cell shows no more lines than its outline has
 // image units, and levels packed closer look the same while each costs a figure, so only every `stride`th
 // level is walked then. Counting from the first level keeps neighbouring cells of one stride in step.
@@ -75,9 +80,7 @@ public:
     }
 
     // Where the band of a walked level ends.
-    double Top(std::size_t level, double step) const {
-        return m_levels[level] + step * static_cast<double>(m_stride);
-    }
+    double Top(std::size_t level, double step) const { return BandTop(m_levels, level, step, m_stride); }
 
 private:
     std::span<const float> m_levels;
@@ -104,7 +107,7 @@ public:
             m_scene.out.SelectBrush(Brush::Solid(color));
             for (const Node node : cellsByLevel[band]) {
                 const Cell cell = CellAt(node);
-                const double top = levels[band] + range.step * static_cast<double>(node.stride);
+                const double top = BandTop(levels, band, range.step, node.stride);
                 if (filled)
                     FillPieces(m_scene, cell, CutBand(cell.heights, levels[band], top));
                 else
@@ -149,10 +152,10 @@ private:
         std::vector<std::vector<Node>> cells(levels.size());
         for (int subset = 0; subset + 1 < m_data.subsets; ++subset) {
             for (int point = 0; point + 1 < m_data.points; ++point) {
-                const CellHeights heights = HeightsAt({subset, point});
-                if (!std::ranges::all_of(heights, [](double height) { return std::isfinite(height); }))
+                const Cell cell = CellAt({subset, point});
+                if (!std::ranges::all_of(cell.heights, [](double height) { return std::isfinite(height); }))
                     continue;
-                const NearLevels walked(levels, heights, CellAt({subset, point}).Projected(m_scene.project));
+                const NearLevels walked(levels, cell.heights, cell.Projected(m_scene.project));
                 walked.ForEach([&](std::size_t level) {
                     cells[level].push_back({subset, point, walked.Stride()});
                 });

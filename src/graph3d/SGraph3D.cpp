@@ -98,7 +98,8 @@ int SGraph3D::HeldCells() const {
 
 // A cell may become five polygons, so fewer may be missing than on the other kinds.
 int SGraph3D::MostMissingCells() const {
-    return 1 << 16;
+    constexpr int kMostMissingCells3D = 1 << 16;
+    return kMostMissingCells3D;
 }
 
 // The scales, and the polygons that the mode makes of the data.

@@ -54,9 +54,9 @@ Vertices Half(const Vertices& polygon, Axis axis, LONG cut, int side) {
 
 // The last resort, for a scribble that crosses every cut: triangles from the first vertex.
 void SplitAsFan(const Vertices& polygon, std::size_t maxVertices, std::vector<Vertices>& pieces) {
-    const std::size_t kStep = maxVertices - 2;
-    for (std::size_t start = 1; start + 1 < polygon.size(); start += kStep) {
-        const auto rim = std::span(polygon).subspan(start, std::min(kStep + 1, polygon.size() - start));
+    const std::size_t step = maxVertices - 2;
+    for (std::size_t start = 1; start + 1 < polygon.size(); start += step) {
+        const auto rim = std::span(polygon).subspan(start, std::min(step + 1, polygon.size() - start));
         pieces.emplace_back(rim.begin(), rim.end()).push_back(polygon.front());
     }
 }

@@ -4,6 +4,12 @@
 #include <new>
 
 namespace qg {
+namespace {
+
+// The owner of the menu that Track shows now, if any.
+thread_local HWND t_trackingOwner = nullptr;
+
+}  // namespace
 
 Menu::Menu() : m_menu(::CreatePopupMenu()) {
     if (!m_menu) {
@@ -41,12 +47,6 @@ void Menu::Check(UINT command, bool checked) {
 void Menu::Enable(UINT command, bool enabled) {
     ::EnableMenuItem(Handle(), command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
-
-namespace {
-
-thread_local HWND t_trackingOwner = nullptr;
-
-}  // namespace
 
 bool Menu::Track(HWND owner, Point screen, UINT flags) const {
     const ScopedValue tracking(t_trackingOwner, owner);

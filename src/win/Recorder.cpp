@@ -160,14 +160,14 @@ void Recorder::Polygon(std::span<const Point> points) {
     if (outline.size() < 2) {
         return;
     }
-    const bool plainEdge = m_device->DrawsSolidLines() || m_device->DrawsNoLines();
+    const bool edged = !m_device->DrawsNoLines();
+    const bool plainEdge = m_device->DrawsSolidLines() || !edged;
     if (outline.size() <= (plainEdge ? kMaxFilledVertices : kMaxRecordVertices)) {
         m_device->Polygon(outline);
         return;
     }
     Vertices& area = m_device->Copy(outline);
     ThinAreaColumns(area);
-    const bool edged = !m_device->DrawsNoLines();
     {
         const SavedState unedged(*this);
         SelectPen(Pen::Null());

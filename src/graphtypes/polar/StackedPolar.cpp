@@ -163,7 +163,8 @@ double CalcStackedMax(const ChartState& chart, const XyState& xy) {
         heldPoints = std::max(heldPoints, values.HeldPoints(subset));
     }
     double highest = 0.0;
-    for (int point = 0; point < std::min(chart.data.points, heldPoints); ++point) {
+    const int points = std::min(chart.data.points, heldPoints);
+    for (int point = 0; point < points; ++point) {
         double sum = 0.0;
         for (int subset = 0; subset < subsets; ++subset) {
             sum += Increment(values, subset, point);
