@@ -1,7 +1,6 @@
 // The exported functions that reinitialise a chart, build its image and work with that image.
 #include "api/Frame.h"
-
-#include <climits>
+#include "win/Figures.h"
 
 using namespace qg;
 
@@ -10,10 +9,7 @@ namespace {
 // Clip regions are recorded in device units of 16 bits. An area beyond them would be saturated into
 // figures that no device shows, such as a clip circle 65535 pixels tall that takes seconds to play.
 bool FitsOnDevice(int x, int y, int width, int height) {
-    const auto fits = [](long long low, long long extent) {
-        return extent > 0 && low >= SHRT_MIN && low + extent <= SHRT_MAX;
-    };
-    return fits(x, width) && fits(y, height);
+    return width > 0 && height > 0 && Fits16Bits(Rect::FromSize({x, y}, {width, height}));
 }
 
 }  // namespace

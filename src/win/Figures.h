@@ -29,6 +29,9 @@ constexpr POINT To16Bits(Point point) {
 constexpr Rect To16Bits(const Rect& rect) {
     return {To16Bits(rect.left), To16Bits(rect.top), To16Bits(rect.right), To16Bits(rect.bottom)};
 }
+constexpr bool Fits16Bits(const Rect& rect) {
+    return To16Bits(rect) == rect;
+}
 
 // Of each run of vertices with equal x, keeps the first, the two extremes in their order, and the last.
 // The vertices before `start` are left alone.
