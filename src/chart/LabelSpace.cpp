@@ -76,6 +76,12 @@ bool LabelSpace::OccupyIfFree(const Rect& rect) {
     return free;
 }
 
+void LabelSpace::OccupyAnyway(const Rect& rect) {
+    if (!m_occupied.Covers(rect)) {  // a rectangle inside an occupied one blocks nothing more
+        Occupy(rect);
+    }
+}
+
 std::optional<Rect> LabelSpace::PlaceLabelRect(Point at, Size label, Size gap, LabelFit fit) {
     const Rect clearance = Rect::Around(at, gap.width, gap.height);
     const int left = SatSub(clearance.left, label.width);
@@ -97,7 +103,7 @@ std::optional<Rect> LabelSpace::PlaceLabelRect(Point at, Size label, Size gap, L
     if (fit != LabelFit::Always) {
         return std::nullopt;
     }
-    Occupy(rect);
+    OccupyAnyway(rect);
     return rect;
 }
 
@@ -120,7 +126,7 @@ std::optional<Rect> LabelSpace::CalcAngleOffset(const LabelPlacement& settings, 
         }
         radii = {Scale(radii.width, kGrowthFactor), Scale(radii.height, kGrowthFactor)};
     }
-    Occupy(rect);
+    OccupyAnyway(rect);
     return rect;
 }
 

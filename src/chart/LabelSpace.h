@@ -29,6 +29,9 @@ public:
     bool IsFree(const Rect& rect) const { return !m_occupied.Overlaps(rect); }
     void Occupy(const Rect& rect) { m_occupied.Add(rect); }
     bool OccupyIfFree(const Rect& rect);
+    // For a label that found no free place. Labels that pile up in one place keep only the rectangles that
+    // no other holds whole, not a list that every later search would walk.
+    void OccupyAnyway(const Rect& rect);
 
     // Places a label `gap` away from a corner of `at`, counterclockwise from the upper right, and occupies
     // its rectangle.

@@ -52,6 +52,9 @@ struct Rect {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
     constexpr bool Intersects(const Rect& other) const { return !Intersection(other).IsEmpty(); }
+    constexpr bool Encloses(const Rect& other) const {
+        return left <= other.left && top <= other.top && right >= other.right && bottom >= other.bottom;
+    }
 
     // All zero when the two have nothing in common.
     constexpr Rect Intersection(const Rect& other) const {

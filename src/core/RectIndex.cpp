@@ -91,6 +91,12 @@ bool RectIndex::Overlaps(const Rect& rect) const {
     });
 }
 
+bool RectIndex::Covers(const Rect& rect) const {
+    return AnyCell(rect, [&](const Cell& cell) {
+        return std::ranges::any_of(cell, [&](int number) { return m_rects[number].Encloses(rect); });
+    });
+}
+
 std::optional<int> RectIndex::FirstContaining(Point point) const {
     std::optional<int> first;
     AnyCell(Rect::FromSize(point, {1, 1}), [&](const Cell& cell) {

@@ -21,6 +21,8 @@ public:
     const Rect& operator[](int number) const { return m_rects[number]; }
 
     bool Overlaps(const Rect& rect) const;
+    // Whether one of the rectangles holds the whole of a non-empty one.
+    bool Covers(const Rect& rect) const;
     // The lowest and the highest number among the rectangles that contain the point.
     std::optional<int> FirstContaining(Point point) const;
     std::optional<int> LastContaining(Point point) const;

@@ -60,7 +60,12 @@ void RepairTier(const ChartState& chart, const XyState& xy, XyChoices& tier, int
     }
 }
 
+// A host reads and sets a list of indexes only as far as the count reaches, so cells left beyond a count that
+// was lowered are not graphed: each would be one more copy of a subset or point to draw.
 void DropInvalidIndexes(NCUIntArray& list, int count, int diagnostic) {
+    if (list.GetSize() > count) {
+        list.SetSize(count);
+    }
     const auto dropped = std::ranges::remove_if(list, [&](int index) { return index < 0 || index >= count; });
     const int droppedCount = Saturate(dropped.size());
     list.SetSize(list.GetSize() - droppedCount);

@@ -163,6 +163,25 @@ const Case kCases[] = {
          EXPECT_GT(wide, 0);
          EXPECT_LT(wide, 3 * 20);
      }},
+    // Cells left beyond a lowered count of subsets were graphed: 32,000 copies of one subset and its labels.
+    {"SubsetsListedBeyondTheCountAreNotGraphed", QGO_SGRAPH,
+     [](Chart& chart) {
+         const std::vector<std::vector<float>> data{{1, 2, 3}, {2, 3, 1}, {3, 1, 2}, {1, 3, 2}};
+         const int last = 3;
+         const std::initializer_list<std::pair<UINT, int>> labelled{{QGP_nALLOWDATALABELS, QGDL_VALUES},
+                                                                    {QGP_nINCLUDEDATALABELS, 1}};
+         chart.SetData(data).Set(labelled);
+         QGvsetEx(chart, QGP_naRANDOMSUBSETSTOGRAPH, last, 1, &last, nullptr);  // 0, 0, 0, 3
+         ASSERT_TRUE(chart.Set(QGP_nSUBSETS, 2).Build(800, 600));
+
+         Chart listedWithinTheCount(QGO_SGRAPH);
+         listedWithinTheCount.SetData(data).Set(labelled).Set(QGP_nSUBSETS, 2);
+         ASSERT_TRUE(listedWithinTheCount.SetInts(QGP_naRANDOMSUBSETSTOGRAPH, {0, 0}).Build(800, 600));
+         const Drawing drawn = ReadDrawing(chart);
+         const Drawing expected = ReadDrawing(listedWithinTheCount);
+         EXPECT_EQ(drawn.Strings(), expected.Strings());
+         EXPECT_EQ(drawn.shapes.size(), expected.shapes.size());
+     }},
     // Its lines are so tall that at a cell height of a pixel or two its em has no pixels at all.
     {"AFaceOfVeryTallLinesCanBeSmall", QGO_GRAPH,
      [](Chart& chart) {
