@@ -15,19 +15,25 @@ std::int64_t Distance(COLORREF a, COLORREF b) {
 
 }  // namespace
 
-void GdiCache::SelectCachedPen(Recorder& recorder, const Pen& pen) {
+Pen GdiCache::SelectCachedPen(Recorder& recorder, const Pen& pen) {
     const Tool tool = m_pens.Take({pen.color, pen.style, pen.width});
-    recorder.SelectPen({tool.style, tool.width, tool.color});
+    const Pen taken{tool.style, tool.width, tool.color};
+    recorder.SelectPen(taken);
+    return taken;
 }
 
-void GdiCache::SelectCachedBrush(Recorder& recorder, COLORREF color) {
+Brush GdiCache::SelectCachedBrush(Recorder& recorder, COLORREF color) {
     const Tool tool = m_brushes.Take({color});
-    recorder.SelectBrush(tool.color == kHollowColor ? Brush::Hollow() : Brush::Solid(tool.color));
+    const Brush taken = tool.color == kHollowColor ? Brush::Hollow() : Brush::Solid(tool.color);
+    recorder.SelectBrush(taken);
+    return taken;
 }
 
-void GdiCache::SelectCachedHatchBrush(Recorder& recorder, COLORREF color, int hatchStyle) {
+Brush GdiCache::SelectCachedHatchBrush(Recorder& recorder, COLORREF color, int hatchStyle) {
     const Tool tool = m_hatches.Take({color, hatchStyle});
-    recorder.SelectBrush(Brush::Hatch(tool.color, tool.style));
+    const Brush taken = Brush::Hatch(tool.color, tool.style);
+    recorder.SelectBrush(taken);
+    return taken;
 }
 
 std::size_t GdiCache::Shelf::Hash::operator()(const Tool& tool) const {

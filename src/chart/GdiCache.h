@@ -17,10 +17,11 @@ inline constexpr COLORREF kHollowColor = 0xFFFFFFFF;
 // objects.
 class GdiCache {
 public:
-    // For the pen of a line type see LinePens::Data.
-    void SelectCachedPen(Recorder& recorder, const Pen& pen);
-    void SelectCachedBrush(Recorder& recorder, COLORREF color);
-    void SelectCachedHatchBrush(Recorder& recorder, COLORREF color, int hatchStyle);
+    // Each selects the tool that it answers with, and returns it. For the pen of a line type see
+    // LinePens::Data.
+    Pen SelectCachedPen(Recorder& recorder, const Pen& pen);
+    Brush SelectCachedBrush(Recorder& recorder, COLORREF color);
+    Brush SelectCachedHatchBrush(Recorder& recorder, COLORREF color, int hatchStyle);
 
 private:
     struct Tool {

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "chart/GdiCache.h"
 
@@ -31,9 +35,23 @@ COLORREF Darker(COLORREF color, int step, int steps) {
     return RGB(darken(GetRValue(color)), darken(GetGValue(color)), darken(GetBValue(color)));
 }
 
-void DrawSectors(const PieScene& scene, const Disc& disc) {
-    for (const Slice& slice : scene.row.slices)
-        scene.DrawSector(disc, slice);
+// The shadow of the slices in one colour. The slices that stay in place lie edge to edge, so each run of them
+// is drawn as one sector: it fills and outlines, with any pen, just what its slices would, and a wide pen
+// takes long to play.
+void DrawShadowShape(const PieScene& scene, const Disc& disc) {
+    const std::vector<Slice>& slices = scene.row.slices;
+    for (auto first = slices.begin(); first != slices.end();) {
+        if (first->exploded) {
+            scene.DrawSector(disc, *first++);
+            continue;
+        }
+        const auto end = std::find_if(first, slices.end(), [](const Slice& slice) { return slice.exploded; });
+        Slice run = *first;
+        run.end = std::prev(end)->end;
+        run.sweep = run.start - run.end;
+        scene.DrawSector(disc, run);
+        first = end;
+    }
 }
 
 // How far apart a point of the image and one of [low, high] can lie along one axis.
@@ -62,13 +80,18 @@ void DrawSteppedShadow(const PieScene& scene, const Disc& disc, int steps) {
     const auto width = [&](int step) { return fullWidth - step * narrowing; };
     COLORREF color = colors.graphBack == kMarkerColor ? colors.deskFill : colors.graphBack;
     GdiCache tools;
+    std::optional<std::pair<Brush, Pen>> drawnWith;
     for (int step = 0; step <= steps; ++step) {
         // A step shows only if the next one leaves some of it: a wide pen takes long to play.
         const bool covered = step < steps && (narrowing == 0 || width(step + 1) >= covering);
         if (!covered) {
-            tools.SelectCachedBrush(scene.Out(), color);
-            tools.SelectCachedPen(scene.Out(), Pen::Solid(color, width(step)));
-            DrawSectors(scene, disc);
+            const Brush brush = tools.SelectCachedBrush(scene.Out(), color);
+            const Pen pen = tools.SelectCachedPen(scene.Out(), Pen::Solid(color, width(step)));
+            // Once the cache stands in its nearest tools, a step may repeat the last one exactly.
+            if (drawnWith != std::pair(brush, pen)) {
+                DrawShadowShape(scene, disc);
+                drawnWith = std::pair(brush, pen);
+            }
         }
         color = Darker(color, step + 1, steps);
     }
@@ -88,7 +111,7 @@ void DrawPieShadow(const PieScene& scene, const Disc& disc) {
     } else {
         scene.Out().SelectPen(kSliceOutline);
         scene.Out().SelectBrush(Brush::Solid(kSliceOutline.color));
-        DrawSectors(scene, shadow);
+        DrawShadowShape(scene, shadow);
     }
 }
 

@@ -182,6 +182,21 @@ const Case kCases[] = {
          EXPECT_EQ(drawn.Strings(), expected.Strings());
          EXPECT_EQ(drawn.shapes.size(), expected.shapes.size());
      }},
+    // A thousand steps of sixty slices each, outlined with pens as wide as the image, took long to play.
+    {"APieShadowDrawsEachStepOnceAsOneShape", QGO_PIECHART,
+     [](Chart& chart) {
+         chart.SetData({std::vector<float>(60, 1.0F)}, QGP_faXDATA);
+         chart.Set({{QGP_nPIESHADINGSTEPS, 5000}, {QGP_nDATASHADOWS, QGDS_SHADOWS}});
+         constexpr int kMostPens = 199;  // of one pass; then the nearest one stands in
+         for (const auto& [steps, shapes] : {std::pair{150, 151}, std::pair{1000, kMostPens}}) {
+             ASSERT_TRUE(chart.Set(QGP_nPIESHADINGDIVISOR, steps).Build());
+             const auto shadow =
+                 std::ranges::count_if(ReadDrawing(chart).shapes, [](const DrawnShape& shape) {
+                     return shape.pen.lopnWidth.x > 1;  // the faces and leader lines have thin pens
+                 });
+             EXPECT_EQ(shadow, shapes) << steps;  // each step a whole disc, once with each pen
+         }
+     }},
     // Its lines are so tall that at a cell height of a pixel or two its em has no pixels at all.
     {"AFaceOfVeryTallLinesCanBeSmall", QGO_GRAPH,
      [](Chart& chart) {
