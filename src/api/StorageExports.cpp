@@ -27,15 +27,17 @@ Bytes Store(RBaseEnt& chart, bool partial = false) {
 
 // Throws for a damaged stream. The chart keeps what was read until then, but for its counts: those of a
 // damaged stream may be any numbers, and a later count of the host's would multiply them into arrays of any
-// size. A whole stream holds its data, so counts that those do not meet are damage too: a few bytes must not
-// claim gigabytes. A partial stream's counts go with the host's data.
+// size. Counts that the data do not meet are damage too, a few bytes must not claim gigabytes: the data of a
+// whole stream, or for a partial one, which holds none, those the chart has. The counts that the chart had
+// already are the host's business.
 void Load(RBaseEnt& chart, ByteView stream, bool partial = false) {
     ChartData& data = chart.State().data;
     const std::pair counts{data.subsets, data.points};
     Archive archive(stream);
     try {
         chart.SerializeProperties(archive, partial);
-        if (!partial && !chart.HasCountsMetByData()) {
+        const bool declaresCounts = !partial || std::pair{data.subsets, data.points} != counts;
+        if (declaresCounts && !chart.HasCountsMetByData()) {
             throw ArchiveError("counts beyond the data");
         }
     } catch (...) {

@@ -99,24 +99,32 @@ const Case kCases[] = {
          chart.Set(QGP_nPOINTS, 1);
          EXPECT_LT(QGvget(chart, QGP_faYDATA, nullptr), 1 << 20);
      }},
-    // Twelve rows of a million points were contoured from a file that held 144 values.
-    {"AStreamMayNotDeclareFarMoreCellsThanItHolds", QGO_GRAPH,
+    // Twelve rows of a million points were contoured from a file that held 144 values, and a pie of a million
+    // slices drawn from a look that came without data.
+    {"AStreamMayNotDeclareFarMoreCellsThanTheChartHolds", QGO_GRAPH,
      [](Chart& chart) {
-         chart.Set({{QGP_nSUBSETS, 12}, {QGP_nPOINTS, 12}});
-         const Bytes stream = chart.Store();
-         const Bytes counts = {12, 0, 0, 0, 12, 0, 0, 0};
-         const auto at = std::ranges::search(stream, counts).begin() - stream.begin();
-         ASSERT_LT(at, stream.size());
-         const auto declaring = [&](int points) {
-             Bytes changed = stream;
-             std::memcpy(&changed[at + 4], &points, sizeof points);
-             return changed;
-         };
-         chart.Set(QGP_nPOINTS, 3);
-         EXPECT_FALSE(chart.Load(declaring(1'000'000)));
-         EXPECT_EQ(chart.Get(QGP_nPOINTS), 3);
-         EXPECT_TRUE(chart.Load(declaring(5000)));  // a few cells short is the host's business
-         EXPECT_EQ(chart.Get(QGP_nPOINTS), 5000);
+         for (const bool partial : {false, true}) {
+             SCOPED_TRACE(partial);
+             chart.Set({{QGP_nSUBSETS, 12}, {QGP_nPOINTS, 12}});
+             const Bytes stream = chart.Store(partial);
+             const Bytes counts = {12, 0, 0, 0, 12, 0, 0, 0};
+             const auto at = std::ranges::search(stream, counts).begin() - stream.begin();
+             ASSERT_LT(at, stream.size());
+             const auto declaring = [&](int points) {
+                 Bytes changed = stream;
+                 std::memcpy(&changed[at + 4], &points, sizeof points);
+                 return changed;
+             };
+             chart.Set(QGP_nPOINTS, 3);
+             EXPECT_FALSE(chart.Load(declaring(1'000'000), partial));
+             EXPECT_EQ(chart.Get(QGP_nPOINTS), 3);
+             EXPECT_TRUE(chart.Load(declaring(5000), partial));  // a few cells short is the host's business
+             EXPECT_EQ(chart.Get(QGP_nPOINTS), 5000);
+         }
+         // Counts that the host set itself, ahead of its data, do not stop a look from loading.
+         chart.Set(QGP_nPOINTS, 1'000'000);
+         EXPECT_TRUE(chart.Load(chart.Store(/*partial=*/true), /*partial=*/true));
+         EXPECT_EQ(chart.Get(QGP_nPOINTS), 1'000'000);
      }},
     // Its clip circle would be as tall as a metafile's coordinates reach, and such a region takes long to
     // play.

@@ -11,13 +11,6 @@
 namespace qg::test {
 namespace {
 
-Bytes StorePartial(const Chart& chart) {
-    HGLOBAL block = nullptr;
-    DWORD size = 0;
-    EXPECT_EQ(QGstorepartial(chart, &block, &size), 1);
-    return TakeBlock(block, size);
-}
-
 // Tells where two streams part, instead of printing them.
 testing::AssertionResult SameBytes(const Bytes& a, const Bytes& b) {
     if (a == b) {
@@ -46,7 +39,7 @@ TEST_P(StreamOfKind, HasThePinnedLayoutAndSurvivesALoad) {
     Scramble(chart);
     const Bytes stream = chart.Store();
     EXPECT_TRUE(SameBytes(stream, EncodeStream(chart, kCurrentVersion).bytes));
-    EXPECT_TRUE(SameBytes(StorePartial(chart), EncodeStream(chart, kCurrentVersion, true).bytes));
+    EXPECT_TRUE(SameBytes(chart.Store(/*partial=*/true), EncodeStream(chart, kCurrentVersion, true).bytes));
 
     Chart copy(GetParam());
     ASSERT_TRUE(copy.Load(stream));

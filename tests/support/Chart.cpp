@@ -80,19 +80,20 @@ HotSpotRecord Chart::HotSpotAt(int x, int y) const {
     return GetValue<HotSpotRecord>(QGP_naHOTSPOTDATA);
 }
 
-Bytes Chart::Store() const {
+Bytes Chart::Store(bool partial) const {
     HGLOBAL block = nullptr;
     DWORD size = 0;
-    return QGstore(m_handle, &block, &size) ? TakeBlock(block, size) : Bytes{};
+    const int stored = partial ? QGstorepartial(m_handle, &block, &size) : QGstore(m_handle, &block, &size);
+    return stored ? TakeBlock(block, size) : Bytes{};
 }
 
-bool Chart::Load(const Bytes& stream) {
+bool Chart::Load(const Bytes& stream, bool partial) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, stream.size());
     if (!stream.empty()) {
         std::memcpy(GlobalLock(block), stream.data(), stream.size());
         GlobalUnlock(block);
     }
-    const bool loaded = QGload(m_handle, &block);
+    const bool loaded = partial ? QGloadpartial(m_handle, &block) : QGload(m_handle, &block);
     GlobalFree(block);
     return loaded;
 }

@@ -80,8 +80,9 @@ public:
     void Command(int id);
     HotSpotRecord HotSpotAt(int x, int y) const;
 
-    Bytes Store() const;
-    bool Load(const Bytes& stream);
+    // A partial stream holds the look without the data.
+    Bytes Store(bool partial = false) const;
+    bool Load(const Bytes& stream, bool partial = false);
 
 private:
     Chart& SetRaw(UINT id, const void* data, std::size_t count);
