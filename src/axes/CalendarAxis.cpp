@@ -92,6 +92,10 @@ public:
         constexpr double kHiddenDays =
             5;  // a zoom window is given on the compressed scale, which lags behind
         const double last = std::min<double>(m_range.max + (m_session ? kHiddenDays : 0), kIntMax);
+        // A range that ends before it starts, or starts beyond the last date, has no boundaries; the walk
+        // would begin at day zero and step by seconds to the end.
+        if (!(m_range.min <= last))
+            return;
         std::optional<double> previous;
         std::optional<int> previousX;
         for (DateTimeRecord date = TruncateDate(DateOrDayZero(m_range.min, m_dates.mode), unit, m_session);;

@@ -44,6 +44,13 @@ TEST_F(DateAxis, TheSpanChoosesTheCalendarUnit) {
         EXPECT_EQ(Span(row.from, row.from + row.days).Texts(kXColor), row.labels);
 }
 
+// The walk over the calendar began at day zero, for which there was no date of the range's start, and went
+// on by days to the last date there is.
+TEST_F(DateAxis, DaysBeyondTheCalendarHaveNoDates) {
+    constexpr double kBeyond = 3e9;
+    EXPECT_EQ(Span(kBeyond, kBeyond + 10).Texts(kXColor), Strings{});
+}
+
 TEST_F(DateAxis, ACaptionSaysWhatTheLabelsLeaveOut) {
     Span(kNewYear2000 + 9.9 * kHour, kNewYear2000 + 11.1 * kHour).Set(QGP_nHOURLABELRULEA, 0);
     EXPECT_TRUE(scientific.Drawn().Shows("1 Sat Jan 2000"));
