@@ -113,18 +113,26 @@ std::optional<Rect> LabelSpace::CalcAngleOffset(const LabelPlacement& settings, 
     const int rounds = std::max(GrowthLimit(settings), 1);
     const int angles = std::max(settings.angles.GetSize(), 1);  // an empty list reads as 0 degrees
 
+    // Small radii give the same place at many angles and stop growing. Nothing is taken between two tries,
+    // so a place is not tried twice running, nor a round that would repeat the last.
     Rect rect;
+    std::optional<Rect> tried;
     for (int round = 0; round < rounds; ++round) {
         for (int angle = 0; angle < angles; ++angle) {
             rect = RectAwayFrom(at, OffsetAt(settings.angles.GetAt(angle), radii), label);
-            if (OccupyIfFree(rect)) {
+            if (rect != tried && OccupyIfFree(rect)) {
                 return rect;
             }
+            tried = rect;
             if (AllowsOnePlace(fit) || (fit == LabelFit::IfFree && angle == kLastAngleIfFree)) {
                 return std::nullopt;
             }
         }
-        radii = {Scale(radii.width, kGrowthFactor), Scale(radii.height, kGrowthFactor)};
+        const Size grown{Scale(radii.width, kGrowthFactor), Scale(radii.height, kGrowthFactor)};
+        if (grown == radii) {
+            break;
+        }
+        radii = grown;
     }
     OccupyAnyway(rect);
     return rect;

@@ -2,6 +2,8 @@
 #include "core/RectIndex.h"
 
 #include <array>
+#include <cstdint>
+#include <iterator>
 
 namespace qg {
 namespace {
@@ -43,11 +45,13 @@ int RectIndex::Add(const Rect& rect) {
 void RectIndex::Clear() {
     m_rects.clear();
     m_grids.clear();
+    m_members.clear();
     m_indexed = 0;
 }
 
 void RectIndex::CatchUp() const {
     m_grids.resize(kCellBits.size());
+    m_members.resize(kCellBits.size());
     for (; m_indexed < Count(); ++m_indexed) {
         const Rect& rect = m_rects[m_indexed];
         if (rect.IsEmpty()) {
@@ -57,6 +61,7 @@ void RectIndex::CatchUp() const {
         const int side = CellsPerSide(grid);
         const Rect cells = CellsUnder(rect, grid);
         m_grids[grid].resize(side * side);
+        m_members[grid].push_back(m_indexed);
         for (int row = cells.top; row < cells.bottom; ++row) {
             for (int column = cells.left; column < cells.right; ++column) {
                 m_grids[grid][row * side + column].push_back(m_indexed);
@@ -65,7 +70,8 @@ void RectIndex::CatchUp() const {
     }
 }
 
-// Visits the cells under an area until `visit` returns true.
+// Visits the cells under an area until `visit` returns true. Where the area spans more cells of a grid than
+// the grid has rectangles, it visits them all at once instead, as one cell.
 template <typename Visit>
 bool RectIndex::AnyCell(const Rect& area, Visit visit) const {
     if (area.IsEmpty()) {
@@ -74,6 +80,12 @@ bool RectIndex::AnyCell(const Rect& area, Visit visit) const {
     CatchUp();
     for (std::size_t grid = m_grids.size(); grid-- > 0;) {
         const Rect cells = m_grids[grid].empty() ? Rect{} : CellsUnder(area, grid);
+        if (std::int64_t{cells.Width()} * cells.Height() > std::ssize(m_members[grid])) {
+            if (visit(m_members[grid])) {
+                return true;
+            }
+            continue;
+        }
         for (int row = cells.top; row < cells.bottom; ++row) {
             for (int column = cells.left; column < cells.right; ++column) {
                 if (visit(m_grids[grid][row * CellsPerSide(grid) + column])) {

@@ -36,6 +36,7 @@ private:
 
     std::vector<Rect> m_rects;
     mutable std::vector<std::vector<Cell>> m_grids;  // from fine to coarse
+    mutable std::vector<Cell> m_members;             // of each grid, for areas wider than its rectangles
     mutable int m_indexed = 0;
 };
 
