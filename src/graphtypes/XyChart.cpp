@@ -59,7 +59,10 @@ void XyChart::DrawImage(Canvas& canvas, BuildLevel level) {
 }
 
 // The new points go straight into the off-screen bitmap, and the chart then counts as up to date.
+// A point at or past the last cell held has no value in any subset, so the cells bound the new points where
+// the count that the host declared may not.
 int XyChart::PartialResetImage(int firstPoint, int count) {
+    count = std::min(count, SatSub(HeldCells(), firstPoint));
     DrawOverImage([&](Canvas& canvas) { PaintAppendedPoints(State(), Xy(), canvas, firstPoint, count); });
     return 1;
 }

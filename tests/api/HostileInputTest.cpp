@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "resources/ExportIds.h"
 #include "support/Chart.h"
@@ -204,6 +206,32 @@ const Case kCases[] = {
                  });
              EXPECT_EQ(shadow, shapes) << steps;  // each step a whole disc, once with each pen
          }
+     }},
+    // Texts piled on one spot, with nothing around them to keep a gap, tried each direction in each round,
+    // though all of them come to the same place.
+    {"TextsPiledOnOneSpotAreEachPlacedOnce", QGO_GRAPH,
+     [](Chart& chart) {
+         constexpr int kTexts = 5000;
+         std::vector<int> angles(46);
+         std::ranges::generate(angles, [angle = 0]() mutable { return angle += 7; });
+         chart.SetInts(QGP_naANGLES, angles).Set({{QGP_nANGLEINDEX, 100}, {QGP_nSHOWGRAPHANNOTATIONS, 1}});
+         chart.SetData({{10, 20}, {30, 40}});
+         chart.SetDoubles(QGP_daGRAPHANNOTATIONX, std::vector(kTexts, 1.5))
+             .SetDoubles(QGP_daGRAPHANNOTATIONY, std::vector(kTexts, 25.0))
+             .SetInts(QGP_naGRAPHANNOTATIONTYPE, std::vector(kTexts, QGAT_TEXT))
+             .SetLabels(QGP_szaGRAPHANNOTATIONTEXT, std::vector<std::string>(kTexts, "pile"));
+         ASSERT_TRUE(chart.Build());
+         const auto piled = std::ranges::count_if(ReadDrawing(chart).texts,
+                                                  [](const DrawnText& text) { return text.text == "pile"; });
+         EXPECT_EQ(piled, kTexts);  // a text that must be shown is shown where no place is free
+     }},
+    // A strip chart told of a billion new points, after its count of points was raised without the data.
+    {"NewPointsReachOnlyAsFarAsTheData", QGO_GRAPH,
+     [](Chart& chart) {
+         ASSERT_TRUE(chart.Set(QGP_nMEMORYBUFFERING, 1).SetData({{1, 2, 3}}).Build());
+         RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);  // the image it draws into
+         QGnset(chart, QGP_nPOINTS, INT_MAX);
+         EXPECT_EQ(QGpartialresetimage(chart, 2, 1 << 30), 1);
      }},
     // Its lines are so tall that at a cell height of a pixel or two its em has no pixels at all.
     {"AFaceOfVeryTallLinesCanBeSmall", QGO_GRAPH,
