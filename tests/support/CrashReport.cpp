@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@ namespace qg::test {
 namespace {
 
 constexpr UINT kCrashExitCode = 99;
+constexpr int kMostFrames = 60;
 
 struct CodeLocation {
     std::string module;
@@ -60,8 +62,37 @@ LONG WINAPI OnException(EXCEPTION_POINTERS* pointers) {
         return EXCEPTION_CONTINUE_SEARCH;
     }
     std::printf("Exception %08lx\n", exception.ExceptionCode);
-    PrintFrame(exception.ExceptionAddress);
-    ReportCrash(exception.ExceptionCode == EXCEPTION_ILLEGAL_INSTRUCTION ? "undefined behaviour" : "fault");
+    ReportCrash(exception.ExceptionCode == EXCEPTION_ILLEGAL_INSTRUCTION ? "undefined behaviour" : "fault",
+                pointers->ContextRecord);
+}
+
+// From the handler the system's walk may not get past the dispatcher, so where the unwind tables allow it the
+// stack is walked from the faulting instruction itself.
+bool PrintFramesFrom(const CONTEXT* context) {
+#if defined(_M_X64) || defined(__x86_64__)
+    if (!context) {
+        return false;
+    }
+    CONTEXT frame = *context;
+    for (int depth = 0; depth < kMostFrames && frame.Rip != 0; ++depth) {
+        // Past the first frame the address is a return address, which may begin the next statement.
+        PrintFrame(reinterpret_cast<const char*>(frame.Rip) - (depth > 0 ? 1 : 0));
+        DWORD64 image = 0;
+        if (RUNTIME_FUNCTION* function = RtlLookupFunctionEntry(frame.Rip, &image, nullptr)) {
+            void* handlerData = nullptr;
+            DWORD64 establisher = 0;
+            RtlVirtualUnwind(UNW_FLAG_NHANDLER, image, frame.Rip, function, &frame, &handlerData,
+                             &establisher, nullptr);
+        } else {  // a leaf function keeps nothing on the stack but its return address
+            frame.Rip = *reinterpret_cast<const DWORD64*>(frame.Rsp);
+            frame.Rsp += sizeof(DWORD64);
+        }
+    }
+    return true;
+#else
+    (void)context;
+    return false;
+#endif
 }
 
 }  // namespace
@@ -71,15 +102,25 @@ void InstallCrashReport() {
     std::signal(SIGABRT, [](int) { ReportCrash("abort"); });
 }
 
-void ReportCrash(const char* reason) {
+void ReportCrash(const char* reason, const CONTEXT* context) {
+    // A walk through a damaged stack may fault in turn; that second crash only ends the report.
+    static std::atomic_flag reporting;
+    if (reporting.test_and_set()) {
+        std::fflush(stdout);
+        TerminateProcess(GetCurrentProcess(), kCrashExitCode);
+    }
     std::printf("CRASH: %s\n", reason);
-    std::array<void*, 60> frames{};
-    const USHORT count = CaptureStackBackTrace(1, static_cast<DWORD>(frames.size()), frames.data(), nullptr);
-    for (const void* returnAddress : std::span(frames).first(std::min<std::size_t>(count, frames.size()))) {
-        if (!returnAddress) {
-            break;  // the walk lost its way; stepping back from null would trap again
+    if (!PrintFramesFrom(context)) {
+        std::array<void*, kMostFrames> frames{};
+        const USHORT count =
+            CaptureStackBackTrace(1, static_cast<DWORD>(frames.size()), frames.data(), nullptr);
+        for (const void* returnAddress :
+             std::span(frames).first(std::min<std::size_t>(count, frames.size()))) {
+            if (!returnAddress) {
+                break;  // the walk lost its way; stepping back from null would trap again
+            }
+            PrintFrame(static_cast<const char*>(returnAddress) - 1);
         }
-        PrintFrame(static_cast<const char*>(returnAddress) - 1);
     }
     std::fflush(stdout);
     TerminateProcess(GetCurrentProcess(), kCrashExitCode);
