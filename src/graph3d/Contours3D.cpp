@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <span>
+#include <tuple>
+#include <utility>
 
 #include "core/Contours.h"
 #include "graph3d/Data3D.h"
@@ -33,14 +36,33 @@ struct Cell {
     }
 };
 
-void FillPieces(const Scene3D& scene, const Cell& cell, const BandCut& cut) {
-    for (const CellPoints& piece : cut.Pieces()) {
-        std::array<Point, CellPoints::kCapacity> points;
-        std::ranges::transform(piece, points.begin(),
-                               [&](const CellPoint& point) { return cell.PlaceOf(scene.project, point); });
-        if (piece.size() > 1)
-            scene.out.Polygon(std::span(points).first(piece.size()));
+// The pieces of a band's cut, placed on the image. Unused places stay zero, so that two compare as figures.
+struct PlacedCut {
+    std::array<std::array<Point, CellPoints::kCapacity>, std::tuple_size_v<decltype(BandCut::storage)>>
+        pieces{};
+    std::array<std::size_t, std::tuple_size_v<decltype(BandCut::storage)>> sizes{};
+
+    PlacedCut(const Scene3D& scene, const Cell& cell, const BandCut& cut) {
+        for (std::size_t i = 0; const CellPoints& piece : cut.Pieces()) {
+            std::ranges::transform(piece, pieces[i].begin(), [&](const CellPoint& point) {
+                return cell.PlaceOf(scene.project, point);
+            });
+            sizes[i++] = piece.size();
+        }
     }
+
+    void Fill(const Scene3D& scene) const {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            if (sizes[i] > 1)
+                scene.out.Polygon(std::span(pieces[i]).first(sizes[i]));
+        }
+    }
+
+    friend bool operator==(const PlacedCut&, const PlacedCut&) = default;
+};
+
+void FillPieces(const Scene3D& scene, const Cell& cell, const BandCut& cut) {
+    PlacedCut(scene, cell, cut).Fill(scene);
 }
 
 // Where the band of a level ends when only every `stride`th level is walked.
@@ -99,7 +121,7 @@ public:
     void Draw(bool filled) const {
         const ContourRange range = ContourRangeOf(m_scene.graph);
         const std::vector<float> levels = ContourLevels(range.first, range.last, range.step);
-        const auto cellsByLevel = CellsByLevel(levels);
+        const auto cellsByLevel = CellsByLevel(levels, range.step, filled);
         for (std::size_t band = 0; band < levels.size() && !m_scene.Stopped(); ++band) {
             const COLORREF color =
                 filled ? SubsetColorAt(m_scene.chart, Saturate(band)) : m_scene.chart.work.colors.graphFore;
@@ -148,7 +170,8 @@ private:
         return cell;
     }
 
-    std::vector<std::vector<Node>> CellsByLevel(std::span<const float> levels) const {
+    std::vector<std::vector<Node>> CellsByLevel(std::span<const float> levels, double step,
+                                                bool filled) const {
         std::vector<std::vector<Node>> cells(levels.size());
         for (int subset = 0; subset + 1 < m_data.subsets; ++subset) {
             for (int point = 0; point + 1 < m_data.points; ++point) {
@@ -156,9 +179,23 @@ private:
                 if (!std::ranges::all_of(cell.heights, [](double height) { return std::isfinite(height); }))
                     continue;
                 const NearLevels walked(levels, cell.heights, cell.Projected(m_scene.project));
+                const Node node{subset, point, walked.Stride()};
+                if (!filled) {
+                    walked.ForEach([&](std::size_t level) { cells[level].push_back(node); });
+                    continue;
+                }
+                // Each band paints over the last; a level that leaves the same figures as the next one
+                // walked, as levels crowded into a sliver of the cell do, is left out.
+                std::optional<std::pair<std::size_t, PlacedCut>> pending;
                 walked.ForEach([&](std::size_t level) {
-                    cells[level].push_back({subset, point, walked.Stride()});
+                    const double top = BandTop(levels, level, step, node.stride);
+                    PlacedCut placed(m_scene, cell, CutBand(cell.heights, levels[level], top));
+                    if (pending && pending->second != placed)
+                        cells[pending->first].push_back(node);
+                    pending.emplace(level, placed);
                 });
+                if (pending)
+                    cells[pending->first].push_back(node);
             }
         }
         return cells;
@@ -201,18 +238,27 @@ void SurfaceBands::FillContourBands(const PolygonRecord& polygon) {
                            [&](Vec3 corner) { return m_scene.graph.scales.y.ToValue(corner.y); });
 
     const std::array<Point, 4> corners = cell.Projected(m_scene.project);
-    bool painted = false;
+    // Where the heights reach far beyond the levels, these crowd into a sliver and band after band leaves the
+    // same figures. Each band paints over the one before, so of such a run only the last is drawn.
+    std::optional<std::pair<std::size_t, PlacedCut>> pending;
+    const auto fillPending = [&] {
+        SelectBand(static_cast<std::ptrdiff_t>(pending->first));
+        pending->second.Fill(m_scene);
+    };
     const NearLevels walked(m_levels, cell.heights, corners);
     walked.ForEach([&](std::size_t band) {
         const BandCut cut = CutBand(cell.heights, m_levels[band], walked.Top(band, m_range.step));
         if (cut.count == 0)
             return;
-        SelectBand(static_cast<std::ptrdiff_t>(band));
-        FillPieces(m_scene, cell, cut);
-        painted = true;
+        PlacedCut placed(m_scene, cell, cut);
+        if (pending && pending->second != placed)
+            fillPending();
+        pending.emplace(band, placed);
     });
-    if (painted)
+    if (pending) {
+        fillPending();
         return;
+    }
     SelectBand(BandOutsideLevels(std::ranges::max(cell.heights)));
     m_scene.out.Polygon(corners);
 }

@@ -195,6 +195,22 @@ TEST_F(Surface3D, LevelsPackedCloserThanACellShowsAreThinned) {
     EXPECT_LT(lines, 5000);
 }
 
+// Heights far beyond the levels crowd all of them into a sliver of the cell, where they look like one.
+TEST_F(Surface3D, LevelsCrowdedIntoASliverAreDrawnAsOne) {
+    SetHeights({{0, 1e9F}, {0, 1e9F}});
+    View(0, 40);
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACECONTOUR}, {QGP_nCONTOURNOMESHLINES, 1}});
+    chart.Set({{QGP_nMANUALSCALECONTROLY, QGSC_NONE}, {QGP_nMANUALCONTOURSCALECONTROL, QGSC_MINMAX}});
+    chart.SetDouble(QGP_dMANUALCONTOURMIN, 0).SetDouble(QGP_dMANUALCONTOURMAX, 10);
+    ASSERT_TRUE(chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 0.01).Build());
+    EXPECT_LT(Faces().size(), 10U);  // of the thousand levels
+
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACE}, {QGP_nCONTOUR2D, QGCT_COLORSBOTTOM}});
+    EXPECT_LT(std::ranges::count_if(Drawn().shapes,
+                                    [](const DrawnShape& shape) { return shape.kind == ShapeKind::Polygon; }),
+              10);
+}
+
 TEST_F(Surface3D, ATriangleIsCutWithoutItsFourthVertex) {
     SetHeights({{-9, 9}});
     PolygonRecord triangle = Panel(0, 0, 3);
