@@ -41,7 +41,7 @@ SIZE_T MemoryInUse() {
 
 LONG WINAPI OnSingleStep(EXCEPTION_POINTERS* pointers) {
     if (pointers->ExceptionRecord->ExceptionCode == EXCEPTION_SINGLE_STEP) {
-        test::ReportCrash(g_verdict, pointers->ContextRecord);
+        test::ReportCrash(g_verdict);
     }
     return EXCEPTION_CONTINUE_SEARCH;
 }

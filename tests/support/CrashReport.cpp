@@ -70,7 +70,8 @@ LONG WINAPI OnException(EXCEPTION_POINTERS* pointers) {
 // stack is walked from the faulting instruction itself.
 bool PrintFramesFrom(const CONTEXT* context) {
 #if defined(_M_X64) || defined(__x86_64__)
-    if (!context) {
+    // Code outside every module, such as the system's own trampolines, has no tables to unwind by.
+    if (!context || Locate(reinterpret_cast<const void*>(context->Rip)).module == "unknown") {
         return false;
     }
     CONTEXT frame = *context;
