@@ -33,6 +33,7 @@ protected:
 
     bool ClosesOnDeactivate() const override { return State().dialogs.closeOnDeactivate != 0; }
     std::shared_ptr<void> Subject() const override { return m_chart.weak_from_this().lock(); }
+    bool HasSubject() const override { return true; }
 
 private:
     static_assert(kCannotRun == kDialogFailed);

@@ -99,6 +99,7 @@ private:
     void OnCancel() final {}
     bool WantsKeyboardInterface() const final { return false; }
     std::shared_ptr<void> Subject() const final { return m_chart.weak_from_this().lock(); }
+    bool HasSubject() const final { return true; }
 
     bool IsFocusedButUnticked(int id) const;
     void SetModified(bool modified) const;

@@ -311,7 +311,9 @@ INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wParam, LPA
     // In this order: a dialog must end before its subject, which it still uses while its window closes.
     const std::shared_ptr<void> subject = self->Subject();
     const std::shared_ptr<Dialog> keepAlive = self->weak_from_this().lock();
-    const INT_PTR result = Guarded<INT_PTR>(FALSE, [&] { return self->Dispatch(message, wParam, lParam); });
+    const bool orphaned = !subject && self->HasSubject();
+    const INT_PTR result =
+        orphaned ? FALSE : Guarded<INT_PTR>(FALSE, [&] { return self->Dispatch(message, wParam, lParam); });
     if (message == WM_NCDESTROY && self->m_handle == window) {
         self->Unbind();
     }

@@ -127,6 +127,9 @@ protected:
 
     // What the handlers work on, if it has to be kept alive while they run.
     virtual std::shared_ptr<void> Subject() const { return nullptr; }
+    // Whether the dialog has such a subject. Once that has begun to go, the handlers would work on what is
+    // left of it, so the dialog's windows get default handling only.
+    virtual bool HasSubject() const { return false; }
 
     int TemplateId() const { return m_templateId; }
     bool IsModal() const { return m_modal; }

@@ -63,5 +63,28 @@ TEST(Window, AHandlerMayDropTheObjectAndThrow) {
     EXPECT_FALSE(IsWindow(window));
 }
 
+// Destructors may close windows that send their owner messages; a shared object hears none of them once its
+// last owner has let it go.
+TEST(Window, ASharedObjectBeingDestroyedHandlesNothing) {
+    int handled = 0;
+    class Closing : public Probe {
+    public:
+        ~Closing() override { SendMessageA(Handle(), WM_USER, 0, 0); }
+    };
+    {
+        Closing alone;
+        ASSERT_TRUE(alone.Open());
+        alone.onUserMessage = [&]() -> LRESULT { return ++handled; };
+    }
+    EXPECT_EQ(handled, 1);  // an object that was never shared handles its messages to the end
+
+    auto shared = std::make_shared<Closing>();
+    ASSERT_TRUE(shared->Open());
+    shared->onUserMessage = [&]() -> LRESULT { return ++handled; };
+    EXPECT_EQ(SendMessageA(shared->Handle(), WM_USER, 0, 0), 2);
+    shared.reset();
+    EXPECT_EQ(handled, 2);
+}
+
 }  // namespace
 }  // namespace qg
