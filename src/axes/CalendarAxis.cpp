@@ -96,10 +96,13 @@ public:
         // would begin at day zero and step by seconds to the end.
         if (!(m_range.min <= last))
             return;
+        // Far more than any axis can show; a unit far finer than the range, which no coarser one can replace
+        // over millions of years, would otherwise take the walk through every one.
+        constexpr int kMostSteps = 1 << 20;
         std::optional<double> previous;
         std::optional<int> previousX;
-        for (DateTimeRecord date = TruncateDate(DateOrDayZero(m_range.min, m_dates.mode), unit, m_session);;
-             date = AdvanceDate(date, unit, m_session)) {
+        DateTimeRecord date = TruncateDate(DateOrDayZero(m_range.min, m_dates.mode), unit, m_session);
+        for (int step = 0; step < kMostSteps; ++step, date = AdvanceDate(date, unit, m_session)) {
             const std::optional<double> serial = CreateSerialDate(date, m_dates.mode);
             if (!serial || serial <= previous || !(*serial <= last))
                 return;
@@ -121,8 +124,11 @@ private:
         constexpr int kSaturday = 6;
         const double time =
             serial - std::trunc(serial) + kOneSecond / 10;  // the serial has lost its last digits
+        // The host may give the session with a date; only its time of day counts.
+        const double start = m_dates.sessionStart - std::floor(m_dates.sessionStart);
+        const double end = start + (m_dates.sessionEnd - m_dates.sessionStart);
         const int day = DayOfWeek(date);
-        return time < m_dates.sessionStart || time >= m_dates.sessionEnd || day == 0 || day == kSaturday;
+        return time < start || time >= end || day == 0 || day == kSaturday;
     }
 
     Boundary Locate(double serial, const DateTimeRecord& date, DateUnit unit) const {

@@ -62,11 +62,15 @@ TEST_F(DateAxis, ASessionAxisSkipsNightsAndTheWeekend) {
     scientific.SetDoubles(QGP_daXDATA,
                           {friday - 1 + 9.5 * kHour, friday + 12 * kHour, friday + 5 + 15 * kHour});
     scientific.Set({{QGP_nSESSIONTIMEAXIS, 1}, {QGP_nXRANGEMARGIN, 0}});
-    scientific.SetDouble(QGP_dSESSIONSTART, 9.5 * kHour).SetDouble(QGP_dSESSIONEND, 16 * kHour);
-    EXPECT_EQ(scientific.Texts(kXColor), (Strings{"27 Thu", "28 Fri", "31 Mon", "1 Tue", "2 Wed"}));
-    const Drawing drawing = scientific.Drawn();
-    const auto x = [&](const char* label) { return TextOf(drawing, label).position.x; };
-    EXPECT_NEAR(x("31 Mon") - x("28 Fri"), x("28 Fri") - x("27 Thu"), 2);
+    for (const double day : {0.0, kNewYear2000}) {  // a session given with a date keeps to its times of day
+        scientific.SetDouble(QGP_dSESSIONSTART, day + 9.5 * kHour)
+            .SetDouble(QGP_dSESSIONEND, day + 16 * kHour);
+        EXPECT_EQ(scientific.Texts(kXColor), (Strings{"27 Thu", "28 Fri", "31 Mon", "1 Tue", "2 Wed"}))
+            << day;
+        const Drawing drawing = scientific.Drawn();
+        const auto x = [&](const char* label) { return TextOf(drawing, label).position.x; };
+        EXPECT_NEAR(x("31 Mon") - x("28 Fri"), x("28 Fri") - x("27 Thu"), 2);
+    }
 }
 
 TEST_F(DateAxis, DaylightSavingMovesTheLabelsWithTheClock) {
