@@ -32,8 +32,7 @@ protected:
     void OnHelp();
 
     bool ClosesOnDeactivate() const override { return State().dialogs.closeOnDeactivate != 0; }
-    std::shared_ptr<void> Subject() const override { return m_chart.weak_from_this().lock(); }
-    bool HasSubject() const override { return true; }
+    std::weak_ptr<const void> Subject() const override { return m_chart.weak_from_this(); }
 
 private:
     static_assert(kCannotRun == kDialogFailed);

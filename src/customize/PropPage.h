@@ -98,8 +98,7 @@ private:
     void OnOk() final {}
     void OnCancel() final {}
     bool WantsKeyboardInterface() const final { return false; }
-    std::shared_ptr<void> Subject() const final { return m_chart.weak_from_this().lock(); }
-    bool HasSubject() const final { return true; }
+    std::weak_ptr<const void> Subject() const final { return m_chart.weak_from_this(); }
 
     bool IsFocusedButUnticked(int id) const;
     void SetModified(bool modified) const;

@@ -309,9 +309,10 @@ INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wParam, LPA
         return FALSE;
     }
     // In this order: a dialog must end before its subject, which it still uses while its window closes.
-    const std::shared_ptr<void> subject = self->Subject();
+    const std::weak_ptr<const void> subjectOwners = self->Subject();
+    const std::shared_ptr<const void> subject = subjectOwners.lock();
     const std::shared_ptr<Dialog> keepAlive = self->weak_from_this().lock();
-    const bool orphaned = !subject && self->HasSubject();
+    const bool orphaned = HasLostItsOwners(subjectOwners);
     const INT_PTR result =
         orphaned ? FALSE : Guarded<INT_PTR>(FALSE, [&] { return self->Dispatch(message, wParam, lParam); });
     if (message == WM_NCDESTROY && self->m_handle == window) {

@@ -125,11 +125,9 @@ protected:
     // False leaves all keys to the window with the focus.
     virtual bool WantsKeyboardInterface() const { return true; }
 
-    // What the handlers work on, if it has to be kept alive while they run.
-    virtual std::shared_ptr<void> Subject() const { return nullptr; }
-    // Whether the dialog has such a subject. Once that has begun to go, the handlers would work on what is
-    // left of it, so the dialog's windows get default handling only.
-    virtual bool HasSubject() const { return false; }
+    // What the handlers work on, if it has to be kept alive while they run. Once it has lost its owners, the
+    // dialog's windows get default handling only.
+    virtual std::weak_ptr<const void> Subject() const { return {}; }
 
     int TemplateId() const { return m_templateId; }
     bool IsModal() const { return m_modal; }

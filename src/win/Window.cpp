@@ -29,14 +29,6 @@ HelpContexts& TheHelpContexts() {
     return contexts.value;
 }
 
-// An object may live on its own, or be shared. Once the last owner of a shared one has let it go, its
-// destructors are running, and what it handled would meet what is left of it.
-bool IsBeingDestroyed(const Window& object) {
-    const std::weak_ptr<const Window> owners = object.weak_from_this();
-    const std::weak_ptr<const Window> none;
-    return owners.expired() && (owners.owner_before(none) || none.owner_before(owners));
-}
-
 }  // namespace
 
 Window::~Window() {
@@ -115,10 +107,11 @@ LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPA
         return ::DefWindowProcA(window, message, wParam, lParam);
     }
 
-    const std::shared_ptr<Window> keepAlive = self->weak_from_this().lock();
-    if (!keepAlive && IsBeingDestroyed(*self)) {
+    const std::weak_ptr<Window> owners = self->weak_from_this();
+    if (HasLostItsOwners(owners)) {
         return ::DefWindowProcA(window, message, wParam, lParam);
     }
+    const std::shared_ptr<Window> keepAlive = owners.lock();
     const LRESULT result = Guarded<LRESULT>(0, [&] { return self->HandleMessage(message, wParam, lParam); });
     if (message == WM_NCDESTROY && self->m_handle == window) {
         self->Unbind();

@@ -11,6 +11,14 @@
 
 namespace qg {
 
+// Whether an object that was shared has lost its last owner, so that its destructors are running and what it
+// handled would meet what is left of it. An object that was never shared has no owner to lose.
+template <typename T>
+bool HasLostItsOwners(const std::weak_ptr<T>& owners) {
+    const std::weak_ptr<T> none;
+    return owners.expired() && (owners.owner_before(none) || none.owner_before(owners));
+}
+
 // The object is bound from the window's first message to its last. It can exist without a window, outlives
 // one that somebody else destroys, and can be given a new one. If a std::shared_ptr owns it, it stays alive
 // until the message in hand has been answered. An exception from a handler ends there, with the result 0.
