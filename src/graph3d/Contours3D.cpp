@@ -104,6 +104,27 @@ public:
     // Where the band of a walked level ends.
     double Top(std::size_t level, double step) const { return BandTop(m_levels, level, step, m_stride); }
 
+    // Calls `visit` with the walked levels whose bands cut the cell, and the figures of each cut; returns
+    // whether there were any. Each band paints over the one before. Where the heights reach far beyond the
+    // levels, these crowd into a sliver and band after band leaves the same figures: of such a run only the
+    // last is visited.
+    template <typename Visit>
+    bool ForEachShownBand(const Scene3D& scene, const Cell& cell, double step, Visit visit) const {
+        std::optional<std::pair<std::size_t, PlacedCut>> pending;
+        ForEach([&](std::size_t level) {
+            const BandCut cut = CutBand(cell.heights, m_levels[level], Top(level, step));
+            if (cut.count == 0)
+                return;
+            PlacedCut placed(scene, cell, cut);
+            if (pending && pending->second != placed)
+                visit(pending->first, pending->second);
+            pending.emplace(level, placed);
+        });
+        if (pending)
+            visit(pending->first, pending->second);
+        return pending.has_value();
+    }
+
 private:
     std::span<const float> m_levels;
     std::size_t m_begin = 0;
@@ -180,22 +201,13 @@ private:
                     continue;
                 const NearLevels walked(levels, cell.heights, cell.Projected(m_scene.project));
                 const Node node{subset, point, walked.Stride()};
-                if (!filled) {
-                    walked.ForEach([&](std::size_t level) { cells[level].push_back(node); });
-                    continue;
-                }
-                // Each band paints over the last; a level that leaves the same figures as the next one
-                // walked, as levels crowded into a sliver of the cell do, is left out.
-                std::optional<std::pair<std::size_t, PlacedCut>> pending;
-                walked.ForEach([&](std::size_t level) {
-                    const double top = BandTop(levels, level, step, node.stride);
-                    PlacedCut placed(m_scene, cell, CutBand(cell.heights, levels[level], top));
-                    if (pending && pending->second != placed)
-                        cells[pending->first].push_back(node);
-                    pending.emplace(level, placed);
-                });
-                if (pending)
-                    cells[pending->first].push_back(node);
+                const auto add = [&](std::size_t level, const auto&... /*figures*/) {
+                    cells[level].push_back(node);
+                };
+                if (filled)
+                    walked.ForEachShownBand(m_scene, cell, step, add);
+                else
+                    walked.ForEach(add);
             }
         }
         return cells;
@@ -238,27 +250,14 @@ void SurfaceBands::FillContourBands(const PolygonRecord& polygon) {
                            [&](Vec3 corner) { return m_scene.graph.scales.y.ToValue(corner.y); });
 
     const std::array<Point, 4> corners = cell.Projected(m_scene.project);
-    // Where the heights reach far beyond the levels, these crowd into a sliver and band after band leaves the
-    // same figures. Each band paints over the one before, so of such a run only the last is drawn.
-    std::optional<std::pair<std::size_t, PlacedCut>> pending;
-    const auto fillPending = [&] {
-        SelectBand(static_cast<std::ptrdiff_t>(pending->first));
-        pending->second.Fill(m_scene);
-    };
     const NearLevels walked(m_levels, cell.heights, corners);
-    walked.ForEach([&](std::size_t band) {
-        const BandCut cut = CutBand(cell.heights, m_levels[band], walked.Top(band, m_range.step));
-        if (cut.count == 0)
-            return;
-        PlacedCut placed(m_scene, cell, cut);
-        if (pending && pending->second != placed)
-            fillPending();
-        pending.emplace(band, placed);
-    });
-    if (pending) {
-        fillPending();
+    const bool painted =
+        walked.ForEachShownBand(m_scene, cell, m_range.step, [&](std::size_t band, const PlacedCut& placed) {
+            SelectBand(static_cast<std::ptrdiff_t>(band));
+            placed.Fill(m_scene);
+        });
+    if (painted)
         return;
-    }
     SelectBand(BandOutsideLevels(std::ranges::max(cell.heights)));
     m_scene.out.Polygon(corners);
 }
