@@ -1,6 +1,6 @@
 // The exported functions that open a chart's dialogs and its menu.
 #include "api/Frame.h"
-#include "chart/Commands.h"
+#include "chart/menus/Commands.h"
 
 using namespace qg;
 

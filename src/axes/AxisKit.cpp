@@ -1,7 +1,7 @@
 // What the layout and all axis drawers share: sizes, the meaning of the axis styles, pens and text helpers.
 #include "axes/AxisKit.h"
 
-#include "chart/LinePens.h"
+#include "chart/image/LinePens.h"
 
 namespace qg {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "axes/AxisScene.h"
-#include "chart/Canvas.h"
-#include "chart/Fonts.h"
+#include "chart/image/Canvas.h"
+#include "chart/text/Fonts.h"
 #include "core/Numeric.h"
 
 namespace qg {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "chart/ChartState.h"
-#include "chart/CustomLabels.h"
+#include "chart/text/CustomLabels.h"
 #include "xygraph/XyState.h"
 
 namespace qg {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "chart/TableLayout.h"
+#include "chart/tables/TableLayout.h"
 
 namespace qg {
 namespace {

@@ -16,9 +16,9 @@
 #include "axes/PlotPlacement.h"
 #include "axes/PointLabelLayout.h"
 #include "axes/TableSizing.h"
-#include "chart/DeviceGrid.h"
 #include "chart/Diagnostics.h"
-#include "chart/TableLayout.h"
+#include "chart/image/DeviceGrid.h"
+#include "chart/tables/TableLayout.h"
 #include "xygraph/XyLegend.h"
 
 namespace qg {

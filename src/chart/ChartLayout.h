@@ -83,7 +83,7 @@ struct PointColumns {
 
 // What the small picture in front of a legend text, or in a table cell, shows.
 struct Sample {
-    int code = 0;  // see chart/Samples.h
+    int code = 0;  // see chart/marks/Samples.h
     COLORREF color = 0;
     COLORREF barOutline = 0;  // of a line sample drawn as bars
     bool withSymbol = false;  // a line or box sample also shows `symbol`

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "chart/ClientArea.h"
 #include "chart/Diagnostics.h"
-#include "chart/QuickStyles.h"
+#include "chart/image/ClientArea.h"
+#include "chart/menus/QuickStyles.h"
 
 namespace qg {
 namespace {

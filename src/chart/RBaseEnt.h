@@ -10,16 +10,16 @@
 #include <optional>
 #include <string>
 
-#include "chart/ChartDialogs.h"
-#include "chart/ChartMenu.h"
 #include "chart/ChartState.h"
-#include "chart/ImageStage.h"
-#include "chart/Keyboard.h"
-#include "chart/Notifier.h"
-#include "chart/OffScreen.h"
-#include "chart/ScrollExchange.h"
-#include "chart/TextTable.h"
-#include "chart/ValuePopup.h"
+#include "chart/dialogs/ChartDialogs.h"
+#include "chart/image/ImageStage.h"
+#include "chart/image/OffScreen.h"
+#include "chart/menus/ChartMenu.h"
+#include "chart/text/TextTable.h"
+#include "chart/window/Keyboard.h"
+#include "chart/window/Notifier.h"
+#include "chart/window/ScrollExchange.h"
+#include "chart/window/ValuePopup.h"
 #include "win/Window.h"
 
 namespace qg {

@@ -1,7 +1,7 @@
 // Makes the sheet on which the end user customises a chart.
 #pragma once
 
-#include "chart/ChartDialogs.h"
+#include "chart/dialogs/ChartDialogs.h"
 
 namespace qg {
 

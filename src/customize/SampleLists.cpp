@@ -1,7 +1,7 @@
 // The items of the symbol and line-type lists, and how they are drawn.
 #include "customize/SampleLists.h"
 
-#include "chart/Symbols.h"
+#include "chart/marks/Symbols.h"
 #include "win/Recorder.h"
 
 namespace qg {

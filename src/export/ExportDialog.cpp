@@ -2,7 +2,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "chart/ChartDialogBase.h"
+#include "chart/dialogs/ChartDialogBase.h"
 #include "core/Text.h"
 #include "export/Delivery.h"
 #include "export/ExportChoice.h"

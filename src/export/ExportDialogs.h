@@ -3,7 +3,7 @@
 
 #include <qggraphs.h>
 
-#include "chart/ChartDialogs.h"
+#include "chart/dialogs/ChartDialogs.h"
 
 namespace qg {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "chart/ChartDialogs.h"
+#include "chart/dialogs/ChartDialogs.h"
 #include "export/Printer.h"
 
 namespace qg {

@@ -1,8 +1,8 @@
 // Page geometry, and printing without dialogs.
 #include "export/PrintPage.h"
 
-#include "chart/ChartDialogBase.h"
 #include "chart/Diagnostics.h"
+#include "chart/dialogs/ChartDialogBase.h"
 #include "core/Text.h"
 #include "export/Export.h"
 #include "export/ExportImage.h"

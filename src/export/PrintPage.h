@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "chart/ChartDialogs.h"
+#include "chart/dialogs/ChartDialogs.h"
 #include "core/Geometry.h"
 
 namespace qg {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/Fonts.h"
-#include "chart/LinePens.h"
+#include "chart/image/LinePens.h"
+#include "chart/text/Fonts.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "graph3d/AxisTexts3D.h"

@@ -1,7 +1,7 @@
 // Draws the three axes: walls, annotations, ticks, numbers and titles.
 #pragma once
 
-#include "chart/CustomLabels.h"
+#include "chart/text/CustomLabels.h"
 #include "graph3d/Scene3D.h"
 
 namespace qg {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "chart/Fonts.h"
+#include "chart/text/Fonts.h"
 #include "graph3d/Cube.h"
 
 namespace qg {

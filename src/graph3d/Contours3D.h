@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "chart/GdiCache.h"
+#include "chart/image/GdiCache.h"
 #include "graph3d/Scene3D.h"
 
 namespace qg {

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "chart/BorderBox.h"
-#include "chart/DeviceGrid.h"
-#include "chart/Fonts.h"
-#include "chart/TableDrawing.h"
-#include "chart/Titles.h"
 #include "chart/annotations/AnnotationPainter.h"
+#include "chart/image/BorderBox.h"
+#include "chart/image/DeviceGrid.h"
+#include "chart/tables/TableDrawing.h"
+#include "chart/text/Fonts.h"
+#include "chart/text/Titles.h"
 #include "core/Text.h"
 #include "graph3d/Axes3D.h"
 #include "graph3d/Contours3D.h"

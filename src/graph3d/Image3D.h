@@ -1,9 +1,9 @@
 // Lays out and draws one image of the 3-D graph.
 #pragma once
 
-#include "chart/Canvas.h"
 #include "chart/ChartState.h"
-#include "chart/CustomLabels.h"
+#include "chart/image/Canvas.h"
+#include "chart/text/CustomLabels.h"
 #include "graph3d/Graph3DState.h"
 
 namespace qg {

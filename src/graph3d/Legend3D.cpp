@@ -6,12 +6,12 @@
 #include <numeric>
 #include <vector>
 
-#include "chart/ContourLegend.h"
-#include "chart/Fonts.h"
-#include "chart/LegendArrangement.h"
-#include "chart/LegendDrawing.h"
-#include "chart/LegendItems.h"
-#include "chart/Samples.h"
+#include "chart/legend/ContourLegend.h"
+#include "chart/legend/LegendArrangement.h"
+#include "chart/legend/LegendDrawing.h"
+#include "chart/legend/LegendItems.h"
+#include "chart/marks/Samples.h"
+#include "chart/text/Fonts.h"
 #include "core/Text.h"
 #include "graph3d/Contours3D.h"
 

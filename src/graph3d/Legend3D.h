@@ -1,8 +1,8 @@
 // The legend of the 3-D graph: the subsets of a scatter or the contour bands, and the host's extra entries.
 #pragma once
 
-#include "chart/Canvas.h"
 #include "chart/ChartState.h"
+#include "chart/image/Canvas.h"
 #include "graph3d/Graph3DState.h"
 
 namespace qg {

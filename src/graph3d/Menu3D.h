@@ -1,8 +1,8 @@
 // The 3-D graph's rows of the popup menu, and the commands behind them.
 #pragma once
 
-#include "chart/ChartMenu.h"
 #include "chart/ChartState.h"
+#include "chart/menus/ChartMenu.h"
 #include "graph3d/Graph3DState.h"
 
 namespace qg {

@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 
-#include "chart/DataMarks.h"
 #include "chart/Diagnostics.h"
+#include "chart/marks/DataMarks.h"
 #include "graph3d/Data3D.h"
 #include "graph3d/Image3D.h"
 #include "graph3d/Menu3D.h"

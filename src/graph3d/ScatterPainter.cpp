@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "chart/DataMarks.h"
-#include "chart/DeviceGrid.h"
-#include "chart/Fonts.h"
-#include "chart/GdiCache.h"
-#include "chart/LinePens.h"
-#include "chart/Symbols.h"
+#include "chart/image/DeviceGrid.h"
+#include "chart/image/GdiCache.h"
+#include "chart/image/LinePens.h"
+#include "chart/marks/DataMarks.h"
+#include "chart/marks/Symbols.h"
+#include "chart/text/Fonts.h"
 #include "core/Text.h"
 #include "graph3d/Data3D.h"
 

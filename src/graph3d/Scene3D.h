@@ -1,8 +1,8 @@
 // What every painter of the 3-D graph reads, and what it draws into.
 #pragma once
 
-#include "chart/Canvas.h"
 #include "chart/ChartState.h"
+#include "chart/image/Canvas.h"
 #include "graph3d/Graph3DState.h"
 #include "graph3d/Projection.h"
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <span>
 
-#include "chart/DataMarks.h"
-#include "chart/DeviceGrid.h"
-#include "chart/GdiCache.h"
+#include "chart/image/DeviceGrid.h"
+#include "chart/image/GdiCache.h"
+#include "chart/marks/DataMarks.h"
 #include "graph3d/Contours3D.h"
 #include "graph3d/PolygonBuilders.h"
 

@@ -1,7 +1,7 @@
 // The boxes and backgrounds of the Y axes: one round the whole graph, or one round each separated axis.
 #pragma once
 
-#include "chart/BorderBox.h"
+#include "chart/image/BorderBox.h"
 #include "xygraph/XyState.h"
 
 namespace qg {

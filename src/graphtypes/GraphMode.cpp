@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "chart/TableLayout.h"
+#include "chart/tables/TableLayout.h"
 #include "xygraph/PlotMethods.h"
 #include "xygraph/WorkingSettings.h"
 

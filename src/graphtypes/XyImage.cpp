@@ -1,9 +1,9 @@
 // The steps that the images of the graph, the scientific graph and the polar graph have in common.
 #include "graphtypes/XyImage.h"
 
-#include "chart/Fonts.h"
-#include "chart/TableLayout.h"
-#include "chart/Titles.h"
+#include "chart/tables/TableLayout.h"
+#include "chart/text/Fonts.h"
+#include "chart/text/Titles.h"
 #include "xygraph/PlotMethods.h"
 
 namespace qg {

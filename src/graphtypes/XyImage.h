@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "axes/GraphLayout.h"
-#include "chart/Canvas.h"
+#include "chart/image/Canvas.h"
 #include "xygraph/XyState.h"
 
 namespace qg {

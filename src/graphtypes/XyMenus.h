@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "chart/ChartMenu.h"
+#include "chart/menus/ChartMenu.h"
 #include "xygraph/XyState.h"
 
 namespace qg {

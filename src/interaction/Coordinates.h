@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "chart/ClientArea.h"
+#include "chart/image/ClientArea.h"
 #include "xygraph/Mapping.h"
 #include "xygraph/XyState.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "chart/Keyboard.h"
+#include "chart/window/Keyboard.h"
 #include "interaction/Coordinates.h"
 #include "interaction/Overlay.h"
 

@@ -1,7 +1,7 @@
 // Slides the windows of a zoom over the whole ranges of their axes.
 #pragma once
 
-#include "chart/ScrollExchange.h"
+#include "chart/window/ScrollExchange.h"
 #include "xygraph/XyState.h"
 
 namespace qg {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/MousePointer.h"
+#include "chart/window/MousePointer.h"
 #include "interaction/Coordinates.h"
 #include "interaction/Drag.h"
 #include "interaction/ZoomWindows.h"

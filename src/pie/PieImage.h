@@ -1,7 +1,7 @@
 // One image of the pie chart: its layout, its legend and the order of its drawing.
 #pragma once
 
-#include "chart/Canvas.h"
+#include "chart/image/Canvas.h"
 #include "pie/Slices.h"
 
 namespace qg {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "chart/Canvas.h"
-#include "chart/Fonts.h"
+#include "chart/image/Canvas.h"
+#include "chart/text/Fonts.h"
 #include "pie/Slices.h"
 
 namespace qg {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "chart/GdiCache.h"
+#include "chart/image/GdiCache.h"
 
 namespace qg {
 namespace {

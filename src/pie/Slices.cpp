@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "chart/ColorCycle.h"
+#include "chart/image/ColorCycle.h"
 #include "core/IndexList.h"
 
 namespace qg {

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "chart/Fonts.h"
+#include "chart/text/Fonts.h"
 #include "xygraph/Mapping.h"
 #include "xygraph/XyState.h"
 

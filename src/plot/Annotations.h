@@ -1,7 +1,7 @@
 // All the annotations of a graph or a scientific graph that lie with the data.
 #pragma once
 
-#include "chart/Canvas.h"
+#include "chart/image/Canvas.h"
 #include "xygraph/XyState.h"
 
 namespace qg {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "chart/Canvas.h"
+#include "chart/image/Canvas.h"
 #include "xygraph/XyState.h"
 
 namespace qg {

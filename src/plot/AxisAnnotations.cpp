@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "chart/ColorCycle.h"
-#include "chart/LinePens.h"
+#include "chart/image/ColorCycle.h"
+#include "chart/image/LinePens.h"
 #include "core/Text.h"
 #include "plot/AnnotationStyle.h"
 #include "plot/AxisAnnotationText.h"

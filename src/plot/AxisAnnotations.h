@@ -1,7 +1,7 @@
 // Marks at values of the Y and X axes: a line across the graph, a ring or a tick, with a text.
 #pragma once
 
-#include "chart/Canvas.h"
+#include "chart/image/Canvas.h"
 #include "xygraph/XyState.h"
 
 namespace qg {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "chart/ColorCycle.h"
-#include "chart/Fonts.h"
+#include "chart/image/ColorCycle.h"
+#include "chart/text/Fonts.h"
 #include "core/Contours.h"
 #include "core/NumberText.h"
 #include "plot/MethodPainters.h"

@@ -1,7 +1,7 @@
 // Writes the labels of data points.
 #include "plot/DataLabels.h"
 
-#include "chart/Fonts.h"
+#include "chart/text/Fonts.h"
 #include "core/DateText.h"
 #include "core/Text.h"
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "chart/DeviceGrid.h"
 #include "chart/annotations/AnnotationPainter.h"
+#include "chart/image/DeviceGrid.h"
 #include "plot/AnnotationStyle.h"
 #include "xygraph/Mapping.h"
 

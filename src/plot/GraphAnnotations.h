@@ -1,8 +1,8 @@
 // Places the graph annotations on the axes of an x/y chart.
 #pragma once
 
-#include "chart/Canvas.h"
 #include "chart/ChartState.h"
+#include "chart/image/Canvas.h"
 #include "xygraph/XyState.h"
 
 namespace qg {

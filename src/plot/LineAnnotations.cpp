@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/ColorCycle.h"
-#include "chart/Fonts.h"
+#include "chart/image/ColorCycle.h"
+#include "chart/text/Fonts.h"
 #include "core/Text.h"
 #include "plot/AnnotationStyle.h"
 #include "xygraph/Mapping.h"

@@ -1,7 +1,7 @@
 // Texts along the bottom and the left edge of the graph, each joined to its value by a leader line.
 #pragma once
 
-#include "chart/Canvas.h"
+#include "chart/image/Canvas.h"
 #include "xygraph/XyState.h"
 
 namespace qg {

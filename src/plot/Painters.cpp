@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "chart/DeviceGrid.h"
+#include "chart/image/DeviceGrid.h"
 #include "plot/BarWidth.h"
 #include "plot/MethodPainters.h"
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "chart/ColorCycle.h"
-#include "chart/DeviceGrid.h"
-#include "chart/Symbols.h"
+#include "chart/image/ColorCycle.h"
+#include "chart/image/DeviceGrid.h"
+#include "chart/marks/Symbols.h"
 
 namespace qg {
 namespace {

@@ -4,10 +4,10 @@
 #include <ranges>
 #include <span>
 
-#include "chart/Canvas.h"
-#include "chart/DataMarks.h"
-#include "chart/GdiCache.h"
-#include "chart/LinePens.h"
+#include "chart/image/Canvas.h"
+#include "chart/image/GdiCache.h"
+#include "chart/image/LinePens.h"
+#include "chart/marks/DataMarks.h"
 #include "xygraph/Mapping.h"
 #include "xygraph/PlotMethods.h"
 #include "xygraph/XyState.h"

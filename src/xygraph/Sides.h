@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "chart/Background.h"
+#include "chart/image/Background.h"
 
 namespace qg {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "chart/ContourLegend.h"
-#include "chart/Fonts.h"
-#include "chart/LegendArrangement.h"
-#include "chart/LegendDrawing.h"
+#include "chart/legend/ContourLegend.h"
+#include "chart/legend/LegendArrangement.h"
+#include "chart/legend/LegendDrawing.h"
+#include "chart/text/Fonts.h"
 #include "core/Contours.h"
 #include "core/Text.h"
 #include "xygraph/ContourSteps.h"

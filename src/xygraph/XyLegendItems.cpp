@@ -3,8 +3,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "chart/LegendItems.h"
-#include "chart/Samples.h"
+#include "chart/legend/LegendItems.h"
+#include "chart/marks/Samples.h"
 #include "xygraph/PlotMethods.h"
 #include "xygraph/XyLegend.h"
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "chart/DataMarks.h"
-#include "chart/DeviceGrid.h"
-#include "chart/Fonts.h"
-#include "chart/GdiCache.h"
-#include "chart/Symbols.h"
 #include "chart/annotations/AnnotationText.h"
 #include "chart/annotations/AnnotationTypes.h"
+#include "chart/image/DeviceGrid.h"
+#include "chart/image/GdiCache.h"
+#include "chart/marks/DataMarks.h"
+#include "chart/marks/Symbols.h"
+#include "chart/text/Fonts.h"
 #include "core/Text.h"
 
 namespace qg {

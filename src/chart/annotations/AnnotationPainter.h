@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "chart/Canvas.h"
 #include "chart/ChartState.h"
-#include "chart/LabelSpace.h"
+#include "chart/image/Canvas.h"
+#include "chart/text/LabelSpace.h"
 
 namespace qg {
 

@@ -5,9 +5,9 @@
 #include <new>
 
 #include "chart/Diagnostics.h"
-#include "chart/PropertyTable.h"
 #include "chart/RBaseEnt.h"
 #include "chart/properties/ListAccess.h"
+#include "chart/properties/PropertyTable.h"
 
 namespace qg {
 namespace {

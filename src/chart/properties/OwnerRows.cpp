@@ -1,6 +1,6 @@
 // The rows that need the chart itself, and not only its records.
-#include "chart/ClientArea.h"
 #include "chart/RBaseEnt.h"
+#include "chart/image/ClientArea.h"
 #include "chart/properties/Access.h"
 #include "chart/properties/Sections.h"
 

@@ -4,7 +4,7 @@
 
 #include "chart/AxisSettings.h"
 #include "chart/ChartState.h"
-#include "chart/PropertyTable.h"
+#include "chart/properties/PropertyTable.h"
 
 namespace qg {
 

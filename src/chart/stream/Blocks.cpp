@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "chart/MousePointer.h"
 #include "chart/properties/Sections.h"
+#include "chart/window/MousePointer.h"
 #include "core/Text.h"
 
 namespace qg {

@@ -3,7 +3,7 @@
 
 #include "chart/AxisSettings.h"
 #include "chart/ChartState.h"
-#include "chart/PropertyTable.h"
+#include "chart/properties/PropertyTable.h"
 #include "chart/stream/Framing.h"
 
 namespace qg {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "chart/PropertyTable.h"
+#include "chart/properties/PropertyTable.h"
 
 namespace qg {
 namespace {

@@ -1,7 +1,7 @@
 // What the polar grid and the R/X grid share: the outer circle, and the look of the labels on it.
 #pragma once
 
-#include "chart/Fonts.h"
+#include "chart/text/Fonts.h"
 
 namespace qg {
 

@@ -3,10 +3,10 @@
 
 #include <ranges>
 
-#include "chart/BorderBox.h"
-#include "chart/DeviceGrid.h"
-#include "chart/TableDrawing.h"
-#include "chart/Titles.h"
+#include "chart/image/BorderBox.h"
+#include "chart/image/DeviceGrid.h"
+#include "chart/tables/TableDrawing.h"
+#include "chart/text/Titles.h"
 #include "graphtypes/XyImage.h"
 #include "graphtypes/polar/PolarGrid.h"
 #include "graphtypes/polar/PolarLayout.h"

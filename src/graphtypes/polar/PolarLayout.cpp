@@ -5,8 +5,8 @@
 
 #include "axes/AxisKit.h"
 #include "axes/AxisSteps.h"
-#include "chart/DeviceGrid.h"
-#include "chart/TableLayout.h"
+#include "chart/image/DeviceGrid.h"
+#include "chart/tables/TableLayout.h"
 #include "graphtypes/polar/StackedPolar.h"
 #include "xygraph/AxisRanges.h"
 #include "xygraph/XyLegend.h"

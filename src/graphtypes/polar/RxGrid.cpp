@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "axes/AxisKit.h"
-#include "chart/LinePens.h"
+#include "chart/image/LinePens.h"
 #include "graphtypes/polar/Dial.h"
 #include "xygraph/Mapping.h"
 

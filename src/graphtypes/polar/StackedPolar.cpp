@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/ColorCycle.h"
-#include "chart/Fonts.h"
+#include "chart/image/ColorCycle.h"
+#include "chart/text/Fonts.h"
 #include "core/Text.h"
 #include "xygraph/Mapping.h"
 

@@ -1,5 +1,5 @@
 // The pie chart's rows of the property table.
-#include "chart/PropertyTable.h"
+#include "chart/properties/PropertyTable.h"
 #include "pie/PieChart.h"
 
 namespace qg {

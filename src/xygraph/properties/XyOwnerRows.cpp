@@ -1,5 +1,5 @@
 // The rows of the x/y graphs that depend on the kind, on the counts or on the chart itself.
-#include "chart/ClientArea.h"
+#include "chart/image/ClientArea.h"
 #include "chart/properties/Sections.h"
 #include "xygraph/BaseGrph.h"
 #include "xygraph/properties/XySections.h"

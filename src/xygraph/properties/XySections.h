@@ -1,7 +1,7 @@
 // The sections of the property table over the records of the x/y graphs.
 #pragma once
 
-#include "chart/PropertyTable.h"
+#include "chart/properties/PropertyTable.h"
 #include "xygraph/XyState.h"
 
 namespace qg {

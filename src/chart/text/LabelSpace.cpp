@@ -1,0 +1,147 @@
+// The search for a free place for a label.
+#include "chart/text/LabelSpace.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "chart/ChartLayout.h"
+
+namespace qg {
+namespace {
+
+constexpr int kMaxGrowthLimit = 100;
+constexpr float kGrowthFactor = 1.1F;
+constexpr float kRadiansPerDegree = 0.0174532F;
+constexpr int kLastAngleIfFree = 3;
+
+int GrowthLimit(const LabelPlacement& settings) {
+    return std::clamp(settings.growthLimit, 0, kMaxGrowthLimit);
+}
+
+// Y grows downward, so 90 degrees lies below the point.
+Point OffsetAt(int degrees, Size radii) {
+    switch (degrees) {
+        case 0:
+            return {radii.width, 0};
+        case 90:
+            return {0, radii.height};
+        case 180:
+            return {SatSub(0, radii.width), 0};
+        case 270:
+            return {0, SatSub(0, radii.height)};
+        default:
+            const double radians = static_cast<float>(degrees) * kRadiansPerDegree;
+            return {Scale(radii.width, std::cos(radians)), Scale(radii.height, std::sin(radians))};
+    }
+}
+
+// Both edges of a label along one axis: it reaches away from the point, or is centred on it.
+std::pair<int, int> EdgesAwayFrom(int at, int offset, int length) {
+    const int edge = SatAdd(at, offset);
+    if (offset == 0) {
+        return {SatSub(at, length / 2), SatAdd(at, length / 2)};
+    }
+    return offset > 0 ? std::pair(edge, SatAdd(edge, length)) : std::pair(SatSub(edge, length), edge);
+}
+
+Rect RectAwayFrom(Point at, Point offset, Size label) {
+    const auto [left, right] = EdgesAwayFrom(at.x, offset.x, label.width);
+    const auto [top, bottom] = EdgesAwayFrom(at.y, offset.y, label.height);
+    return {left, top, right, bottom};
+}
+
+bool AllowsOnePlace(LabelFit fit) {
+    return fit != LabelFit::Always && fit != LabelFit::IfFree;
+}
+
+}  // namespace
+
+void LabelSpace::BuildExclusionRects(const Rect& graph) {
+    constexpr int kLow = -kImageExtent;
+    constexpr int kHigh = 2 * kImageExtent;
+    Clear();
+    Occupy({kLow, kLow, graph.left, kHigh});
+    Occupy({graph.right, kLow, kHigh, kHigh});
+    Occupy({kLow, kLow, kHigh, graph.top});
+    Occupy({kLow, graph.bottom, kHigh, kHigh});
+}
+
+bool LabelSpace::OccupyIfFree(const Rect& rect) {
+    const bool free = IsFree(rect);
+    if (free) {
+        Occupy(rect);
+    }
+    return free;
+}
+
+void LabelSpace::OccupyAnyway(const Rect& rect) {
+    if (!m_occupied.Covers(rect)) {  // a rectangle inside an occupied one blocks nothing more
+        Occupy(rect);
+    }
+}
+
+std::optional<Rect> LabelSpace::PlaceLabelRect(Point at, Size label, Size gap, LabelFit fit) {
+    const Rect clearance = Rect::Around(at, gap.width, gap.height);
+    const int left = SatSub(clearance.left, label.width);
+    const int upper = SatSub(clearance.top, label.height);
+    const std::array<std::pair<LabelFit, Point>, 4> corners{{
+        {LabelFit::UpperRight, {clearance.right, upper}},
+        {LabelFit::UpperLeft, {left, upper}},
+        {LabelFit::LowerLeft, {left, clearance.bottom}},
+        {LabelFit::LowerRight, {clearance.right, clearance.bottom}},
+    }};
+
+    Rect rect;
+    for (const auto& [corner, origin] : corners) {
+        rect = Rect::FromSize(origin, label);
+        if ((!AllowsOnePlace(fit) || fit == corner) && OccupyIfFree(rect)) {
+            return rect;
+        }
+    }
+    if (fit != LabelFit::Always) {
+        return std::nullopt;
+    }
+    OccupyAnyway(rect);
+    return rect;
+}
+
+std::optional<Rect> LabelSpace::CalcAngleOffset(const LabelPlacement& settings, Point at, Size label,
+                                                Size radii, LabelFit fit) {
+    m_growthLimitUsed = true;
+    const int rounds = std::max(GrowthLimit(settings), 1);
+    const int angles = std::max(settings.angles.GetSize(), 1);  // an empty list reads as 0 degrees
+
+    // Small radii give the same place at many angles and stop growing. Nothing is taken between two tries,
+    // so a place is not tried twice running, nor a round that would repeat the last.
+    Rect rect;
+    std::optional<Rect> tried;
+    for (int round = 0; round < rounds; ++round) {
+        for (int angle = 0; angle < angles; ++angle) {
+            rect = RectAwayFrom(at, OffsetAt(settings.angles.GetAt(angle), radii), label);
+            if (rect != tried && OccupyIfFree(rect)) {
+                return rect;
+            }
+            tried = rect;
+            if (AllowsOnePlace(fit) || (fit == LabelFit::IfFree && angle == kLastAngleIfFree)) {
+                return std::nullopt;
+            }
+        }
+        const Size grown{Scale(radii.width, kGrowthFactor), Scale(radii.height, kGrowthFactor)};
+        if (grown == radii) {
+            break;
+        }
+        radii = grown;
+    }
+    OccupyAnyway(rect);
+    return rect;
+}
+
+void LabelSpace::WriteBackGrowthLimit(LabelPlacement& settings) {
+    if (std::exchange(m_growthLimitUsed, false)) {
+        settings.growthLimit = GrowthLimit(settings);
+    }
+}
+
+}  // namespace qg

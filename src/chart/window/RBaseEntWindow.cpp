@@ -1,0 +1,244 @@
+// A chart's window: its messages, its creation and size, and its painting.
+#include <algorithm>
+#include <utility>
+
+#include "chart/Diagnostics.h"
+#include "chart/RBaseEnt.h"
+#include "chart/image/BackgroundPainter.h"
+#include "chart/tables/TableDrawing.h"
+#include "chart/window/Keyboard.h"
+#include "resources/ImageIds.h"
+#include "win/Menu.h"
+#include "win/Resources.h"
+
+namespace qg {
+namespace {
+
+constexpr int kMinWindowSide = 50;
+
+void KeepMinimumSize(WINDOWPOS& position) {
+    if (!(position.flags & SWP_NOSIZE)) {
+        position.cx = std::max(position.cx, kMinWindowSide);
+        position.cy = std::max(position.cy, kMinWindowSide);
+    }
+}
+
+ScrollRequest ScrollRequestFrom(WPARAM wParam) {
+    return {static_cast<short>(LOWORD(wParam)), static_cast<short>(HIWORD(wParam))};
+}
+
+float PageFactor(int parentSide, int pageSide, int zeroMessage) {
+    if (pageSide == 0) {
+        Diagnose(zeroMessage);
+        return 1.0F;
+    }
+    return static_cast<float>(parentSide) / static_cast<float>(pageSide);
+}
+
+void MapImageOnto(HDC dc, Size pixels) {
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, kImageExtent, kImageExtent, nullptr);
+    SetViewportExtEx(dc, pixels.width, pixels.height, nullptr);
+}
+
+// A face, shown while there is no image.
+void DrawPlaceholder(HDC dc) {
+    constexpr Rect kFeatures[] = {{1000, 1000, 2000, 2000},
+                                  {3000, 1000, 4000, 2000},
+                                  {2250, 2250, 2750, 2750},
+                                  {1000, 3000, 4000, 4000}};
+    PatBlt(dc, 0, 0, kImageExtent + 1, kImageExtent + 1, WHITENESS);
+    const ScopedSelection pen(dc, GetStockObject(BLACK_PEN));
+    for (const Rect& box : kFeatures) {
+        Arc(dc, box.left, box.top, box.right, box.bottom, box.left, box.top, box.left, box.top);
+    }
+}
+
+void PlayImage(HDC dc, HMETAFILE image, Size pixels) {
+    const ScopedSaveDC saved(dc);
+    MapImageOnto(dc, pixels);
+    if (image) {
+        PlayMetaFile(dc, image);
+    } else {
+        DrawPlaceholder(dc);
+    }
+}
+
+void InvertFocusFrame(HDC dc, Size client) {
+    const int right = client.width - 1;
+    const int bottom = client.height - 1;
+    const POINT corners[] = {{0, 0}, {right, 0}, {right, bottom}, {0, bottom}, {0, 0}};
+    const ScopedSaveDC saved(dc);
+    SetROP2(dc, R2_NOT);
+    Polyline(dc, corners, std::size(corners));
+}
+
+}  // namespace
+
+LRESULT RBaseEnt::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (HandleInput(message, wParam, lParam)) {
+        return 0;
+    }
+    switch (message) {
+        case WM_CREATE:
+            OnCreate();
+            break;
+        case WM_SIZE:
+            OnSize();
+            return 0;
+        case WM_PAINT:
+            OnPaint();
+            return 0;
+        case QGWM_PAGELAYOUT:
+            OnPageLayout();
+            return 0;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, ScrollRequestFrom(wParam));
+            return 0;
+        case WM_COMMAND:
+            return OnCommand(LOWORD(wParam)) != 0;
+        case WM_GETDLGCODE:
+            return DefaultHandling(message, wParam, lParam) |
+                   WantedDialogInput(m_state, reinterpret_cast<const MSG*>(lParam));
+        case WM_GETMINMAXINFO:
+            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {kMinWindowSide, kMinWindowSide};
+            break;
+        case WM_WINDOWPOSCHANGING:
+            KeepMinimumSize(*reinterpret_cast<WINDOWPOS*>(lParam));
+            break;
+        case WM_MEASUREITEM:
+        case WM_DRAWITEM:
+            if (m_valuePopup.HandleOwnerDraw(message, lParam)) {
+                return TRUE;
+            }
+            break;
+    }
+    return DefaultHandling(message, wParam, lParam);
+}
+
+void RBaseEnt::OnCreate() {
+    Reinitialize();
+    MouseCursors& cursors = m_state.mouseCursors;
+    cursors.hotSpot = m_defaultCursors.hotSpot = HandleToInt(ResourceCursor(IDC_HOT_SPOT));
+    cursors.zoom = m_defaultCursors.zoom = HandleToInt(ResourceCursor(IDC_ZOOM));
+    cursors.noZoom = m_defaultCursors.noZoom = HandleToInt(ResourceCursor(IDC_NO_ZOOM));
+}
+
+void RBaseEnt::OnWindowGone(HWND window) {
+    EndMenuOwnedBy(window);
+    RemoveHelpContext(window);
+    DropPopupMenu();
+    m_state.status.hasFocus = false;
+}
+
+void RBaseEnt::OnSize() {
+    if (m_state.status.settingScrollBars) {
+        return;
+    }
+    m_state.status.forceReinit = false;  // hosts know that a resize drops a pending reinitialisation
+    ResetImage();
+    Messenger().InvalidateViewer();
+}
+
+void RBaseEnt::OnPageLayout() {
+    const WindowSettings& page = m_state.window;
+    const Rect parent = ClientRect(GetParent(Handle()));
+    const float across = PageFactor(parent.Width(), page.pageWidth, QGERR_PAGEWIDTHZERO);
+    const float down = PageFactor(parent.Height(), page.pageHeight, QGERR_PAGEHEIGHTZERO);
+    const Rect place{Scale(page.pageRect.left, across), Scale(page.pageRect.top, down),
+                     Scale(page.pageRect.right, across), Scale(page.pageRect.bottom, down)};
+    MoveWindow(Handle(), place.left, place.top, place.Width(), place.Height(), FALSE);
+}
+
+void RBaseEnt::OnPaint() {
+    if (m_state.status.painting || m_building) {
+        // Left unpainted, the window would keep a host that pumps messages in a notification busy for ever.
+        // Only BeginPaint also ends a paint that the system asks for without an invalid area.
+        const PaintDC unpainted(Handle());
+        m_paintDeferred = true;
+        return;
+    }
+    const ScopedValue painting(m_state.status.painting, 1);
+    BringUpToDate();
+    RequestDeferredPaint();
+    if (Handle()) {
+        const PaintDC dc(Handle());
+        Paint(dc.Get(), ClientRect(Handle()).Extent());
+    }
+    RequestDeferredPaint();
+}
+
+void RBaseEnt::RequestDeferredPaint() {
+    if (std::exchange(m_paintDeferred, false) && Handle()) {
+        InvalidateRect(Handle(), nullptr, FALSE);
+    }
+}
+
+void RBaseEnt::Paint(HDC dc, Size client) {
+    if (!m_state.window.memoryBuffering || !PaintBuffered(dc, client)) {
+        PlayImage(dc, m_stage.Image(), client);
+    }
+    if (!m_state.window.keepMemoryBitmap) {
+        m_buffer.Free();
+    }
+    if (m_state.status.hasFocus && m_state.window.showFocusRect) {
+        InvertFocusFrame(dc, client);
+    }
+    DrawCursor(dc, CursorDraw::Paint);
+}
+
+bool RBaseEnt::PaintBuffered(HDC dc, Size client) {
+    const bool stale =
+        m_state.status.imageChanged || !m_state.window.keepMemoryBitmap || !m_buffer.HasPicture();
+    if (stale && !m_buffer.Prepare(client)) {
+        return false;
+    }
+    const HDC memory = m_buffer.DC();
+    const ScopedSelection bitmap(memory, m_buffer.Bitmap());
+    if (stale) {
+        DrawBackgrounds(dc, memory, Rect::FromSize({}, client));
+        if (m_stage.Image()) {
+            PlayImage(memory, m_stage.Image(), client);
+        }
+        m_buffer.MarkDrawn();
+    }
+    MapImageOnto(memory, m_buffer.Extent());  // and so it stays, for hosts that draw into the bitmap
+    StretchBlt(dc, 0, 0, client.width, client.height, memory, 0, 0, kImageExtent, kImageExtent, SRCCOPY);
+    m_state.status.imageChanged = 0;
+    return true;
+}
+
+bool RBaseEnt::AllocateBuffer() {
+    if (!Handle()) {
+        return false;
+    }
+    m_buffer.Free();
+    return m_buffer.Prepare(ClientRect(Handle()).Extent());
+}
+
+void RBaseEnt::DrawTable(int table, HDC dc) {
+    if (!Handle()) {
+        return;
+    }
+    const auto drawOn = [&](HDC target, HWND sizedLike) {
+        m_stage.DrawDirect(target, ClientRect(sizedLike).Extent(),
+                           [&](Canvas& canvas) { qg::DrawTable(m_state, canvas, table); });
+    };
+    const Notifier messenger = Messenger();
+    if (dc) {
+        drawOn(dc, Handle());
+    } else if (!m_state.window.memoryBuffering || !m_state.window.keepMemoryBitmap) {
+        drawOn(ClientDC(messenger.Viewer()).Get(), messenger.Viewer());
+    } else if ((m_buffer.Bitmap() && !m_state.status.imageChanged) || AllocateBuffer()) {
+        const ScopedSelection bitmap(m_buffer.DC(), m_buffer.Bitmap());
+        drawOn(m_buffer.DC(), Handle());
+        messenger.InvalidateViewer();
+    }
+}
+
+void RBaseEnt::DrawBackgrounds(HDC reference, HDC target, const Rect& area) const {
+    PaintBackgrounds(m_state, m_stage.Regions(), reference, target, area);
+}
+
+}  // namespace qg
