@@ -26,14 +26,17 @@ PrinterName DefaultPrinter() {
     std::array<char, kMaxProfileLine> buffer{};
     GetProfileStringA("windows", "device", "", buffer.data(), kMaxProfileLine);
 
-    // Only the last field, a list of ports, can hold commas.
+    // The line is "device,driver,port". The device is before the first comma and the port after the last, so
+    // a line of two fields names no driver.
     const std::string_view line = FieldText(buffer);
-    const std::vector<std::string_view> fields = Split(line, ',');
-    if (fields.size() < 3) {
+    const std::size_t first = line.find(',');
+    if (first == std::string_view::npos) {
         return {};
     }
-    return {std::string(fields[0]), std::string(fields[1]),
-            std::string(fields[2].data(), line.data() + line.size())};
+    const std::size_t last = line.rfind(',');
+    const std::string_view driver =
+        first < last ? line.substr(first + 1, last - first - 1) : std::string_view();
+    return {std::string(line.substr(0, first)), std::string(driver), std::string(line.substr(last + 1))};
 }
 
 std::vector<PrinterName> InstalledPrinters() {
@@ -122,7 +125,9 @@ std::optional<std::string> Printer::PaperSourceName() const {
 }
 
 UniqueDC Printer::CreateContext() const {
-    return UniqueDC(CreateDCA(m_name.driver.c_str(), m_name.device.c_str(), m_name.port.c_str(), Settings()));
+    // The spooler finds the driver of a device that was named without one.
+    const char* driver = m_name.driver.empty() ? nullptr : m_name.driver.c_str();
+    return UniqueDC(CreateDCA(driver, m_name.device.c_str(), m_name.port.c_str(), Settings()));
 }
 
 }  // namespace qg

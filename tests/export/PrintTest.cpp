@@ -3,6 +3,8 @@
 
 #include <winspool.h>
 
+#include <array>
+
 #include "export/ExportFixture.h"
 
 namespace qg::test {
@@ -76,6 +78,49 @@ TEST_F(Print, ThePrintingStyleLastsUntilTheDialogEnds) {
         EXPECT_EQ(QGlaunchprintdialog(chart, TRUE, nullptr), button == IDOK);
         EXPECT_EQ(chart.Get(QGP_nVIEWINGSTYLE), QGVS_COLOR);
         EXPECT_FALSE(ReadDrawing(chart).Filled(ShapeKind::Rectangle, kBarColor).empty());
+    }
+}
+
+std::string DefaultPrinterText() {
+    std::array<char, 1024> line{};
+    GetProfileStringA("windows", "device", "", line.data(), static_cast<DWORD>(line.size()));
+    return line.data();
+}
+
+// Gives the default printer another line of the system settings for a while.
+class DefaultPrinterLine {
+public:
+    explicit DefaultPrinterLine(const std::string& line) {
+        WriteProfileStringA("windows", "device", line.c_str());
+    }
+    ~DefaultPrinterLine() { WriteProfileStringA("windows", "device", m_saved.c_str()); }
+    DefaultPrinterLine(const DefaultPrinterLine&) = delete;
+    DefaultPrinterLine& operator=(const DefaultPrinterLine&) = delete;
+
+private:
+    std::string m_saved = DefaultPrinterText();
+};
+
+// The line names device, driver and port; a pool of ports holds commas, and a line may leave the driver out.
+TEST_F(Print, TheDefaultPrinterIsFoundFromEveryFormOfItsLine) {
+    chart.Set(QGP_nUSEMODALDIALOGS, 1);
+    const std::string saved = DefaultPrinterText();  // device,driver,port
+    const std::string device = saved.substr(0, saved.find(','));
+    const std::string port = saved.substr(saved.rfind(',') + 1);
+    ASSERT_EQ(device, kTestPrinter);
+    // A job goes to the last port of a pool.
+    const std::string pool = saved.substr(0, saved.rfind(',')) + ",LPT2:," + port;
+    for (const std::string& line : {device + "," + port, pool}) {
+        SCOPED_TRACE(line);
+        const DefaultPrinterLine shown(line);
+        const ModalUser user({[&](const DialogUser& dialog) {
+            EXPECT_THAT(dialog.Text(IDC_PRINTER), testing::StartsWith(kTestPrinter));
+            EXPECT_TRUE(dialog.Enables(IDOK));
+            dialog.Click({IDCANCEL});
+        }});
+        EXPECT_EQ(QGlaunchprintdialog(chart, TRUE, nullptr), 0);
+        EXPECT_EQ(QGprintgraph(chart.SetText(QGP_szMAINTITLE, "DefaultLine"), nullptr, 0, 0, QGPO_PORTRAIT),
+                  1);
     }
 }
 
