@@ -26,6 +26,13 @@ std::vector<float> ContourLevels(double first, double last, double step);
 //     0 --- 1    this row
 using CellHeights = std::array<double, 4>;
 
+// How far each corner of a cell lies from its corner 0, in rows and columns, in the order of CellHeights.
+struct CornerStep {
+    int row = 0;
+    int column = 0;
+};
+inline constexpr std::array<CornerStep, 4> kCellCorners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+
 // A place on a cell's outline: `fraction` of the way from corner `from` to corner `to`. Edges always
 // run 0-1, 1-2, 3-2 and 0-3, so that neighbouring cells agree on the points they share. The caller
 // turns it into coordinates.

@@ -167,9 +167,11 @@ private:
     };
 
     static std::array<Node, 4> CornersOf(Node node) {
-        const int s = node.subset;
-        const int p = node.point;
-        return {{{s, p}, {s, p + 1}, {s + 1, p + 1}, {s + 1, p}}};
+        std::array<Node, 4> corners;
+        std::ranges::transform(kCellCorners, corners.begin(), [&](CornerStep step) {
+            return Node{node.subset + step.row, node.point + step.column};
+        });
+        return corners;
     }
 
     CellHeights HeightsAt(Node node) const {

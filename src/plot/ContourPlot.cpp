@@ -21,10 +21,8 @@ struct Node {
     int row = 0;
     int column = 0;
 
-    // In the order of CellHeights: along this row, then back along the next.
     Node Corner(std::size_t corner) const {
-        static constexpr std::array<Node, 4> kSteps{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
-        return {row + kSteps[corner].row, column + kSteps[corner].column};
+        return {row + kCellCorners[corner].row, column + kCellCorners[corner].column};
     }
 };
 
