@@ -37,18 +37,23 @@ UniqueMetafile ExportSession::Build(Size size) {
     return m_chart.Stage().TakeExportImage();
 }
 
-void ExportSession::RebuildWindowImage() {
+bool ExportSession::RestoreSize() {
     if (!m_refused) {
         m_chart.State().layout.image = m_earlierSize;  // the size that a chart without a window is built at
+    }
+    return !m_refused;
+}
+
+void ExportSession::RebuildWindowImage() {
+    if (RestoreSize()) {
         m_chart.ResetImage();
     }
 }
 
 void ExportSession::Finish() {
-    if (m_refused) {
+    if (!RestoreSize()) {
         return;
     }
-    m_chart.State().layout.image = m_earlierSize;
     if (m_chart.Handle() && IsWindowVisible(m_chart.Messenger().Viewer())) {
         m_chart.ResetImage();
     } else {

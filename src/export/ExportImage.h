@@ -30,6 +30,9 @@ public:
     void Finish();
 
 private:
+    // Puts the earlier size back; false when nothing was built, so that nothing has to be put back.
+    bool RestoreSize();
+
     RBaseEnt& m_chart;
     ImageSize m_earlierSize;
     bool m_refused;  // nothing is built, so nothing has to be put back
