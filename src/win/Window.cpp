@@ -149,8 +149,7 @@ void ScrollBar::SetRange(int minimum, int maximum, bool redraw) const {
 }
 
 void ScrollBar::SetPosition(int position, bool redraw) const {
-    SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_POS};
-    if (m_window && !(::GetScrollInfo(m_window, m_bar, &info) && info.nPos == position)) {
+    if (m_window && Position() != position) {
         ::SetScrollPos(m_window, m_bar, position, redraw);
     }
 }
