@@ -47,17 +47,6 @@ bool DeskShowsRegions(const ChartState& state) {
     return ShowsRegions(state.work.colors.deskFill, state.backgrounds.desk);
 }
 
-// A line on the image's right or bottom edge would fall just beyond its last column or row of pixels.
-Rect OnLastPixels(const ChartState& state, Rect rect) {
-    const Size pixels = ImagePixels(state.layout).Extent();
-    const auto last = [](int count) {
-        return count > 1 ? static_cast<int>(std::int64_t{kImageExtent} * (count - 1) / count) : kImageExtent;
-    };
-    rect.right = std::min(rect.right, last(pixels.width));
-    rect.bottom = std::min(rect.bottom, last(pixels.height));
-    return rect;
-}
-
 void DrawQuad(Recorder& recorder, const Rect& r) {
     recorder.Polygon({r.TopLeft(), {r.right, r.top}, r.BottomRight(), {r.left, r.bottom}});
 }
@@ -135,7 +124,7 @@ void DrawBox(const ChartState& state, Canvas& canvas, Layer layer, const Box& bo
         const bool lined = box.style != QGBS_INSET && box.style != QGBS_NONE;
         recorder.SelectPen(lined ? Pen::Solid(box.outlineColor, state.layout.thinLineWidth) : Pen::Null());
         recorder.SelectBrush(solid ? Brush::Solid(box.fillColor) : Brush::Hollow());
-        DrawQuad(recorder, lined ? OnLastPixels(state, box.rect) : box.rect);
+        DrawQuad(recorder, lined ? OnLastPixels(state.layout, box.rect) : box.rect);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace qg {
 namespace {
@@ -80,6 +81,16 @@ Rect AlignRectToDeviceGrid(const ImageSize& image, const Rect& rect) {
 Rect ToPixels(const Rect& rect, Size pixels) {
     return {ToPixel(rect.left, pixels.width), ToPixel(rect.top, pixels.height),
             ToPixel(rect.right, pixels.width), ToPixel(rect.bottom, pixels.height)};
+}
+
+Rect OnLastPixels(const ChartLayout& layout, Rect rect) {
+    const Size pixels = ImagePixels(layout).Extent();
+    const auto last = [](int count) {
+        return count > 1 ? static_cast<int>(std::int64_t{kImageExtent} * (count - 1) / count) : kImageExtent;
+    };
+    rect.right = std::min(rect.right, last(pixels.width));
+    rect.bottom = std::min(rect.bottom, last(pixels.height));
+    return rect;
 }
 
 Rect ImagePixels(const ChartLayout& layout) {

@@ -21,6 +21,9 @@ Rect ToPixels(const Rect& rect, Size pixels);
 
 // Where the image lands on its device: the forced rectangle if there is one.
 Rect ImagePixels(const ChartLayout& layout);
+// A line on the image's right or bottom edge would fall just beyond its last column or row of pixels: this
+// moves such edges onto them.
+Rect OnLastPixels(const ChartLayout& layout, Rect rect);
 // A logical rectangle on that device, for Recorder::SelectClipRect and SelectClipEllipse.
 Rect ClipPixels(const ChartLayout& layout, const Rect& rect);
 // As ClipPixels, moved by the pixel that the chart's border style calls for.
