@@ -21,7 +21,7 @@ int LimitY(const AxisScene& scene, double limit) {
     const double height =
         ((range.log ? std::log10(limit) : limit) - range.min) * xy.layout.slots[0].left.unitsPerValue;
     const double y = scene.chart.layout.graph.bottom - height;
-    return Length(std::min<double>(std::max<double>(y, xy.plot.clampLow), xy.plot.clampHigh));
+    return Length(std::min<double>(std::max<double>(y, xy.plot.clamp.low), xy.plot.clamp.high));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -18,6 +19,24 @@ namespace qg {
 inline constexpr int kImageExtent = 5000;
 
 inline constexpr int kTableAnnotationCount = 20;
+
+// How far beyond the image a painter's positions may reach, in image units. The host's clamp margin n
+// (QGP_nCLAMPMARGIN) keeps them between 10 - n and 4990 + n; the two bounds are what charts store.
+struct ClampBounds {
+    static constexpr int kEdge = 10;
+    static constexpr int kDefaultMargin = 10'010;
+    static constexpr int kWidestMargin = 2'000'000'000;
+
+    float low = kEdge - kDefaultMargin;
+    float high = kImageExtent - kEdge + kDefaultMargin;
+
+    int Margin() const { return ToInt(double{high} - (kImageExtent - kEdge)); }
+    void SetMargin(int margin) {
+        margin = std::clamp(margin, 0, kWidestMargin);
+        low = static_cast<float>(kEdge - margin);
+        high = static_cast<float>(kImageExtent - kEdge + margin);
+    }
+};
 
 // Legends beside the axes come in one group per axis; every other legend is group 0.
 inline constexpr int kLegendGroupCount = 6;

@@ -4,6 +4,7 @@
 #include <qggraphs.h>
 
 #include "chart/AxisSettings.h"
+#include "chart/ChartLayout.h"
 #include "chart/Tiered.h"
 #include "core/Arrays.h"
 #include "graph3d/PolygonArray.h"
@@ -130,8 +131,7 @@ struct Graph3DState {
     int appendAtEnd = 1;         // QGP_nAPPENDATEND
     NCDoubleArray annotationZ;   // QGP_daGRAPHANNOTATIONZ
     int annotateSurfaces = 0;    // QGP_nFLATSHADING: graph annotations show on filled surfaces too
-    float clampLow = -10000.0F;  // QGP_nCLAMPMARGIN as 10 - n: only kept and stored
-    float clampHigh = 15000.0F;  // and as 4990 + n
+    ClampBounds clamp;           // QGP_nCLAMPMARGIN: only kept and stored
     CPolygonArray hostPolygons;  // QGP_aPOLYGONDATA
 
     // Derived by Reinitialize.

@@ -91,7 +91,7 @@ void StreamDataAndAxes(Archive& ar, ChartState& s, Graph3DState& graph, bool par
     for (AxisSettings* axis : SettingsOf(axes)) {
         ar.io(axis->inverted, axis->style, axis->extendTicks);
     }
-    ar.io(graph.cube.gridStyle, s.allowHotSpots.graphAnnotationFlags, graph.clampLow, graph.clampHigh);
+    ar.io(graph.cube.gridStyle, s.allowHotSpots.graphAnnotationFlags, graph.clamp.low, graph.clamp.high);
     for (AxisSettings* axis : SettingsOf(axes)) {
         ar.io(axis->powerOfTen);
     }

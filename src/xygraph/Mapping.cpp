@@ -145,7 +145,7 @@ PositionClamp::PositionClamp(const Rect& bounds)
       m_bottom(WithinMetafile(bounds.bottom)) {}
 
 PositionClamp::PositionClamp(const XyState& xy)
-    : PositionClamp(Rect{ToInt(xy.plot.clampLow), ToInt(xy.plot.clampLow), ToInt(xy.plot.clampHigh),
-                         ToInt(xy.plot.clampHigh)}) {}
+    : PositionClamp(Rect{ToInt(xy.plot.clamp.low), ToInt(xy.plot.clamp.low), ToInt(xy.plot.clamp.high),
+                         ToInt(xy.plot.clamp.high)}) {}
 
 }  // namespace qg

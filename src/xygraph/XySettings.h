@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chart/AxisSettings.h"
+#include "chart/ChartLayout.h"
 #include "core/Arrays.h"
 #include "core/DateSettings.h"
 #include "core/Geometry.h"
@@ -142,8 +143,7 @@ struct PlotSettings {
     int nullDataGaps = 0;             // QGP_nLINESTYLEOPTION: lines break at null points
     double lineGapThreshold = 1e37F;  // QGP_dLINEGAPTHRESHOLD
     int pointSkipTolerance = 3;       // QGP_nPOINTSKIPTOLERANCE
-    float clampLow = -10000.0F;       // QGP_nCLAMPMARGIN, as 10 - n
-    float clampHigh = 15000.0F;       // QGP_nCLAMPMARGIN, as 4990 + n
+    ClampBounds clamp;                // QGP_nCLAMPMARGIN
 
     int pointSize = 0;          // QGP_nPOINTSIZE
     int minimumPointSize = 0;   // QGP_nMINIMUMPOINTSIZE

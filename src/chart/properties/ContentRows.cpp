@@ -148,14 +148,9 @@ Property NullValue(double& value, NCFloatArray& floats, NCDoubleArray& doubles) 
     });
 }
 
-Property ClampMargin(float& low, float& high) {
-    constexpr int kNearEdge = 10;
-    constexpr int kFarEdge = kImageExtent - kNearEdge;
-    constexpr int kWidest = 2'000'000'000;
-    return Number{ToInt(double{high} - kFarEdge), [&low, &high](int value) {
-                      const int margin = std::clamp(value, 0, int{kWidest});
-                      low = static_cast<float>(kNearEdge - margin);
-                      high = static_cast<float>(kFarEdge + margin);
+Property ClampMargin(ClampBounds& bounds) {
+    return Number{bounds.Margin(), [&bounds](int margin) {
+                      bounds.SetMargin(margin);
                       return true;
                   }};
 }

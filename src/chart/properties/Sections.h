@@ -30,7 +30,7 @@ Property AppendLabels(CLabelArray& labels, bool atEnd);
 // A null value, which is also what an append without data fills both arrays of its axis with.
 Property NullValue(double& value, NCFloatArray& floats, NCDoubleArray& doubles);
 
-// The clamp margin n of the positions a painter uses, kept as the two bounds 10 - n and 4990 + n.
-Property ClampMargin(float& low, float& high);
+// The clamp margin of the positions a painter uses.
+Property ClampMargin(ClampBounds& bounds);
 
 }  // namespace qg

@@ -165,7 +165,7 @@ Property PlotRow(Graph3DState& graph, UINT id) {
         case QGP_nDATALINEWIDTH: return graph.scatter.dataLineWidth;
         case QGP_nDATASHADOWDEPTH: return graph.scatter.dataShadowDepth;
         case QGP_nPOINTSKIPTOLERANCE: return graph.scatter.skipTolerance;
-        case QGP_nCLAMPMARGIN: return ClampMargin(graph.clampLow, graph.clampHigh);
+        case QGP_nCLAMPMARGIN: return ClampMargin(graph.clamp);
         case QGP_nCOMPARISONSUBSETS: return graph.scatter.comparisonSubsets;
         case QGP_nCONTOUR2D: return graph.contours.plane;
         case QGP_nSHOWCONTOURLEGEND: return graph.contours.showLegend;

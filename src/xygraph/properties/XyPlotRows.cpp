@@ -44,7 +44,7 @@ Property PlotRow(XyState& xy, UINT id) {
         case QGP_nCONTOURLABELSPACING: return xy.plot.contourLabelSpacing;
         case QGP_nHOTSPOTLIMIT: return xy.plot.hotSpotLimit;
         case QGP_nIMAGEOPTION: return xy.plot.waitCursorCells;
-        case QGP_nCLAMPMARGIN: return ClampMargin(xy.plot.clampLow, xy.plot.clampHigh);
+        case QGP_nCLAMPMARGIN: return ClampMargin(xy.plot.clamp);
         case QGP_nMINIMUMPOINTSIZE: return OnlyUpTo(xy.plot.minimumPointSize, QGMS_LARGE);
         default: return {};
     }

@@ -111,7 +111,7 @@ void StreamVersion3000(Archive& ar, ChartState& s, XyState& xy) {
     DateSettings& dates = xy.dates;
     ar.io(dates.interval, dates.pointsPerDay, dates.sessionStart, dates.sessionEnd, dates.sessionAxis);
     ar.io(xy.axisOptions.logMinorTickDecades, s.allowHotSpots.graphAnnotationFlags);
-    ar.io(xy.plot.clampLow, xy.plot.clampHigh, dates.skipWeekends);
+    ar.io(xy.plot.clamp.low, xy.plot.clamp.high, dates.skipWeekends);
     StreamDialogOptions(ar, s, xy);
 }
 
@@ -248,7 +248,7 @@ void StreamPolar3000To3017(Archive& ar, ChartState& s, XyState& xy) {
     if (Since(ar, 3000)) {
         StreamLineAndHelpOptions(ar, s, xy);
         StreamHotSpotAndFitOptions(ar, s, xy);
-        ar.io(s.allowHotSpots.graphAnnotationFlags, xy.plot.clampLow, xy.plot.clampHigh);
+        ar.io(s.allowHotSpots.graphAnnotationFlags, xy.plot.clamp.low, xy.plot.clamp.high);
         StreamDialogOptions(ar, s, xy);
     }
     if (Since(ar, 3001)) {
