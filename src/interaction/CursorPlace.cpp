@@ -19,10 +19,6 @@ int GraphedSubsets(const XyState& xy) {
     return Saturate(xy.graphed.subsets.size());
 }
 
-int SubsetAt(const XyState& xy, int position) {
-    return position >= 0 && position < GraphedSubsets(xy) ? xy.graphed.subsets[position] : 0;
-}
-
 int PointAt(const ChartState& chart, const XyState& xy, int position) {
     return IsGraph(chart) ? position : xy.graphed.points.At(position);
 }
@@ -40,7 +36,7 @@ bool IsCursorPointNull(ChartState& chart, const XyState& xy) {
     const auto hasX = [&](int subset) { return IsGraph(chart) || !xs.IsNull(xs.At(subset, point)); };
     const auto hasY = [&](int subset) { return !ys.IsNull(ys.At(subset, point)); };
     if (cursor.OnValue()) {
-        const int subset = SubsetAt(xy, cursor.subsetPosition);
+        const int subset = xy.graphed.SubsetAt(cursor.subsetPosition);
         return !hasX(subset) || !hasY(subset);
     }
     const std::vector<int>& subsets = xy.graphed.subsets;
@@ -184,7 +180,7 @@ std::vector<Mark> MarksAt(const ChartState& chart, const ClientArea& client, Poi
 void ResolveCursor(ChartState& chart, const XyState& xy) {
     DataCursor& cursor = chart.cursor;
     if (cursor.OnSubset()) {
-        cursor.subset = SubsetAt(xy, cursor.subsetPosition);
+        cursor.subset = xy.graphed.SubsetAt(cursor.subsetPosition);
     }
     if (cursor.OnPoint()) {
         cursor.point = PointAt(chart, xy, cursor.pointPosition);

@@ -52,6 +52,12 @@ struct Graphed {
 
     int Slots() const { return static_cast<int>(axes.size()); }
 
+    // The subset at a position among `subsets`; subset 0 where there is none.
+    int SubsetAt(int position) const {
+        return position >= 0 && position < std::ssize(subsets) ? subsets[static_cast<std::size_t>(position)]
+                                                               : 0;
+    }
+
     // The slot of an axis number, if that axis is graphed.
     std::optional<int> SlotOf(int axis) const {
         for (int slot = 0; slot < Slots(); ++slot) {

@@ -66,9 +66,7 @@ bool SetCursorPoint(BaseGrph& chart, int point) {
         return true;
     }
     // The cursor keeps a place among the graphed subsets; the point must exist in the subset found there.
-    const std::vector<int>& graphed = chart.Xy().graphed.subsets;
-    const int position = cursor.mode <= QGCM_BOX ? cursor.subsetPosition : 0;
-    const int subset = position >= 0 && position < std::ssize(graphed) ? graphed[position] : position;
+    const int subset = chart.Xy().graphed.SubsetAt(cursor.mode <= QGCM_BOX ? cursor.subsetPosition : 0);
     if (!HasPoint(chart.State(), chart.Xy(), subset, point)) {
         return false;
     }
