@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::size_t kMaxDocumentName = 30;
 
-// The abort procedure has no argument through which it could find its job.
-thread_local bool t_printAborted = false;
+// The abort procedure has no argument through which it could find its job. The library runs on its host's
+// one thread, so there is one job at a time.
+bool g_printAborted = false;
 
 BOOL CALLBACK PrintAbortProc(HDC, int) {
     MSG message;
@@ -28,7 +29,7 @@ BOOL CALLBACK PrintAbortProc(HDC, int) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
-    return !t_printAborted;
+    return !g_printAborted;
 }
 
 // Hidden until the document has started.
@@ -45,7 +46,7 @@ private:
     }
     void OnOk() override {}
     void OnCancel() override {
-        t_printAborted = true;
+        g_printAborted = true;
         ShowWindow(Handle(), SW_HIDE);
     }
     std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM) override {
@@ -98,7 +99,7 @@ private:
 };
 
 std::optional<bool> PrintJob::Run(int furtherPages, PrintingStyle& style) {
-    const ScopedValue aborted(t_printAborted, false);
+    const ScopedValue aborted(g_printAborted, false);
     const std::string name = DocumentName(m_chart);
     CPrintingDlg progress(name);
     const DisabledChart disabled(m_chart);
@@ -120,12 +121,12 @@ std::optional<bool> PrintJob::Run(int furtherPages, PrintingStyle& style) {
     }
     style.RestoreSettings();
     session.Finish();
-    return (printed && ended) || t_printAborted;
+    return (printed && ended) || g_printAborted;
 }
 
 bool PrintJob::PrintPages(ExportSession& session, int furtherPages, HWND progress) {
     for (int page = 0;; ++page) {
-        if (t_printAborted || !PrintPage(m_chart, BuildPage(session).Get(), m_printer, m_area)) {
+        if (g_printAborted || !PrintPage(m_chart, BuildPage(session).Get(), m_printer, m_area)) {
             return false;
         }
         if (page >= furtherPages) {

@@ -6,8 +6,8 @@
 namespace qg {
 namespace {
 
-// The owner of the menu that Track shows now, if any.
-thread_local HWND t_trackingOwner = nullptr;
+// The owner of the menu that Track shows now, if any. The library runs on its host's one thread.
+HWND g_trackingOwner = nullptr;
 
 }  // namespace
 
@@ -49,12 +49,12 @@ void Menu::Enable(UINT command, bool enabled) {
 }
 
 bool Menu::Track(HWND owner, Point screen, UINT flags) const {
-    const ScopedValue tracking(t_trackingOwner, owner);
+    const ScopedValue tracking(g_trackingOwner, owner);
     return ::TrackPopupMenu(Handle(), flags, screen.x, screen.y, 0, owner, nullptr);
 }
 
 void EndMenuOwnedBy(HWND owner) {
-    if (owner && owner == t_trackingOwner) {
+    if (owner && owner == g_trackingOwner) {
         ::EndMenu();
     }
 }

@@ -12,11 +12,13 @@ namespace {
 // The object's address is kept in the window's extra bytes, which leaves GWLP_USERDATA to the host.
 constexpr int kObjectSlot = 0;
 
-// The object whose window is being created. Its first message comes before CreateWindowEx returns.
-thread_local Window* t_creating = nullptr;
+// Like all of the library's state, these belong to the one thread that the host calls it on.
 
-thread_local int t_waitDepth = 0;
-thread_local HCURSOR t_cursorBeforeWait = nullptr;
+// The object whose window is being created. Its first message comes before CreateWindowEx returns.
+Window* g_creating = nullptr;
+
+int g_waitDepth = 0;
+HCURSOR g_cursorBeforeWait = nullptr;
 
 struct HelpContexts {
     std::mutex mutex;
@@ -56,7 +58,7 @@ void Window::UnregisterWindowClass(const char* name) {
 bool Window::Create(const char* className, const char* title, DWORD style, const Rect& rect, HWND parent,
                     UINT controlId, DWORD exStyle) {
     Destroy();
-    const ScopedValue creating(t_creating, this);
+    const ScopedValue creating(g_creating, this);
     // Any other window would take the identifier for a menu.
     const auto id = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(style & WS_CHILD ? controlId : 0));
     const HWND window = ::CreateWindowExA(exStyle, className, title, style, rect.left, rect.top, rect.Width(),
@@ -98,8 +100,8 @@ LRESULT Window::DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     auto* self = reinterpret_cast<Window*>(::GetWindowLongPtrA(window, kObjectSlot));
-    if (!self && t_creating) {
-        self = std::exchange(t_creating, nullptr);
+    if (!self && g_creating) {
+        self = std::exchange(g_creating, nullptr);
         self->m_handle = window;
         ::SetWindowLongPtrA(window, kObjectSlot, reinterpret_cast<LONG_PTR>(self));
     }
@@ -170,19 +172,19 @@ SCROLLINFO ScrollBar::Info() const {
 
 WaitCursor::WaitCursor() {
     const HCURSOR previous = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
-    if (t_waitDepth++ == 0) {
-        t_cursorBeforeWait = previous;
+    if (g_waitDepth++ == 0) {
+        g_cursorBeforeWait = previous;
     }
 }
 
 WaitCursor::~WaitCursor() {
-    if (--t_waitDepth == 0) {
-        ::SetCursor(t_cursorBeforeWait);
+    if (--g_waitDepth == 0) {
+        ::SetCursor(g_cursorBeforeWait);
     }
 }
 
 bool WaitCursor::IsShown() {
-    return t_waitDepth > 0;
+    return g_waitDepth > 0;
 }
 
 void SetHelpContext(HWND window, WORD context) {
