@@ -39,13 +39,10 @@ bool LayOut(const AxisScene& scene) {
 }
 
 // Made after the layout, which may do away with the data table.
-class Composer {
+class Composer : SceneComposer {
 public:
     explicit Composer(const AxisScene& scene)
-        : m_scene(scene),
-          m_chart(scene.chart),
-          m_xy(scene.xy),
-          m_canvas(scene.canvas),
+        : SceneComposer(scene),
           m_isGraph(m_chart.objectType == QGO_GRAPH),
           m_showsGraph(!ShowsTableOnly(m_chart)),
           m_showsTable(ShowsDataTable(m_chart)),
@@ -218,11 +215,6 @@ private:
             }
         }
     }
-
-    const AxisScene& m_scene;
-    ChartState& m_chart;
-    XyState& m_xy;
-    Canvas& m_canvas;
 
     // Fixed for the image, whatever the host sets while it supplies axis labels.
     const bool m_isGraph;

@@ -29,13 +29,10 @@ bool LayOut(const AxisScene& scene) {
 }
 
 // Its choices are fixed for the image, whatever the host sets while it supplies labels.
-class Composer {
+class Composer : SceneComposer {
 public:
     explicit Composer(const AxisScene& scene)
-        : m_scene(scene),
-          m_chart(scene.chart),
-          m_xy(scene.xy),
-          m_canvas(scene.canvas),
+        : SceneComposer(scene),
           m_out(scene.canvas.Layer(Layer::Plot)),
           m_graph(scene.chart.layout.graph),
           m_outline{.whenOpen = !HasRegions(m_chart.backgrounds.graph[0])},
@@ -114,10 +111,6 @@ private:
         }
     }
 
-    const AxisScene& m_scene;
-    ChartState& m_chart;
-    XyState& m_xy;
-    Canvas& m_canvas;
     Recorder& m_out;
     const Rect m_graph;
     const BoxOutline m_outline;
