@@ -107,8 +107,9 @@ check_printed_jobs() {
     expect "the number of different revolved pages" "$(identify -format '%#\n' "$dir"/Revolved-*.png | sort -u | wc -l)" 4
 }
 
-# check_exports BIN: after a run of all the tests in that folder.
+# check_exports BIN [printed]: after a run of all the tests in that folder; with `printed`, the print jobs must
+# be there too.
 check_exports() {
     check_exported_files "$1/exports"
-    [ -z "${printer_pid:-}" ] || check_printed_jobs "$1/exports"
+    [ "${2:-}" != printed ] || check_printed_jobs "$1/exports"
 }

@@ -89,6 +89,7 @@ copy_googletest() {
     cp -a /usr/src/googletest "$copy"
     grep -q "$watcher" "$port" || { echo "GoogleTest has changed: $port starts no watcher thread" >&2; return 1; }
     sed -i "/$watcher/d" "$port"
+    ! grep -q "$watcher" "$port" || { echo "Could not take the watcher thread out of $port" >&2; return 1; }
     touch "$copy/complete"
 }
 
