@@ -126,8 +126,16 @@ TEST(LabelPlaces, CalloutsMoveOutwardAsFarAsTheGrowthLimitAllows) {
     EXPECT_LT(at[1].y, at[0].y);
     EXPECT_EQ(chart.Get(QGP_nANGLEINDEX), 100);
 
-    at = PlacesOf(chart.Set(QGP_nANGLEINDEX, 0), texts);
-    EXPECT_EQ(at[1].y, at[0].y);
+    // The second text overlaps the first at every distance tried here, so it stays at the last: each unit
+    // of the limit moves it once more.
+    std::vector<int> rises;
+    for (const int limit : {0, 1, 2}) {
+        at = PlacesOf(chart.Set(QGP_nANGLEINDEX, limit), texts);
+        rises.push_back(at[0].y - at[1].y);
+    }
+    EXPECT_EQ(rises[0], 0);
+    EXPECT_GT(rises[1], 0);
+    EXPECT_GT(rises[2], rises[1]);
 }
 
 }  // namespace

@@ -222,6 +222,24 @@ TEST_F(TableAnnotations, ColumnsStandUnderThePointsAndOutlastAPartialBuild) {
     }
 }
 
+TEST_F(TableAnnotations, DataOverAnAxisCoverAllOfATableThatIsNoPointColumn) {
+    // An area up to the top of the axis, in front of a table over the axis whose heading column stands apart.
+    constexpr COLORREF kArea = RGB(0, 160, 0);
+    constexpr COLORREF kHeading = RGB(0, 0, 210);
+    chart.SetData({{200, 200, 200, 200}}).SetColors(QGP_dwaSUBSETCOLORS, {kArea});
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGPM_AREA}, {QGP_nMANUALSCALECONTROLY, QGSC_MINMAX}});
+    chart.SetDouble(QGP_dMANUALMINY, 0).SetDouble(QGP_dMANUALMAXY, 100);
+    AddTable(0, QGTL_OVERLAPAXIS, 2, 2, {"Head", "v", "Line", "w"});
+    chart.SetColors(QGP_dwaTACOLORS, {kHeading, kInk, kHeading, kInk}).Set(QGP_nTAHEADERCOLUMN, 1);
+    Build();
+    ASSERT_TRUE(drawing.Shows("Head") && drawing.Shows("w"));
+
+    const Picture picture = Render(chart, 500, 500);
+    EXPECT_GT(picture.Count(kArea), 0);
+    EXPECT_EQ(picture.Count(kInk), 0);
+    EXPECT_EQ(picture.Count(kHeading), 0);
+}
+
 TEST_F(TableAnnotations, TablesWithoutCellsOrAPlaceAreLeftOut) {
     Build();
     const std::vector<BYTE> plain = ImageBytes(chart);

@@ -84,6 +84,7 @@ TEST(XyLegend, ListsWhatIsPaintedAndWanted) {
          "abd"},
         {2, extras(0), "ab"},
         {2, extras(1), "abx"},
+        {1, extras(1), "ax"},  // a cell for each entry shown, the lone subset's too
         {61, set({}), ""},
     };
     for (const int style : {QGLS_SPACED, QGLS_COMPACT}) {

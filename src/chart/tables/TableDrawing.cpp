@@ -26,8 +26,10 @@ bool IsOutsideAxis(int location) {
     return location >= QGTL_OUTSIDEAXIS && location < QGTL_DATATABLE;
 }
 
+// The headings of a table under the points stay where they are while the points scroll, so they go to a layer
+// that partial builds keep.
 bool HasHeadingsApart(const TableAnnotation& table) {
-    return table.headerColumn && table.location >= QGTL_INSIDEAXIS;
+    return table.headerColumn && FollowsPoints(table);
 }
 
 Layer LayerOf(const TableAnnotation& table, TablePart part = TablePart::Body) {
@@ -54,7 +56,9 @@ public:
     // Wipes whatever the axes drew where the heading column of a table beside them will stand.
     void ClearHeadingGround() {
         const ColorSet& colors = m_state.work.colors;
-        if (colors.graphBack == kMarkerColor || !HasHeadingsApart(m_table) || HasPointColumns(m_table)) {
+        const bool besideAxis = m_table.location >= QGTL_INSIDEAXIS;
+        if (colors.graphBack == kMarkerColor || !m_table.headerColumn || !besideAxis ||
+            HasPointColumns(m_table)) {
             return;
         }
         Rect ground = m_placement.rect;
@@ -94,11 +98,8 @@ private:
         int x = SatAdd(m_placement.rect.left, m_font.width);
         for (int column = 0; column < columns; ++column) {
             const int width = m_placement.ColumnWidth(column);
-            // Drawn directly, nothing comes later that could cover the headings.
-            if (column > 0 || !HasHeadingsApart(m_table) || m_canvas.IsDirect()) {
-                const int left = column == 0 && flush ? m_placement.rect.left : x;
-                DrawCell({row, column, {left, RowTop(row)}, width});
-            }
+            const int left = column == 0 && flush ? m_placement.rect.left : x;
+            DrawCell({row, column, {left, RowTop(row)}, width});
             x = SatAdd(x, width);
         }
     }

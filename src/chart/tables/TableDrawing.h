@@ -5,8 +5,7 @@
 
 namespace qg {
 
-// The heading column of a table that the x/y layout places is drawn apart: above the data, which may run over
-// it.
+// The heading column of a table under the points is drawn apart, with the point labels.
 enum class TablePart {
     Body,      // all of any other table
     Headings,  // nothing of any other table

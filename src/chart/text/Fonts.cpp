@@ -188,6 +188,7 @@ WidestLabel CalcMaxLabelWidth(ChartState& state, Canvas& canvas, FontSize size, 
         }
     };
 
+    // Every label is measured, numbered ones too: the digits of many faces differ in width.
     if (choice == SubsetChoice::InLegend && !state.legend.subsets.IsEmpty()) {
         for (const int subset : state.legend.subsets) {
             if (subset >= 0 && subset < state.data.subsets) {
@@ -195,7 +196,9 @@ WidestLabel CalcMaxLabelWidth(ChartState& state, Canvas& canvas, FontSize size, 
             }
         }
     } else {
-        ForEachCandidateLabel(labels, state.data.subsets, consider);
+        for (int subset = 0; subset < state.data.subsets; ++subset) {
+            consider(subset);
+        }
     }
     state.layout.widestSubsetLabel = widest.index;
     return {widest.index, HasSize(size) ? widest.width : 0};

@@ -110,7 +110,7 @@ std::optional<Rect> LabelSpace::PlaceLabelRect(Point at, Size label, Size gap, L
 std::optional<Rect> LabelSpace::CalcAngleOffset(const LabelPlacement& settings, Point at, Size label,
                                                 Size radii, LabelFit fit) {
     m_growthLimitUsed = true;
-    const int rounds = std::max(GrowthLimit(settings), 1);
+    const int rounds = GrowthLimit(settings) + 1;               // the first, and one at each larger distance
     const int angles = std::max(settings.angles.GetSize(), 1);  // an empty list reads as 0 degrees
 
     // Small radii give the same place at many angles and stop growing. Nothing is taken between two tries,
