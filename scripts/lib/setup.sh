@@ -5,7 +5,7 @@ cd "$root"
 
 build_packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest
     cmake ninja-build nasm dpkg-dev)
-run_packages=(wine wine64 wine32:i386 xvfb xauth fonts-liberation fonts-wine)
+run_packages=(wine wine64 wine32:i386 xvfb xauth fonts-liberation fonts-wine python3-fonttools)
 
 as_root() {
     if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi

@@ -42,11 +42,20 @@ use_wine() {
         wine=/usr/lib/wine/wine
         "$wine" --version >/dev/null 2>&1 || emulate_x86_loader
     fi
-    [ ! -e "$WINEPREFIX/complete" ] || return 0
-    echo "Creating a Wine prefix for $1"
-    quietly "build/logs/wineboot-$1.log" headless sh -c \
-        '"$0" wineboot -i && "$0" reg import scripts/lib/prefix.reg && wineserver -w' "$wine64"
-    touch "$WINEPREFIX/complete"
+    # A prefix made by an older copy of its settings is brought up to date.
+    local settings
+    settings=$(cat scripts/lib/prefix.reg scripts/lib/stand_in_fonts.py | md5sum)
+    [ "$(cat "$WINEPREFIX/complete" 2>/dev/null)" != "$settings" ] || return 0
+    if [ -e "$WINEPREFIX/system.reg" ]; then
+        echo "Updating the Wine prefix for $1"
+    else
+        echo "Creating a Wine prefix for $1"
+        quietly "build/logs/wineboot-$1.log" headless sh -c '"$0" wineboot -i && wineserver -w' "$wine64"
+    fi
+    /usr/bin/python3 scripts/lib/stand_in_fonts.py "$WINEPREFIX/drive_c/windows/Fonts"
+    quietly "build/logs/prefix-$1.log" headless sh -c \
+        '"$0" reg import scripts/lib/prefix.reg && wineserver -w' "$wine64"
+    printf '%s\n' "$settings" >"$WINEPREFIX/complete"
 }
 
 # run_headless SECONDS PROGRAM ARGUMENT...: fails when the program fails, crashes or outlasts its time.
