@@ -26,6 +26,13 @@ void SetTitles(HWND chart, const char* title, const char* subtitle) {
     QGszset(chart, QGP_szSUBTITLE, subtitle);
 }
 
+/* A chart with a window ranges its sample data when it is made, and writes the range it found into the
+   manual range. So a host that fixes one end of a range sets that end too. */
+void StartYAtZero(HWND chart) {
+    SetDouble(chart, QGP_dMANUALMINY, 0);
+    QGnset(chart, QGP_nMANUALSCALECONTROLY, QGSC_MIN);
+}
+
 void SetShape(HWND chart, int subsets, int points) {
     QGnset(chart, QGP_nSUBSETS, subsets);
     QGnset(chart, QGP_nPOINTS, points);

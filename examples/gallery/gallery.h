@@ -11,6 +11,8 @@
 void SetHouseStyle(HWND chart);
 void SetTitles(HWND chart, const char* title, const char* subtitle);
 void SetShape(HWND chart, int subsets, int points);
+/* Bars stand on 0 also when the values are far from it. */
+void StartYAtZero(HWND chart);
 void SetDouble(HWND chart, UINT property, double value);
 void SetCell(HWND chart, UINT property, int subset, int point, double value);
 /* Repeatable noise between -1 and 1. */

@@ -18,7 +18,7 @@ void RegionalSales(HWND chart) {
     QGnset(chart, QGP_nPLOTTINGMETHOD, QGPM_BAR);
     QGnset(chart, QGP_nGRAPHTABLEMODE, QGGT_BOTH);
     QGnset(chart, QGP_nGRIDLINECONTROL, QGGL_YAXIS);
-    QGnset(chart, QGP_nMANUALSCALECONTROLY, QGSC_MIN);
+    StartYAtZero(chart);
 }
 
 void Climate(HWND chart) {
@@ -37,7 +37,7 @@ void Climate(HWND chart) {
     QGszset(chart, QGP_szYAXISLABEL, "Millimetres");
     QGszset(chart, QGP_szRYAXISLABEL, "Degrees Celsius");
     QGnset(chart, QGP_nGRIDLINECONTROL, QGGL_NONE);
-    QGnset(chart, QGP_nMANUALSCALECONTROLY, QGSC_MIN);
+    StartYAtZero(chart);
 }
 
 void EnergyMix(HWND chart) {

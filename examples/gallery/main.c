@@ -1,5 +1,6 @@
-/* A window with a list of charts and the chosen one beside it. "gallery FOLDER" writes them as PNG files. */
+/* A window with a list of charts and the chosen one beside it. */
 #include <stdio.h>
+#include <string.h>
 
 #include "gallery.h"
 
@@ -22,6 +23,7 @@ static const Exhibit exhibits[] = {
 enum { ListId = 100, ChartId, ListWidth = 150 };
 
 static HWND list;
+static HFONT listFont;
 static HWND shownChart;
 
 static HWND CreateExhibit(const Exhibit* exhibit, HWND parent, const RECT* place) {
@@ -51,7 +53,10 @@ static void CreateList(HWND window) {
     list =
         CreateWindowA("LISTBOX", NULL, WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                       0, 0, 0, 0, window, (HMENU)ListId, NULL, NULL);
-    SendMessageA(list, WM_SETFONT, (WPARAM)GetStockObject(DEFAULT_GUI_FONT), FALSE);
+    NONCLIENTMETRICSA metrics = {.cbSize = sizeof metrics};
+    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    listFont = CreateFontIndirectA(&metrics.lfMessageFont); /* the font of dialogs and message boxes */
+    SendMessageA(list, WM_SETFONT, (WPARAM)listFont, FALSE);
     for (int i = 0; i < COUNT(exhibits); ++i) {
         SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)exhibits[i].name);
     }
@@ -77,6 +82,7 @@ static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPA
             return 0;
         case WM_DESTROY:
             QGdestroy(shownChart);
+            DeleteObject(listFont);
             PostQuitMessage(0);
             return 0;
         default:
@@ -102,24 +108,32 @@ static int RunWindow(void) {
     return 0;
 }
 
-/* Exporting needs no window. */
-static int WritePictures(const char* folder) {
+/* Exporting needs no window. With one, which nobody sees, the charts are made as the list makes them, and
+   their pictures must be the same. */
+static int WritePictures(const char* folder, BOOL inWindow) {
     const SIZE size = {900, 600};
     const RECT place = {0, 0, size.cx, size.cy};
+    HWND parent =
+        inWindow ? CreateWindowA("STATIC", NULL, WS_POPUP, 0, 0, size.cx, size.cy, NULL, NULL, NULL, NULL)
+                 : NULL;
     int failures = 0;
     for (int i = 0; i < COUNT(exhibits); ++i) {
         char path[MAX_PATH];
         snprintf(path, sizeof path, "%s/%02d %s.png", folder, i + 1, exhibits[i].name);
-        HWND chart = CreateExhibit(&exhibits[i], NULL, &place);
+        HWND chart = CreateExhibit(&exhibits[i], parent, &place);
         if (!QGcopypngtofile(chart, &size, path)) {
             fprintf(stderr, "Cannot write %s\n", path);
             ++failures;
         }
         QGdestroy(chart);
     }
+    if (parent) {
+        DestroyWindow(parent);
+    }
     return failures;
 }
 
+/* "gallery FOLDER" writes the charts as PNG files, "gallery FOLDER window" those of charts in a window. */
 int main(int argc, char** argv) {
-    return argc > 1 ? WritePictures(argv[1]) : RunWindow();
+    return argc > 1 ? WritePictures(argv[1], argc > 2 && !strcmp(argv[2], "window")) : RunWindow();
 }
