@@ -108,6 +108,9 @@ build_preset() {
     shift
     install_packages "${build_packages[@]}"
     build_dependencies "${preset%%-*}"
-    [ -e "build/$preset/build.ninja" ] || quietly "build/logs/configure-$preset.log" cmake --preset "$preset"
+    if [ ! -e "build/$preset/build.ninja" ]; then
+        echo "Configuring the $preset build"
+        quietly "build/logs/configure-$preset.log" cmake --preset "$preset"
+    fi
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }

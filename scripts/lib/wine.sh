@@ -47,9 +47,9 @@ use_wine() {
     settings=$(cat scripts/lib/prefix.reg scripts/lib/stand_in_fonts.py | md5sum)
     [ "$(cat "$WINEPREFIX/complete" 2>/dev/null)" != "$settings" ] || return 0
     if [ -e "$WINEPREFIX/system.reg" ]; then
-        echo "Updating the Wine prefix for $1"
+        echo "Updating the Wine prefix for $1 in $WINEPREFIX"
     else
-        echo "Creating a Wine prefix for $1"
+        echo "Creating a Wine prefix for $1 in $WINEPREFIX; this takes a minute, once"
         quietly "build/logs/wineboot-$1.log" headless sh -c '"$0" wineboot -i && wineserver -w' "$wine64"
     fi
     /usr/bin/python3 scripts/lib/stand_in_fonts.py "$WINEPREFIX/drive_c/windows/Fonts"
