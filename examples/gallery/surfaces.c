@@ -53,6 +53,9 @@ void Helices(HWND chart) {
         }
     }
     QGszset(chart, QGP_szaSUBSETLABELS, "Electron\tPositron");
+    QGszset(chart, QGP_szXAXISLABEL, "East (mm)");
+    QGszset(chart, QGP_szYAXISLABEL, "Along the field (mm)");
+    QGszset(chart, QGP_szZAXISLABEL, "North (mm)");
     QGnset(chart, QGP_dwGRAPHFORECOLOR, RGB(48, 48, 48)); /* also the colour of the numbers */
     QGnset(chart, QGP_nPOLYMODE, QGPLY_SCATTER);
     QGnset(chart, QGP_nPLOTTINGMETHOD, QGSCM_POINTSPLUSLINE);
