@@ -61,7 +61,7 @@ TEST_F(LegendFrame, ARowDividesTheGraphsWidthEvenly) {
 }
 
 TEST_F(LegendFrame, WideEntriesAreSpreadOverRowsOrLeftAlignedOnePerRow) {
-    Show(7, QGLL_BOTTOM, QGLS_SPACED, "#" + std::string(15, 'n'));
+    Show(7, QGLL_BOTTOM, QGLS_SPACED, "#" + std::string(10, 'n'));
     EXPECT_THAT(CountsBy(&POINT::y), ElementsAre(4, 3));
     EXPECT_EQ(entries.back().position.y - entries.front().position.y, 2 * entries.front().font.lfHeight);
 

@@ -100,6 +100,7 @@ TEST(Spline, RunsThroughThePointsAndOverNullsAndRepeats) {
 
 TEST(Spline, SamplesOnlyWhatIsNearTheImage) {
     Plot plot(QGO_SGRAPH, QGPM_SPLINE, {{5, 5, 5}}, {{-1e30F, 5, 1e30F}});
+    plot.Set(QGP_nPOINTSKIPTOLERANCE, 0);  // else the last sample may stand for the edge
     const auto curve = plot.Shapes().Stroked(ShapeKind::Polyline, kBrick).at(0).points;
     EXPECT_EQ(curve.front().x, -10000);
     EXPECT_EQ(curve.back().x, 15000);
