@@ -231,11 +231,9 @@ void DrawBesideAxes(Canvas& canvas, const ChartState& chart, const XyState& xy) 
     }
 }
 
-// The polar graph has no axes to draw beside, and a contour plot has only the inside style.
+// The polar graph has no axes to draw beside.
 bool DrawsBesideAxes(const ChartState& chart, const XyState& xy) {
-    const bool contours = chart.objectType == QGO_SGRAPH && PlotsContourColors(xy);
-    return chart.objectType != QGO_PGRAPH &&
-           (contours ? chart.legend.style == QGLS_INSIDEAXIS : IsLegendBesideAxes(chart.legend));
+    return chart.objectType != QGO_PGRAPH && IsLegendInAxisRegions(chart, xy);
 }
 
 }  // namespace

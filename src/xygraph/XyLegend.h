@@ -34,9 +34,13 @@ inline bool ShowsContourBar(const ChartState& chart, const XyState& xy) {
     return chart.objectType == QGO_SGRAPH && chart.legend.contourColors && PlotsContourColors(xy);
 }
 
-// The legend lies in the regions of the axes, which make room for its blocks.
+// The legend lies in the regions of the axes, which make room for its blocks. A contour plot has only the
+// inside style there; its colour bar, and its other styles, take the band of a grid at the legend's location.
 inline bool IsLegendInAxisRegions(const ChartState& chart, const XyState& xy) {
-    return IsLegendBesideAxes(chart.legend) && !ShowsContourBar(chart, xy);
+    if (chart.objectType == QGO_SGRAPH && PlotsContourColors(xy)) {
+        return !chart.legend.contourColors && chart.legend.style == QGLS_INSIDEAXIS;
+    }
+    return IsLegendBesideAxes(chart.legend);
 }
 
 }  // namespace qg

@@ -41,7 +41,7 @@ private:
 
     // The block of entries that a slot's subsets go to; -1 when it has none.
     int LegendGroupOf(int slot) const {
-        if (!IsLegendBesideAxes(m_chart.legend)) {
+        if (!IsLegendInAxisRegions(m_chart, m_xy)) {
             return 0;
         }
         if (m_xy.multi.axesPerGroup.IsEmpty()) {

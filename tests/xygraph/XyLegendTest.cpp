@@ -290,5 +290,47 @@ TEST(XyLegend, AColourBarKeepsClearOfTheAxesInEveryStyle) {
     }
 }
 
+// Without the colour bar, a contour plot keeps its legend beside the axes only in the inside style; the other
+// styles that would go there lay the ranges out and draw them as the spaced grid at the legend's location.
+TEST(XyLegend, AContourPlotWithoutItsBarHasAGridInTheStylesAboveTheAxes) {
+    const auto draw = [](int style, int location) {
+        Chart chart(QGO_SGRAPH);
+        ContourBar(chart, -15, 25, 10, 4);
+        chart
+            .Set({{QGP_nCONTOURCOLORLEGEND, 0},
+                  {QGP_nLEGENDSTYLE, style},
+                  {QGP_nLEGENDLOCATION, location},
+                  {QGP_nMULTIAXISSTYLE, QGMA_SEPARATED}})  // grouped axes would turn style 3 into 2
+            .SetText(QGP_szMAINTITLE, "Title");
+        EXPECT_TRUE(chart.Build(kWidth, kHeight));
+        return ReadDrawing(chart);
+    };
+    for (const int location : {QGLL_TOP, QGLL_BOTTOM}) {
+        const Drawing spaced = draw(QGLS_SPACED, location);
+        for (const int style : {QGLS_OUTSIDEAXIS, QGLS_INSIDEAXISTOP}) {
+            const Drawing drawing = draw(style, location);
+            const DrawnText& title = *drawing.Find("Title");
+            for (int band = 0; band < 4; ++band) {
+                const COLORREF color = RGB(band + 1, 7, 9);
+                const std::vector<DrawnShape> boxes = drawing.Filled(ShapeKind::Rectangle, color);
+                const std::vector<DrawnShape> expectedBoxes = spaced.Filled(ShapeKind::Rectangle, color);
+                ASSERT_EQ(boxes.size(), expectedBoxes.size()) << style;
+                for (std::size_t box = 0; box < boxes.size(); ++box) {
+                    const DrawnShape& expected = expectedBoxes[box];
+                    ASSERT_EQ(boxes[box].points.size(), expected.points.size());
+                    for (std::size_t corner = 0; corner < expected.points.size(); ++corner) {
+                        EXPECT_EQ(boxes[box].points[corner].x, expected.points[corner].x)
+                            << style << ' ' << band;
+                        EXPECT_EQ(boxes[box].points[corner].y, expected.points[corner].y)
+                            << style << ' ' << band;
+                    }
+                    EXPECT_GE(boxes[box].points[0].y, title.position.y + std::abs(title.font.lfHeight))
+                        << style << ' ' << location << ' ' << band;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qg::test
