@@ -10,15 +10,21 @@
 namespace qg::test {
 namespace {
 
+// The texts that a chart shows for labels it was not given: the prefix and the number, from 1.
+std::vector<std::string> NumberedLabels(const std::string& prefix, int count) {
+    std::vector<std::string> labels;
+    for (int number = 1; number <= count; ++number) {
+        labels.push_back(prefix + std::to_string(number));
+    }
+    return labels;
+}
+
 TEST(WidestSubsetLabel, ADefaultLabelIsMeasuredAsTheTextItShows) {
     // Of 25 subsets, "Subset 17" is the widest in this face, though "Subset 10" has as many letters.
     constexpr int kSubsets = 25;
     const std::string face = WideDigitFace('7');
     ASSERT_FALSE(face.empty());
-    std::vector<std::string> defaults;
-    for (int subset = 1; subset <= kSubsets; ++subset) {
-        defaults.push_back("Subset " + std::to_string(subset));
-    }
+    const std::vector<std::string> defaults = NumberedLabels("Subset ", kSubsets);
 
     // The legend at the right is as wide as its widest label, and the graph ends where it begins.
     const auto graphRight = [&](const std::string& labelFace, bool stored) {
@@ -34,6 +40,33 @@ TEST(WidestSubsetLabel, ADefaultLabelIsMeasuredAsTheTextItShows) {
     };
     ASSERT_LT(graphRight(face, true), graphRight("Arial", true));
     EXPECT_EQ(graphRight(face, false), graphRight(face, true));
+}
+
+TEST(WidestPointLabel, ADefaultLabelIsMeasuredAsTheTextItShows) {
+    // Of 25 points, "17" is the widest label in this face, though "10" has as many digits.
+    constexpr int kPoints = 25;
+    const std::string face = WideDigitFace('7');
+    ASSERT_FALSE(face.empty());
+    const std::vector<std::string> defaults = NumberedLabels("", kPoints);
+
+    // Turned point labels take room under the graph by their widest text, whether the host stored none of the
+    // texts shown, some or all.
+    const auto graph = [&](const std::string& labelFace, int stored) {
+        Host host;
+        Chart chart(host, QGO_GRAPH, 1000, 800);
+        chart.SetData({std::vector<float>(kPoints, 1), std::vector<float>(kPoints, 2)});
+        chart.SetText(QGP_szLABELFONT, labelFace).Set(QGP_nPOINTLABELORIENTATION, QGLO_VERTICAL);
+        if (stored > 0) {
+            chart.SetLabels(QGP_szaPOINTLABELS, {defaults.begin(), defaults.begin() + stored});
+        }
+        EXPECT_TRUE(chart.Build());
+        return chart.GetValue<RECT>(QGP_naGRAPHRECTPIXELS).bottom;
+    };
+    const int all = graph(face, kPoints);
+    ASSERT_NE(all, graph("Arial", kPoints));
+    for (const int stored : {0, 3}) {
+        EXPECT_EQ(graph(face, stored), all) << stored;
+    }
 }
 
 }  // namespace

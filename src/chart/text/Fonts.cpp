@@ -1,8 +1,11 @@
 // The chart's fonts, and the other sizes that follow from the image's size and shape.
 #include "chart/text/Fonts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace qg {
 namespace {
@@ -102,21 +105,36 @@ Rect Frame(const ChartLayout& layout, const Margins& margins) {
             ToInt(kExtent - SideRoom(layout, margins.right)), ToInt(kExtent - verticalRoom(margins.bottom))};
 }
 
-// Past the stored labels come numbered ones, and the first of those with the most digits is as wide as any.
-// That keeps the search short for a million unnamed points.
+// Visits the stored labels, and of the numbered ones that follow them the first of the widest. Those are told
+// apart by the widths of their digits, which differ in many faces: measuring each of a million unnamed
+// points would take seconds.
 template <typename Visit>
-void ForEachCandidateLabel(const CLabelArray& labels, int count, Visit visit) {
+void ForEachCandidateLabel(const CLabelArray& labels, int count, TextMeasurer& measurer, const Font& font,
+                           Visit visit) {
     const int stored = std::min(labels.GetSize(), count);
     for (int index = 0; index < stored; ++index) {
         visit(index);
     }
-    if (stored < count) {
-        int firstOfMostDigits = 1;
-        while (firstOfMostDigits <= count / 10) {
-            firstOfMostDigits *= 10;
-        }
-        visit(std::max(stored, firstOfMostDigits - 1));
+    if (stored >= count) {
+        return;
     }
+    std::array<int, 10> digitWidths{};
+    for (std::size_t digit = 0; digit < digitWidths.size(); ++digit) {
+        digitWidths[digit] = measurer.Width(font, std::string(1, static_cast<char>('0' + digit)));
+    }
+    int widest = stored;
+    std::int64_t widestDigits = -1;
+    for (int index = stored; index < count; ++index) {
+        std::int64_t digits = 0;
+        for (std::int64_t number = std::int64_t{index} + 1; number > 0; number /= 10) {
+            digits += digitWidths[static_cast<std::size_t>(number % 10)];
+        }
+        if (digits > widestDigits) {
+            widest = index;
+            widestDigits = digits;
+        }
+    }
+    visit(widest);
 }
 
 bool HasSize(FontSize size) {
@@ -188,7 +206,6 @@ WidestLabel CalcMaxLabelWidth(ChartState& state, Canvas& canvas, FontSize size, 
         }
     };
 
-    // Every label is measured, numbered ones too: the digits of many faces differ in width.
     if (choice == SubsetChoice::InLegend && !state.legend.subsets.IsEmpty()) {
         for (const int subset : state.legend.subsets) {
             if (subset >= 0 && subset < state.data.subsets) {
@@ -196,9 +213,7 @@ WidestLabel CalcMaxLabelWidth(ChartState& state, Canvas& canvas, FontSize size, 
             }
         }
     } else {
-        for (int subset = 0; subset < state.data.subsets; ++subset) {
-            consider(subset);
-        }
+        ForEachCandidateLabel(labels, state.data.subsets, canvas.Measurer(), font, consider);
     }
     state.layout.widestSubsetLabel = widest.index;
     return {widest.index, HasSize(size) ? widest.width : 0};
@@ -216,7 +231,7 @@ WidestLabel CalcMaxPointLabelWidth(ChartState& state, Canvas& canvas) {
     } else if (widest.index >= 0) {
         widest.width = measure(labels.GetLabel(widest.index));
     } else {
-        ForEachCandidateLabel(labels, state.data.points, [&](int point) {
+        ForEachCandidateLabel(labels, state.data.points, canvas.Measurer(), font, [&](int point) {
             const int width = measure(labels.GetLabel(point));
             if (width > widest.width) {
                 widest = {point, width};
