@@ -50,14 +50,14 @@ struct ListedEntry {
     int position = 0;
 };
 
-// Without a list of the host's, every one of the `available` subsets or bands. With one, its entry at each
-// place whose number the list holds: {2, 0} lists 2 alone, as place 1 is not in it. Entries that name no
-// subset are left out.
-std::vector<ListedEntry> ListedEntries(const LegendSettings& settings, int available) {
-    const NCUIntArray& list = settings.subsets;
+// Without a list of the host's, every one of the `available` subsets or bands, unless there is but one
+// subset, which has no cell (SubsetCells). With a list, its entry at each place whose number the list holds:
+// {2, 0} lists 2 alone, as place 1 is not in it. Entries that name no subset are left out.
+std::vector<ListedEntry> ListedEntries(const ChartState& chart, int available) {
+    const NCUIntArray& list = chart.legend.subsets;
     std::vector<ListedEntry> entries;
     if (list.IsEmpty()) {
-        for (int subset = 0; subset < available; ++subset)
+        for (int subset = 0; subset < available && chart.data.subsets != 1; ++subset)
             entries.push_back({subset, subset});
         return entries;
     }
@@ -187,7 +187,7 @@ void LayoutLegendArea(ChartState& chart, const Graph3DState& graph, Canvas& canv
     }
     if (count == 0 || count > kMaxShownLegendEntries)
         return;
-    for (const ListedEntry& entry : ListedEntries(settings, available)) {
+    for (const ListedEntry& entry : ListedEntries(chart, available)) {
         if (chart.layout.legend.items.size() >= kMaxLegendItems)
             break;
         AddLegendItem(chart, canvas,

@@ -28,6 +28,7 @@ TEST_F(Legend3D, AScatterListsTheEntriesAtThePlacesThatItsListHolds) {
         {{2, 0}, {"Subset 3"}},
         {{3, 0, 1}, {"Subset 4", "Subset 1"}},
         {{1, 7, 0}, {"Subset 2"}},
+        {{0, 0}, {"Subset 1"}},
     };
     for (const auto& [list, listed] : cases) {
         chart.SetInts(QGP_naSUBSETSINLEGEND, list);
@@ -45,6 +46,11 @@ TEST_F(Legend3D, AScatterListsTheEntriesAtThePlacesThatItsListHolds) {
         SetHeights(std::vector(subsets, std::vector{1.0F}));
         EXPECT_THAT(Drawn().texts, IsEmpty()) << subsets;
     }
+    // A lone subset takes no cell from the extra entries.
+    SetHeights({{1}});
+    chart.Set(QGP_nSHOWANNOTATIONS, 1).SetInts(QGP_naEXTRALEGENDTYPE, {QGST_BOX, QGST_LINE});
+    chart.SetLabels(QGP_szaEXTRALEGENDTEXT, {"a", "b"});
+    EXPECT_THAT(Drawn().Strings(), UnorderedElementsAre("a", "b"));
 }
 
 // In a monochrome style a sample without a symbol or line takes the colours in turn by its place in the list.
