@@ -9,6 +9,7 @@ namespace qg::test {
 namespace {
 
 using ::testing::_;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
@@ -76,6 +77,25 @@ TEST_F(Legend3D, AMonochromeLegendColoursItsEntriesByTheirPlaces) {
     std::ranges::sort(samples, byX);
     EXPECT_THAT(texts, ElementsAre(testing::Pair(_, "Subset 4"), testing::Pair(_, "Subset 1")));
     EXPECT_THAT(samples, ElementsAre(testing::Pair(_, kMono[0]), testing::Pair(_, kMono[1])));
+}
+
+// A column too tall for the graph shrinks its font, each step to the truncated nine tenths of the last: a
+// height of 500 becomes 450.
+TEST_F(Legend3D, ATallLegendAtASideShrinksByTenths) {
+    chart.Set({{QGP_nPOLYMODE, QGPLY_SCATTER}, {QGP_nLEGENDLOCATION, QGLL_LEFT}})
+        .SetFloat(QGP_fLEGENDSCALE, 3.0865F);
+    SetHeights({{1}, {2}});
+    const LONG full = Drawn().texts.front().font.lfHeight;
+    ASSERT_EQ(full, 500);
+    std::vector<LONG> heights{full};
+    while (heights.back() > 1)
+        heights.push_back(static_cast<LONG>(heights.back() * 0.9));
+    for (const std::size_t subsets : {40, 60}) {
+        SetHeights(std::vector(subsets, std::vector{1.0F}));
+        const LONG shrunk = Drawn().texts.front().font.lfHeight;
+        EXPECT_THAT(heights, Contains(shrunk)) << subsets;
+        EXPECT_EQ(shrunk<full, subsets> 40);
+    }
 }
 
 TEST_F(Legend3D, ContourBandsReplaceTheSubsetLabels) {
