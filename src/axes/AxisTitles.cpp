@@ -282,9 +282,11 @@ void DrawTableCornerTitle(const AxisScene& scene) {
     const Title title{XTitleText(scene.xy)};
     const int room = layout.graph.left - kImageExtent / 100;
     const auto widthAt = [&](FontSize size) { return LabelWidth(scene, size, title.text, 2); };
+    // Unlike the other fitting searches, this one steps by nine tenths exactly: 100 becomes 90.
+    constexpr double kStep = 0.9;
     FontSize size = layout.pointLabelFont;
     while (size.height > 0 && size.width > 0 && widthAt(size) > room)
-        size = Shrunk(size);
+        size = Scaled(size, kStep);
     if (size.height <= 0 || size.width <= 0)
         return;
     const int height = size.height;

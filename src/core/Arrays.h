@@ -53,6 +53,10 @@ public:
 
     // A negative size counts as 0.
     void SetSize(int size) { size > 0 ? m_cells.resize(static_cast<std::size_t>(size)) : RemoveAll(); }
+    // The same, but new cells take the fill value, as the data do when their counts grow.
+    void SetSizeFilled(int size) {
+        size > 0 ? m_cells.resize(static_cast<std::size_t>(size), m_fill) : RemoveAll();
+    }
     void GrowTo(int size) { SetSize(std::max(size, GetSize())); }
     void RemoveAll() { m_cells = std::vector<T>(); }
     void RemoveAt(int index, int count = 1) {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <vector>
 
+#include "chart/image/ColorCycle.h"
 #include "chart/legend/ContourLegend.h"
 #include "chart/legend/LegendArrangement.h"
 #include "chart/legend/LegendDrawing.h"
@@ -43,32 +43,72 @@ int BuildBandTexts(ChartState& chart, const Graph3DState& graph) {
                                       .format = [=](double value) { return FormatFixed(value, decimals); }});
 }
 
-// The subsets or bands to list, of which there are `count`. A single subset needs no legend unless the host
-// asks for it.
-std::vector<int> ListedEntries(const LegendSettings& settings, int count) {
-    std::vector<int> entries;
-    if (!settings.subsets.IsEmpty()) {
-        std::ranges::copy_if(settings.subsets, std::back_inserter(entries),
-                             [&](int entry) { return entry >= 0 && entry < count; });
-    } else if (count > 1) {
-        entries.resize(std::min(count, kMaxShownLegendEntries + 1));  // one too many is as good as any
-        std::iota(entries.begin(), entries.end(), 0);
+// A subset or band that the legend lists, and its place in the legend's list, by which a monochrome
+// style colours it.
+struct ListedEntry {
+    int subset = 0;
+    int position = 0;
+};
+
+// Without a list of the host's, every one of the `available` subsets or bands, unless there is but one
+// subset, which has no cell (SubsetCells). With a list, its entry at each place whose number the list holds:
+// {2, 0} lists 2 alone, as place 1 is not in it. Entries that name no subset are left out.
+std::vector<ListedEntry> ListedEntries(const ChartState& chart, int available) {
+    const NCUIntArray& list = chart.legend.subsets;
+    std::vector<ListedEntry> entries;
+    if (list.IsEmpty()) {
+        for (int subset = 0; subset < available && chart.data.subsets != 1; ++subset)
+            entries.push_back({subset, subset});
+        return entries;
+    }
+    std::vector<bool> held(static_cast<std::size_t>(list.GetSize()));
+    for (const int entry : list)
+        if (entry >= 0 && entry < list.GetSize())
+            held[static_cast<std::size_t>(entry)] = true;
+    for (int position = 0; position < list.GetSize(); ++position) {
+        const int subset = list.GetAt(position);
+        if (held[static_cast<std::size_t>(position)] && subset >= 0 && subset < available)
+            entries.push_back({subset, position});
     }
     return entries;
 }
 
-COLORREF CycleColor(const ChartState& chart, int subset) {
+// The cells that the legend makes room for, which need not be the entries listed. A chart of one subset has
+// a cell only when the host lists something; bands count whole; subsets count those the list names.
+int SubsetCells(const ChartState& chart, const Graph3DState& graph, int bands) {
+    const NCUIntArray& list = chart.legend.subsets;
+    const int subsets = chart.data.subsets;
+    if (subsets == 1)
+        return list.IsEmpty() ? 0 : 1;
+    if (ListsBands(graph))
+        return bands;
+    if (list.IsEmpty())
+        return std::max(subsets, 0);
+    std::vector<bool> named(static_cast<std::size_t>(std::max(subsets, 0)));
+    for (const int entry : list)
+        if (entry >= 0 && entry < subsets)
+            named[static_cast<std::size_t>(entry)] = true;
+    return Saturate(std::ranges::count(named, true));
+}
+
+// A monochrome style colours the legend's entries one after another, skipped places included.
+COLORREF CycleColor(const ChartState& chart, int position) {
     ColorCycle cycle;
-    for (int skipped = 0; skipped < subset; ++skipped)
+    for (int skipped = 0; skipped < position; ++skipped)
         cycle.NextSubsetColor(chart);
     return cycle.NextSubsetColor(chart);
 }
 
-LegendItem ScatterItem(const ChartState& chart, const Graph3DState& graph, int subset) {
+bool IsMonochrome(const ChartState& chart) {
+    return chart.look.working.viewingStyle != QGVS_COLOR;
+}
+
+LegendItem ScatterItem(const ChartState& chart, const Graph3DState& graph, const ListedEntry& entry) {
     const Graph3DOptions& options = graph.options.working;
+    const int subset = entry.subset;
     const int method =
         graph.IsComparison(subset, chart.data.subsets) ? options.comparisonMethod : options.plottingMethod;
-    const bool mono = chart.look.working.viewingStyle != QGVS_COLOR;
+    const bool mono = IsMonochrome(chart);
 
     LegendItem item = SubsetLegendItem(chart, subset);
     Sample& sample = item.sample;
@@ -79,14 +119,15 @@ LegendItem ScatterItem(const ChartState& chart, const Graph3DState& graph, int s
         sample.code = LineSampleCode(chart.subsetStyles.lineStyles.GetAt(subset));
         sample.barOutline = mono ? sample.color : sample.barOutline;
     } else if (mono) {
-        sample.color = CycleColor(chart, subset);
+        sample.color = CycleColor(chart, entry.position);
     }
     return item;
 }
 
-LegendItem BandItem(const ChartState& chart, int band) {
-    LegendItem item = SubsetLegendItem(chart, band);
-    item.sample.color = SubsetColorAt(chart, band);
+LegendItem BandItem(const ChartState& chart, const ListedEntry& entry) {
+    LegendItem item = SubsetLegendItem(chart, entry.subset);
+    item.sample.color =
+        IsMonochrome(chart) ? CycleColor(chart, entry.position) : SubsetColorAt(chart, entry.subset);
     return item;
 }
 
@@ -130,9 +171,14 @@ void LayoutLegendArea(ChartState& chart, const Graph3DState& graph, Canvas& canv
         chart.data.subsetLabels.RemoveAll();
         chart.legend.subsets = {kNoSubset};
     }
-    const std::vector<int> entries = ListedEntries(chart.legend, available);
-    const int extras = chart.look.working.showAnnotations ? chart.legend.extraTypes.GetSize() : 0;
-    const int count = SatAdd(Saturate(entries.size()), extras);
+    // A row that flows counts an extra entry by its type, a grid by its text.
+    const LegendSettings& settings = chart.legend;
+    const bool listsExtras = chart.look.working.showAnnotations && !settings.extraTypes.IsEmpty();
+    const int extras = listsExtras ? settings.extraTypes.GetSize() : 0;
+    const int extraCells = !listsExtras                ? 0
+                           : IsFlowingLegend(settings) ? extras
+                                                       : settings.extraTexts.GetSize();
+    const int count = SatAdd(SubsetCells(chart, graph, available), extraCells);
 
     if (IsColorBar(chart, graph)) {
         const int rangeCell = MeasureGrid(chart, graph, canvas, count).cellWidth;
@@ -141,11 +187,16 @@ void LayoutLegendArea(ChartState& chart, const Graph3DState& graph, Canvas& canv
     }
     if (count == 0 || count > kMaxShownLegendEntries)
         return;
-    for (const int entry : entries)
+    for (const ListedEntry& entry : ListedEntries(chart, available)) {
+        if (chart.layout.legend.items.size() >= kMaxLegendItems)
+            break;
         AddLegendItem(chart, canvas,
                       graph.IsScatter() ? ScatterItem(chart, graph, entry) : BandItem(chart, entry));
+    }
     for (int extra = 0; extra < extras; ++extra)
         AddLegendItem(chart, canvas, ExtraLegendItem(chart, extra));
+    if (!settings.subsets.IsEmpty())
+        OrderLegendItems(chart.layout.legend, settings.subsets.Span());
 
     if (IsFlowingLegend(chart.legend))
         LayoutLegendFlow(chart.layout.legend, chart.layout.graph.Width());

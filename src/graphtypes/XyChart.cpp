@@ -23,15 +23,16 @@ bool XyChart::Reinitialize() {
     return true;
 }
 
-// The arrays in use get a cell for every subset and point. A graph's one row of X values is left alone.
+// The arrays in use get a cell for every subset and point, the new ones null, so that the host sees gaps
+// rather than zeros. A graph's one row of X values is left alone.
 bool XyChart::SizeData() {
     ChartData& floats = State().data;
     XyData& doubles = Xy().data;
     const std::optional<int> cells = CheckedProduct(std::max(floats.subsets, 1), std::max(floats.points, 1));
     return cells && Guarded([&] {
-               doubles.doubleY ? doubles.y.SetSize(*cells) : floats.y.SetSize(*cells);
+               doubles.doubleY ? doubles.y.SetSizeFilled(*cells) : floats.y.SetSizeFilled(*cells);
                if (ObjectType() != QGO_GRAPH) {
-                   doubles.doubleX ? doubles.x.SetSize(*cells) : floats.x.SetSize(*cells);
+                   doubles.doubleX ? doubles.x.SetSizeFilled(*cells) : floats.x.SetSizeFilled(*cells);
                }
            });
 }

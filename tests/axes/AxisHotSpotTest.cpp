@@ -104,6 +104,23 @@ TEST_F(AxisHotSpot, LabelsAndTableRowsNameTheirPointAndSubset) {
     EXPECT_EQ(SpotOn(graph, "three"), Spot(QGHS_POINT, 2, 0));
 }
 
+// The spot of a flat label reaches half its width to either side of the label's centre.
+TEST_F(AxisHotSpot, AFlatPointLabelsSpotIsCentredOnIt) {
+    const std::vector<std::string> labels{"one", "two",   "three", "four", "five",
+                                          "six", "seven", "eight", "nine"};
+    graph.Ramps(1, 9).SetLabels(QGP_szaPOINTLABELS, labels);
+    graph.Set({{QGP_nALLOWPOINTHOTSPOTS, 1}, {QGP_nPOINTLABELORIENTATION, QGLO_HORIZONTAL}});
+    ASSERT_TRUE(graph.Build());
+    const Drawing drawing = ReadDrawing(graph);
+    for (const std::string& label : labels) {
+        const DrawnText drawn = TextOf(drawing, label);
+        const HotSpotRecord spot = graph.HotSpotAt(drawn.position.x / AxisChart::kUnitsPerPixel,
+                                                   (drawn.position.y + kNear) / AxisChart::kUnitsPerPixel);
+        ASSERT_EQ(spot.kind, QGHS_POINT) << label;
+        EXPECT_EQ(drawn.position.x - spot.left, spot.right - drawn.position.x) << label;
+    }
+}
+
 TEST_F(AxisHotSpot, ScrollingRenewsTheValuesOfDateLabels) {
     graph.Ramps(1, 9).Set(
         {{QGP_nDATETIMEMODE, QGSD_FROM1899}, {QGP_nDATEDATAINTERVAL, QGDI_DAY}, {QGP_nDOUBLEXDATA, 1}});

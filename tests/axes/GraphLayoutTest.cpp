@@ -1,9 +1,12 @@
 // How the graph area is shared out: rooms, axis regions, point labels and the data table.
+#include <gmock/gmock.h>
+
 #include "axes/AxisFixture.h"
 
 namespace qg::test {
 namespace {
 
+using ::testing::Contains;
 using GraphLayout = AxisTest;
 
 int Height(const RECT& rect) {
@@ -188,6 +191,25 @@ TEST_F(GraphLayout, TheTableHasARowPerSubsetUnderThePoints) {
     const int height = TextOf(dressed, "$6.00!").font.lfHeight;
     graph.SetText(QGP_szLARGESTTABLEVALUE, "1e300");
     EXPECT_LT(TextOf(graph.Drawn(), "$6.00!").font.lfHeight, height);
+}
+
+// A title too wide for the corner shrinks a step at a time, each to the truncated nine tenths of the last.
+TEST_F(GraphLayout, ACornerTitleShrinksByTenthsUntilItFits) {
+    graph.SetLabels(QGP_szaPOINTLABELS, {"a", "b", "c"})
+        .Set({{QGP_nGRAPHTABLEMODE, QGGT_BOTH}, {QGP_nSHOWLEGEND, 0}});
+    for (int length = 1; length <= 17; ++length) {
+        const std::string title(length, 'W');
+        graph.SetText(QGP_szXAXISLABEL, title);
+        const Drawing drawing = graph.Drawn();
+        const LOGFONTA label = TextOf(drawing, "a").font;
+        std::vector<std::pair<LONG, LONG>> sizes{{label.lfHeight, label.lfWidth}};
+        while (sizes.back().first > 0 && sizes.back().second > 0) {
+            sizes.emplace_back(static_cast<LONG>(sizes.back().first * 0.9),
+                               static_cast<LONG>(sizes.back().second * 0.9));
+        }
+        const LOGFONTA drawn = TextOf(drawing, title).font;
+        EXPECT_THAT(sizes, Contains(std::pair(drawn.lfHeight, drawn.lfWidth))) << length;
+    }
 }
 
 TEST_F(GraphLayout, APercentTableShowsSharesAndALoneTableMayFillTheImage) {

@@ -156,6 +156,16 @@ TEST_F(GraphMenu, ExtendingTheTicksAppliesToEveryAxis) {
     EXPECT_EQ(chart.Set(QGP_nWORKINGAXIS, 5).Get(QGP_nEXTENDYTICKS), 1);
 }
 
+// Undoing a zoom keeps no setting of the end user's, in whichever tier the menu edits.
+TEST_F(GraphMenu, UndoZoomWritesNoCopies) {
+    Chart chart(m_host, QGO_SGRAPH);
+    chart.Set({{QGP_nCUSTOMIZEHOSTSETTINGS, 0}, {QGP_nMARKDATAPOINTS, 1}, {QGP_nZOOMSTYLE, QGZS_BOTH}});
+    chart.Set(QGP_nZOOMED, 1);
+    Pick(chart, "Undo &Zoom");
+    EXPECT_EQ(chart.Get(QGP_nUSERMARKDATAPOINTS), 0);
+    EXPECT_EQ(chart.Get(QGP_nUSEUSERSETTINGS), 0);
+}
+
 TEST_F(GraphMenu, UndoZoomRebuildsOnlyWhatTheChartZoomedItself) {
     for (const int kind : {QGZK_CHART, QGZK_HOST}) {
         Chart chart(m_host, QGO_SGRAPH);

@@ -67,10 +67,12 @@ void LayoutColumns(ChartState& state, Canvas& canvas, const LegendGrid& grid) {
     const FontSize fullSize = legend.font;
     // With the sample in front of the text, a cell as wide as the text would cut it off.
     int leastCell = state.legend.style == QGLS_COMPACT ? WidestKeptItem(legend) : 0;
+    // Nine tenths exactly, unlike the searches of FitTextFont: 100 becomes 90.
+    constexpr double kColumnShrink = 0.9;
     while (legend.font.height > 1 && heightOf(legend.columnItems.front()) > grid.room.height) {
-        legend.font = Shrunk(legend.font);
-        legend.widestItem = Scale(legend.widestItem, kShrinkFactor);
-        leastCell = Scale(leastCell, kShrinkFactor);
+        legend.font = Scaled(legend.font, kColumnShrink);
+        legend.widestItem = Scale(legend.widestItem, kColumnShrink);
+        leastCell = Scale(leastCell, kColumnShrink);
     }
     if (legend.font != fullSize) {
         legend.cellWidth = grid.compactRows ? legend.widestItem

@@ -24,14 +24,20 @@ CommandResult ApplyLookCommand(ChartState& state, int command) {
                          {cmd::kTableAnnotations, state.showTableAnnotations}});
 }
 
+// Every command keeps the common settings. Marking the data points and the tiered flag are the kind's to
+// keep, and not for a command, such as undoing a zoom, that keeps nothing.
 void KeepLook(ChartState& state) {
+    Tiered<Look>& look = state.look;
     if (!state.tiers.customizeHostSettings) {
-        state.look.SeedUser();
+        const Look before = look.user;
+        look.SeedUser();
+        look.user.markDataPoints = before.markDataPoints;
+        look.user.tieredFlag = before.tieredFlag;
         return;
     }
     for (const auto setting : {&Look::viewingStyle, &Look::fontSize, &Look::dataPrecision, &Look::dataShadows,
                                &Look::showAnnotations}) {
-        state.look.host.*setting = state.look.working.*setting;
+        look.host.*setting = look.working.*setting;
     }
 }
 
