@@ -9,6 +9,7 @@
 
 #include "core/Numeric.h"
 #include "win/Figures.h"
+#include "win/MetaRecords.h"
 
 namespace qg {
 namespace {
@@ -16,9 +17,12 @@ namespace {
 // The payload of a marker's comment: this tag, then the run's number.
 constexpr DWORD kMarkerTag = 0x72664751;  // "QGfr"
 constexpr WORD kMarkerWords = 4;
+// An escape's parameters start with its number and the size of its payload in bytes.
+constexpr std::size_t kEscapeHeadWords = 2;
 
-constexpr std::size_t kHeaderWords = sizeof(METAHEADER) / sizeof(WORD);
-constexpr WORD kRecordHeadWords = 3;  // the size in words, and the function
+// The longest record that creates a tool (a pen), and the record that selects or deletes one.
+constexpr std::size_t kCreateToolWords = kRecordHeadWords + 5;
+constexpr std::size_t kToolHandleWords = kRecordHeadWords + 1;
 
 // Functions of records that put a new object into the lowest free slot.
 enum class Slot { Free, Pen, Brush, Other };
@@ -185,12 +189,12 @@ void WriteRun(const FigureRun& run, ObjectTable& table, RecordWriter& writer) {
 }
 
 std::optional<std::size_t> MarkedRun(WORD function, std::span<const WORD> parameters) {
-    if (function != META_ESCAPE || parameters.size() != 2 + kMarkerWords || parameters[0] != MFCOMMENT ||
-        parameters[1] != 2 * kMarkerWords) {
+    if (function != META_ESCAPE || parameters.size() != kEscapeHeadWords + kMarkerWords ||
+        parameters[0] != MFCOMMENT || parameters[1] != kMarkerWords * sizeof(WORD)) {
         return std::nullopt;
     }
     DWORD payload[2];
-    std::memcpy(payload, &parameters[2], sizeof payload);
+    std::memcpy(payload, &parameters[kEscapeHeadWords], sizeof payload);
     return payload[0] == kMarkerTag ? std::optional<std::size_t>(payload[1]) : std::nullopt;
 }
 
@@ -215,14 +219,16 @@ bool FigureRun::Takes(const Brush& brush) {
 }
 
 void FigureRun::Select(const Pen& pen) {
-    AppendHead(m_words, META_SELECTOBJECT, 1);
-    m_selections.push_back({m_words.size(), true, IndexOf(pen, m_pens, m_knownPens)});
-    m_words.push_back(0);
+    AddSelection(true, IndexOf(pen, m_pens, m_knownPens));
 }
 
 void FigureRun::Select(const Brush& brush) {
+    AddSelection(false, IndexOf(brush, m_brushes, m_knownBrushes));
+}
+
+void FigureRun::AddSelection(bool pen, WORD tool) {
     AppendHead(m_words, META_SELECTOBJECT, 1);
-    m_selections.push_back({m_words.size(), false, IndexOf(brush, m_brushes, m_knownBrushes)});
+    m_selections.push_back({m_words.size(), pen, tool});
     m_words.push_back(0);
 }
 
@@ -252,37 +258,34 @@ void RecordRunMarker(HDC metafileDC, std::size_t index) {
 }
 
 UniqueMetafile SpliceRuns(UniqueMetafile metafile, std::vector<FigureRun> runs) {
-    const UINT bytes = ::GetMetaFileBitsEx(metafile.Get(), 0, nullptr);
-    std::vector<WORD> in(bytes / sizeof(WORD));
-    if (in.size() < kHeaderWords || ::GetMetaFileBitsEx(metafile.Get(), bytes, in.data()) != bytes) {
+    std::vector<WORD> in = MetafileWords(metafile.Get());
+    if (in.size() < kMetaHeaderWords) {
         throw std::bad_alloc();
     }
     metafile = {};
     METAHEADER header;
-    std::memcpy(&header, in.data(), sizeof header);
-    if (header.mtHeaderSize != kHeaderWords) {
+    if (!ReadMetaHeader(in, header)) {
         throw std::runtime_error("a metafile of another kind");
     }
 
     std::size_t words = in.size();
     for (const FigureRun& run : runs) {
-        constexpr std::size_t kToolWords = 8 + 4;  // its creation and deletion
-        words += run.Words().size() + kToolWords * run.Tools() + 2 * 4;
+        // Each tool is created and deleted, and the pen and brush of before are selected again.
+        words +=
+            run.Words().size() + (kCreateToolWords + kToolHandleWords) * run.Tools() + 2 * kToolHandleWords;
     }
     std::vector<WORD> out;
     out.reserve(words);
-    out.assign(in.begin(), in.begin() + kHeaderWords);
+    out.assign(in.begin(), in.begin() + kMetaHeaderWords);
     RecordWriter writer(out);
     ObjectTable table;
     std::size_t spliced = 0;
-    for (std::size_t at = kHeaderWords; at + kRecordHeadWords <= in.size();) {
-        const DWORD size = MAKELONG(in[at], in[at + 1]);
-        const WORD function = in[at + 2];
-        if (size < kRecordHeadWords || size > in.size() - at) {
-            throw std::runtime_error("a damaged metafile");
-        }
-        const auto parameters = std::span(in).subspan(at + kRecordHeadWords, size - kRecordHeadWords);
-        if (const std::optional<std::size_t> run = MarkedRun(function, parameters)) {
+    const MetaRecords records{std::span<const WORD>(in).subspan(kMetaHeaderWords)};
+    if (records.Damaged()) {
+        throw std::runtime_error("a damaged metafile");
+    }
+    for (const MetaRecord record : records) {
+        if (const std::optional<std::size_t> run = MarkedRun(record.function, record.parameters)) {
             if (*run >= runs.size()) {
                 throw std::runtime_error("a marker of another recording");
             }
@@ -290,10 +293,9 @@ UniqueMetafile SpliceRuns(UniqueMetafile metafile, std::vector<FigureRun> runs) 
             runs[*run] = {};
             ++spliced;
         } else {
-            table.Follow(function, parameters);
-            out.insert(out.end(), in.begin() + at, in.begin() + at + size);
+            table.Follow(record.function, record.parameters);
+            out.insert(out.end(), record.words.begin(), record.words.end());
         }
-        at += size;
     }
     if (spliced != runs.size()) {
         throw std::runtime_error("a run without its marker");

@@ -48,6 +48,7 @@ public:
     DWORD LongestRecord() const { return m_longest; }
 
 private:
+    void AddSelection(bool pen, WORD tool);
     template <typename Tool>
     WORD IndexOf(const Tool& tool, std::vector<Tool>& tools, std::map<Tool, WORD>& known);
 

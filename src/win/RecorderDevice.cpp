@@ -4,6 +4,8 @@
 #include <cmath>
 #include <new>
 
+#include "win/MetaRecords.h"
+
 namespace qg {
 namespace {
 
@@ -293,11 +295,9 @@ void Recorder::Device::EndRun() {
 // As the figures would have been drawn one by one.
 void Recorder::Device::DrawRun(const FigureRun& run) {
     const bool mayEvict = m_saved.empty() && !m_beforeSquareUnits;
-    const std::span<const WORD> words = run.Words();
     const FigureRun::Selection* selection = run.Selections().data();
-    for (std::size_t at = 0; at < words.size(); at += MAKELONG(words[at], words[at + 1])) {
-        const WORD function = words[at + 2];
-        if (function == META_SELECTOBJECT) {
+    for (const MetaRecord record : MetaRecords(run.Words())) {
+        if (record.function == META_SELECTOBJECT) {
             if (selection->pen) {
                 m_applied.pen = run.Pens()[selection->tool];
                 m_pens.Select(m_dc, *m_applied.pen, mayEvict);
@@ -308,13 +308,15 @@ void Recorder::Device::DrawRun(const FigureRun& run) {
             ++selection;
             continue;
         }
-        const std::size_t count = words[at + 3];
+        const std::span<const WORD> vertices = record.parameters.subspan(1);
+        const std::size_t count = std::min<std::size_t>(record.parameters[0], vertices.size() / 2);
         m_runVertices.resize(count);
         for (std::size_t vertex = 0; vertex < count; ++vertex) {
-            m_runVertices[vertex] = {static_cast<SHORT>(words[at + 4 + 2 * vertex]),
-                                     static_cast<SHORT>(words[at + 5 + 2 * vertex])};
+            m_runVertices[vertex] = {static_cast<SHORT>(vertices[2 * vertex]),
+                                     static_cast<SHORT>(vertices[2 * vertex + 1])};
         }
-        (function == META_POLYGON ? ::Polygon : ::Polyline)(m_dc, m_runVertices.data(), Saturate(count));
+        (record.function == META_POLYGON ? ::Polygon : ::Polyline)(m_dc, m_runVertices.data(),
+                                                                   Saturate(count));
     }
 }
 

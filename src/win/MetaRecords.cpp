@@ -1,0 +1,46 @@
+// Walks the records of a classic metafile.
+#include "win/MetaRecords.h"
+
+#include <cstring>
+
+namespace qg {
+
+MetaRecord MetaRecords::Iterator::operator*() const {
+    const auto words = m_words.subspan(m_at, SizeAt(m_words, m_at));
+    return {words[2], words.subspan(kRecordHeadWords), words};
+}
+
+std::size_t MetaRecords::SizeAt(std::span<const WORD> words, std::size_t at) {
+    if (at > words.size() || words.size() - at < kRecordHeadWords) {
+        return 0;
+    }
+    const DWORD size = MAKELONG(words[at], words[at + 1]);
+    return size >= kRecordHeadWords && size <= words.size() - at ? size : 0;
+}
+
+bool MetaRecords::Damaged() const {
+    auto record = begin();
+    while (record != end()) {
+        ++record;
+    }
+    return record.Offset() != m_words.size();
+}
+
+std::vector<WORD> MetafileWords(HMETAFILE metafile) {
+    const UINT bytes = metafile ? ::GetMetaFileBitsEx(metafile, 0, nullptr) : 0;
+    std::vector<WORD> words(bytes / sizeof(WORD));
+    if (words.empty() || ::GetMetaFileBitsEx(metafile, bytes, words.data()) != bytes) {
+        return {};
+    }
+    return words;
+}
+
+bool ReadMetaHeader(std::span<const WORD> words, METAHEADER& header) {
+    if (words.size() < kMetaHeaderWords) {
+        return false;
+    }
+    std::memcpy(&header, words.data(), sizeof header);
+    return header.mtHeaderSize == kMetaHeaderWords;
+}
+
+}  // namespace qg
