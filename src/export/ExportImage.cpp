@@ -2,6 +2,7 @@
 #include "export/ExportImage.h"
 
 #include "chart/RBaseEnt.h"
+#include "win/MetafilePlayer.h"
 
 namespace qg {
 namespace {
@@ -72,7 +73,7 @@ void DrawImage(const RBaseEnt& chart, HMETAFILE image, HDC target, const Rect& a
     SetMapMode(target, MM_ANISOTROPIC);
     SetViewportOrgEx(target, area.left, area.top, nullptr);
     SetViewportExtEx(target, area.Width(), area.Height(), nullptr);
-    PlayMetaFile(target, image);
+    PlayMetafile(target, image);
 }
 
 UniqueBitmap RenderBitmap(RBaseEnt& chart, Size size) {

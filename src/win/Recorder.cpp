@@ -1,8 +1,7 @@
 // The drawing calls of the Recorder.
 #include "win/Recorder.h"
 
-#include <cstring>
-
+#include "win/MetafilePlayer.h"
 #include "win/RecorderDevice.h"
 
 namespace qg {
@@ -37,26 +36,6 @@ void SelectClipRegion(HDC dc, UniqueRegion region) {
     ::SelectClipRgn(dc, region.Get());
 }
 
-// A region that a metafile selects as an object would be lost on the way into another metafile.
-int CALLBACK PlayRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int objectCount, LPARAM) {
-    struct {
-        DWORD size;
-        WORD function;
-        WORD object;
-    } head{};  // records are only 2-byte aligned
-    std::memcpy(&head, static_cast<const void*>(record), offsetof(METARECORD, rdParm));
-    if (head.function == META_SELECTOBJECT) {
-        std::memcpy(&head, static_cast<const void*>(record), sizeof head);
-        const HGDIOBJ* objects = table->objectHandle;
-        if (head.object < objectCount && ::GetObjectType(objects[head.object]) == OBJ_REGION) {
-            ::SelectClipRgn(dc, static_cast<HRGN>(objects[head.object]));
-            return TRUE;
-        }
-    }
-    ::PlayMetaFileRecord(dc, table, record, objectCount);
-    return TRUE;
-}
-
 }  // namespace
 
 Recorder::Recorder(double aspect) : m_device(std::make_unique<Device>(aspect)) {}
@@ -81,7 +60,7 @@ void Recorder::SetWindow(Size extent) {
 
 void Recorder::Play(HMETAFILE metafile) {
     if (metafile) {
-        ::EnumMetaFile(m_device->ForAnything(), metafile, PlayRecord, 0);
+        PlayMetafile(m_device->ForAnything(), metafile);
         m_device->ForgetState();
     }
 }

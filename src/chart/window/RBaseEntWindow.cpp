@@ -9,6 +9,7 @@
 #include "chart/window/Keyboard.h"
 #include "resources/ImageIds.h"
 #include "win/Menu.h"
+#include "win/MetafilePlayer.h"
 #include "win/Resources.h"
 
 namespace qg {
@@ -58,7 +59,7 @@ void PlayImage(HDC dc, HMETAFILE image, Size pixels) {
     const ScopedSaveDC saved(dc);
     MapImageOnto(dc, pixels);
     if (image) {
-        PlayMetaFile(dc, image);
+        PlayMetafile(dc, image);
     } else {
         DrawPlaceholder(dc);
     }

@@ -1,0 +1,656 @@
+// Plays metafiles, stamping runs of small figures into 32-bit bitmaps.
+//
+// A figure that GDI draws depends only on where its points land on the device, relative to each other, and
+// on the tools: moved by whole pixels, it gives the same pixels moved. So the first figure of each shape is
+// drawn by GDI at its own place into an empty copy of the picture's surface, twice, once on black and once
+// on white, which tells the pixels it covers from those it leaves; every later figure of that shape is
+// copied from there. The figures are stamped into a copy of the picture's rows, and those rows go back
+// through BitBlt, which clips them as GDI would have clipped the figures.
+#include "win/MetafilePlayer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/Numeric.h"
+#include "win/Handles.h"
+#include "win/MetaRecords.h"
+
+namespace qg {
+namespace {
+
+// A shorter run costs more to prepare than GDI takes to draw it.
+constexpr std::size_t kLeastStampedFigures = 128;
+// Stamps are for symbols: larger figures, or figures of more points, are left to GDI.
+constexpr int kMaxStampSide = 64;
+constexpr std::size_t kMaxStampPoints = 16;
+constexpr std::size_t kMaxStamps = 512;
+// How far a figure's pixels may reach beyond its points; the copy's border has to stay empty.
+constexpr int kFirstMargin = 2;
+constexpr int kMaxMargin = 64;
+// The surfaces take two copies of the picture, so a huge picture is left to GDI.
+constexpr long long kMaxStampedPixels = 4096LL * 4096;
+// Once a run has made this many stamps, or left this many figures to GDI, it goes on stamping only while
+// most figures find a stamp.
+constexpr std::size_t kTrialStamps = 32;
+
+constexpr DWORD kBlack = 0x000000;
+constexpr DWORD kWhite = 0xFFFFFF;
+
+enum class Role : std::uint8_t { Other, Tool, Figure };
+
+Role RoleOf(WORD function) {
+    switch (function) {
+        case META_ELLIPSE:
+        case META_RECTANGLE:
+        case META_ARC:
+        case META_POLYGON:
+        case META_POLYLINE:
+        case META_SETPIXEL:
+            return Role::Figure;
+        case META_CREATEPENINDIRECT:
+        case META_CREATEBRUSHINDIRECT:
+        case META_SELECTOBJECT:
+        case META_DELETEOBJECT:
+            return Role::Tool;
+        default:
+            return Role::Other;
+    }
+}
+
+POINT PointAt(std::span<const WORD> parameters, std::size_t x, std::size_t y) {
+    return {static_cast<SHORT>(parameters[x]), static_cast<SHORT>(parameters[y])};
+}
+
+// The points of a figure's record in logical units, and what else of it is not a coordinate. False for a
+// record that is not one of a stampable figure.
+bool ReadFigure(WORD function, std::span<const WORD> parameters, std::vector<POINT>& points, DWORD& other) {
+    points.clear();
+    other = 0;
+    switch (function) {
+        case META_ELLIPSE:
+        case META_RECTANGLE:
+            if (parameters.size() != 4) {
+                return false;
+            }
+            points = {PointAt(parameters, 3, 2), PointAt(parameters, 1, 0)};
+            return true;
+        case META_ARC:
+            if (parameters.size() != 8) {
+                return false;
+            }
+            points = {PointAt(parameters, 7, 6), PointAt(parameters, 5, 4), PointAt(parameters, 3, 2),
+                      PointAt(parameters, 1, 0)};
+            return true;
+        case META_POLYGON:
+        case META_POLYLINE: {
+            const std::size_t count = parameters.empty() ? 0 : parameters[0];
+            if (count == 0 || count > kMaxStampPoints || parameters.size() != 1 + 2 * count) {
+                return false;
+            }
+            for (std::size_t point = 0; point < count; ++point) {
+                points.push_back(PointAt(parameters, 1 + 2 * point, 2 + 2 * point));
+            }
+            return true;
+        }
+        case META_SETPIXEL:
+            if (parameters.size() != 4) {
+                return false;
+            }
+            other = MAKELONG(parameters[0], parameters[1]);
+            points = {PointAt(parameters, 3, 2)};
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A run of records that hold only figures and their tools.
+struct Run {
+    std::size_t first;
+    std::size_t end;
+};
+
+std::vector<Run> FindRuns(std::span<const WORD> words) {
+    std::vector<Run> runs;
+    METAHEADER header;
+    if (!ReadMetaHeader(words, header)) {
+        return runs;
+    }
+    std::size_t index = 0;
+    std::size_t first = 0;
+    std::size_t figures = 0;
+    const auto close = [&] {
+        if (figures >= kLeastStampedFigures) {
+            runs.push_back({first, index});
+        }
+        figures = 0;
+    };
+    for (const MetaRecord record : MetaRecords(words.subspan(kMetaHeaderWords))) {
+        if (record.function == 0) {
+            break;  // the end, where players stop
+        }
+        const Role role = RoleOf(record.function);
+        if (role == Role::Other) {
+            close();
+        } else if (figures == 0 && role == Role::Figure) {
+            first = index;
+            figures = 1;
+        } else if (role == Role::Figure) {
+            ++figures;
+        }
+        ++index;
+    }
+    close();
+    return runs;
+}
+
+// How logical units map to the device, which every stamp depends on.
+struct Mapping {
+    int mode = 0;
+    POINT windowOrigin{};
+    SIZE windowExtent{};
+    POINT viewportOrigin{};
+    SIZE viewportExtent{};
+    int fillMode = 0;
+    int arcDirection = 0;
+
+    static Mapping Of(HDC dc) {
+        Mapping mapping;
+        mapping.mode = ::GetMapMode(dc);
+        ::GetWindowOrgEx(dc, &mapping.windowOrigin);
+        ::GetWindowExtEx(dc, &mapping.windowExtent);
+        ::GetViewportOrgEx(dc, &mapping.viewportOrigin);
+        ::GetViewportExtEx(dc, &mapping.viewportExtent);
+        mapping.fillMode = ::GetPolyFillMode(dc);
+        mapping.arcDirection = ::GetArcDirection(dc);
+        return mapping;
+    }
+    void ApplyTo(HDC dc) const {
+        ::SetMapMode(dc, mode);
+        if (mode == MM_ISOTROPIC || mode == MM_ANISOTROPIC) {
+            ::SetWindowExtEx(dc, windowExtent.cx, windowExtent.cy, nullptr);
+            ::SetViewportExtEx(dc, viewportExtent.cx, viewportExtent.cy, nullptr);
+        }
+        ::SetWindowOrgEx(dc, windowOrigin.x, windowOrigin.y, nullptr);
+        ::SetViewportOrgEx(dc, viewportOrigin.x, viewportOrigin.y, nullptr);
+        ::SetPolyFillMode(dc, fillMode);
+        ::SetArcDirection(dc, arcDirection);
+    }
+    bool operator==(const Mapping& other) const {
+        return mode == other.mode && windowOrigin.x == other.windowOrigin.x &&
+               windowOrigin.y == other.windowOrigin.y && windowExtent.cx == other.windowExtent.cx &&
+               windowExtent.cy == other.windowExtent.cy && viewportOrigin.x == other.viewportOrigin.x &&
+               viewportOrigin.y == other.viewportOrigin.y && viewportExtent.cx == other.viewportExtent.cx &&
+               viewportExtent.cy == other.viewportExtent.cy && fillMode == other.fillMode &&
+               arcDirection == other.arcDirection;
+    }
+};
+
+// A 32-bit top-down surface of the picture's size.
+class Surface {
+public:
+    bool Create(int width, int height) {
+        const BITMAPINFO info{{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB}};
+        m_dc = UniqueDC(::CreateCompatibleDC(nullptr));
+        void* bits = nullptr;
+        m_bitmap = UniqueBitmap(::CreateDIBSection(m_dc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        if (!m_dc || !m_bitmap || !bits) {
+            return false;
+        }
+        m_original = ::SelectObject(m_dc.Get(), m_bitmap.Get());
+        m_pixels = static_cast<DWORD*>(bits);
+        m_width = width;
+        return true;
+    }
+    ~Surface() {
+        if (m_original) {
+            ::SelectObject(m_dc.Get(), m_original);
+        }
+    }
+
+    HDC DC() const { return m_dc.Get(); }
+    DWORD* Row(int y) const { return m_pixels + static_cast<std::size_t>(y) * m_width; }
+
+private:
+    UniqueDC m_dc;
+    UniqueBitmap m_bitmap;
+    HGDIOBJ m_original = nullptr;
+    DWORD* m_pixels = nullptr;
+    int m_width = 0;
+};
+
+// The pixels of one figure, row by row, relative to the device position of its first point.
+struct Stamp {
+    struct Span {
+        int dx;
+        int dy;
+        int length;
+        std::size_t first;  // in `colors`
+    };
+    bool usable = false;
+    std::vector<Span> spans;
+    std::vector<DWORD> colors;
+};
+
+// Runs BitBlt between the target and a surface in device pixels, whatever the target's mapping.
+template <typename Blit>
+void InDevicePixels(HDC dc, Blit blit) {
+    const int saved = ::SaveDC(dc);
+    ::SetMapMode(dc, MM_TEXT);
+    ::SetWindowOrgEx(dc, 0, 0, nullptr);
+    ::SetViewportOrgEx(dc, 0, 0, nullptr);
+    blit();
+    ::RestoreDC(dc, saved);
+}
+
+class Player : Pinned {
+public:
+    Player(HDC dc, std::vector<Run> runs, SIZE size)
+        : m_dc(dc), m_runs(std::move(runs)), m_width(size.cx), m_height(size.cy) {}
+    ~Player() { Store(); }
+
+    void OnRecord(HANDLETABLE* table, const METARECORD* record, int objects) {
+        struct {
+            DWORD size;
+            WORD function;
+        } head{};  // records are only 2-byte aligned
+        std::memcpy(&head, static_cast<const void*>(record), sizeof(DWORD) + sizeof(WORD));
+        Follow(head.function);
+        if (m_inRun && head.function == META_SELECTOBJECT && SelectsRegion(table, record, objects)) {
+            Store();  // what was stamped is clipped as it was drawn
+        }
+        if (m_inRun && RoleOf(head.function) == Role::Figure && head.size >= kRecordHeadWords &&
+            Stamped(table, record, objects, head.size)) {
+            ++m_index;
+            return;
+        }
+        if (m_inRun && RoleOf(head.function) == Role::Tool) {
+            m_toolsKnown = false;
+        } else if (m_inRun) {
+            Store();  // GDI draws into the target itself
+            // Each figure that GDI draws between stamps costs a copy of their rows both ways.
+            if (++m_drawnByGdi >= kTrialStamps && 4 * m_drawnByGdi > m_found) {
+                EndRun(m_index + 1);
+            }
+        }
+        PlayRecord(m_dc, table, record, objects);
+        ++m_index;
+    }
+
+    // Also plays into other recordings: a region that a metafile selects as an object would be lost on the
+    // way into another metafile.
+    static void PlayRecord(HDC dc, HANDLETABLE* table, const METARECORD* record, int objects) {
+        if (SelectsRegion(table, record, objects)) {
+            ::SelectClipRgn(dc, static_cast<HRGN>(table->objectHandle[ObjectOf(record)]));
+        } else {
+            ::PlayMetaFileRecord(dc, table, const_cast<METARECORD*>(record), objects);
+        }
+    }
+
+private:
+    static WORD ObjectOf(const METARECORD* record) {
+        WORD object = 0;
+        std::memcpy(&object, reinterpret_cast<const BYTE*>(record) + offsetof(METARECORD, rdParm),
+                    sizeof object);
+        return object;
+    }
+    static bool SelectsRegion(HANDLETABLE* table, const METARECORD* record, int objects) {
+        WORD function = 0;
+        std::memcpy(&function, reinterpret_cast<const BYTE*>(record) + offsetof(METARECORD, rdFunction),
+                    sizeof function);
+        if (function != META_SELECTOBJECT) {
+            return false;
+        }
+        const WORD object = ObjectOf(record);
+        return object < objects && ::GetObjectType(table->objectHandle[object]) == OBJ_REGION;
+    }
+
+    // Where in the runs the record of this index stands.
+    void Follow(WORD function) {
+        while (m_next < m_runs.size() && m_runs[m_next].end <= m_index) {
+            ++m_next;
+        }
+        const bool inRun = m_next < m_runs.size() && m_runs[m_next].first <= m_index;
+        if (inRun && !m_inRun) {
+            BeginRun();
+        } else if (!inRun && m_inRun) {
+            Store();
+            m_inRun = false;
+        }
+        // The walk and the player must see the same records; if not, GDI draws the rest.
+        if (m_inRun && RoleOf(function) == Role::Other) {
+            EndRun(m_index);
+            m_runs.clear();
+        }
+    }
+
+    void BeginRun() {
+        m_inRun = ::GetROP2(m_dc) == R2_COPYPEN && ::GetLayout(m_dc) == 0 && Prepared();
+        m_toolsKnown = false;
+        m_made = 0;
+        m_found = 0;
+        m_drawnByGdi = 0;
+        if (!m_inRun) {
+            EndRun(m_index);
+        }
+    }
+
+    // GDI draws the records of the run from `end` on.
+    void EndRun(std::size_t end) {
+        Store();
+        m_inRun = false;
+        if (m_next < m_runs.size()) {
+            m_runs[m_next].end = std::max(end, m_runs[m_next].first);
+        }
+    }
+
+    bool Prepared() {
+        if (!m_scratch.DC() && (!m_scratch.Create(m_width, m_height) || !m_rows.Create(m_width, m_height))) {
+            m_runs.clear();
+            return false;
+        }
+        const Mapping mapping = Mapping::Of(m_dc);
+        if (!(mapping == m_mapping)) {
+            m_mapping = mapping;
+            m_mapping.ApplyTo(m_scratch.DC());
+            m_stamps.clear();
+        }
+        return true;
+    }
+
+    // Reads the selected tools, and whether stamps can stand for what GDI draws with them.
+    void ReadTools() {
+        m_toolsKnown = true;
+        m_pen = static_cast<HPEN>(::GetCurrentObject(m_dc, OBJ_PEN));
+        m_brush = static_cast<HBRUSH>(::GetCurrentObject(m_dc, OBJ_BRUSH));
+        LOGPEN pen{};
+        LOGBRUSH brush{};
+        m_toolsStampable = ::GetObjectW(m_pen, sizeof pen, &pen) == sizeof pen &&
+                           ::GetObjectW(m_brush, sizeof brush, &brush) == sizeof brush &&
+                           (pen.lopnStyle == PS_SOLID || pen.lopnStyle == PS_NULL) &&
+                           (brush.lbStyle == BS_SOLID || brush.lbStyle == BS_NULL);
+        m_toolKey = {static_cast<LONG>(pen.lopnStyle), pen.lopnWidth.x, static_cast<LONG>(pen.lopnColor),
+                     static_cast<LONG>(brush.lbStyle), static_cast<LONG>(brush.lbColor)};
+        m_penWidth = std::max<LONG>(pen.lopnWidth.x, 0);
+    }
+
+    bool Stamped(HANDLETABLE* table, const METARECORD* record, int objects, DWORD size) {
+        m_words.resize(size);
+        std::memcpy(m_words.data(), static_cast<const void*>(record), size * sizeof(WORD));
+        const auto parameters = std::span<const WORD>(m_words).subspan(kRecordHeadWords);
+        DWORD other = 0;
+        if (!ReadFigure(m_words[2], parameters, m_logical, other)) {
+            return false;
+        }
+        if (!m_toolsKnown) {
+            ReadTools();
+        }
+        if (!m_toolsStampable) {
+            return false;
+        }
+        m_device = m_logical;
+        if (!::LPtoDP(m_dc, m_device.data(), static_cast<int>(m_device.size()))) {
+            return false;
+        }
+        const POINT anchor = m_device[0];
+        RECT box{anchor.x, anchor.y, anchor.x, anchor.y};
+        m_key.assign(
+            {static_cast<LONG>(m_words[2]), static_cast<LONG>(m_device.size()), static_cast<LONG>(other)});
+        m_key.insert(m_key.end(), m_toolKey.begin(), m_toolKey.end());
+        for (std::size_t point = 0; point < m_device.size(); ++point) {
+            const POINT device = m_device[point];
+            box = {std::min(box.left, device.x), std::min(box.top, device.y), std::max(box.right, device.x),
+                   std::max(box.bottom, device.y)};
+            m_key.insert(m_key.end(),
+                         {device.x - anchor.x, device.y - anchor.y, m_logical[point].x - m_logical[0].x,
+                          m_logical[point].y - m_logical[0].y});
+        }
+        if (box.right - box.left > kMaxStampSide || box.bottom - box.top > kMaxStampSide) {
+            return false;
+        }
+        auto found = m_stamps.find(m_key);
+        if (found == m_stamps.end()) {
+            if (m_stamps.size() >= kMaxStamps || (m_made >= kTrialStamps && 4 * m_made > m_found)) {
+                return false;
+            }
+            Stamp stamp;
+            if (!Make(table, record, objects, box, anchor, stamp)) {
+                return false;  // a figure at the edge cannot show its whole stamp
+            }
+            ++m_made;
+            found = m_stamps.emplace(m_key, std::move(stamp)).first;
+        } else {
+            ++m_found;
+        }
+        if (!found->second.usable) {
+            return false;
+        }
+        Put(found->second, anchor);
+        return true;
+    }
+
+    // Draws the figure on black and on white at its own place.
+    bool Make(HANDLETABLE* table, const METARECORD* record, int objects, const RECT& box, POINT anchor,
+              Stamp& stamp) {
+        POINT widths[] = {{0, 0}, {m_penWidth, m_penWidth}};
+        ::LPtoDP(m_dc, widths, 2);
+        int margin =
+            kFirstMargin + std::max(std::abs(widths[1].x - widths[0].x), std::abs(widths[1].y - widths[0].y));
+        for (; margin <= kMaxMargin; margin *= 2) {
+            const RECT area{box.left - margin, box.top - margin, box.right + margin + 1,
+                            box.bottom + margin + 1};
+            if (area.left < 0 || area.top < 0 || area.right > m_width || area.bottom > m_height) {
+                return false;
+            }
+            const int width = area.right - area.left;
+            m_onBlack.clear();
+            m_onWhite.clear();
+            for (auto [ground, pixels] : {std::pair{kBlack, &m_onBlack}, std::pair{kWhite, &m_onWhite}}) {
+                ::GdiFlush();
+                for (int y = area.top; y < area.bottom; ++y) {
+                    std::fill_n(m_scratch.Row(y) + area.left, width, ground);
+                }
+                const ScopedSelection pen(m_scratch.DC(), m_pen);
+                const ScopedSelection brush(m_scratch.DC(), m_brush);
+                ::PlayMetaFileRecord(m_scratch.DC(), table, const_cast<METARECORD*>(record), objects);
+                ::GdiFlush();
+                for (int y = area.top; y < area.bottom; ++y) {
+                    pixels->insert(pixels->end(), m_scratch.Row(y) + area.left,
+                                   m_scratch.Row(y) + area.right);
+                }
+            }
+            if (ReadStamp(area, anchor, stamp)) {
+                return true;
+            }
+        }
+        stamp = {};  // reaches too far to be a symbol
+        return true;
+    }
+
+    // False when the figure reaches the border of the area.
+    bool ReadStamp(const RECT& area, POINT anchor, Stamp& stamp) {
+        stamp = {};
+        const int width = area.right - area.left;
+        const int height = area.bottom - area.top;
+        const auto covered = [&](int x, int y) {
+            const std::size_t at = static_cast<std::size_t>(y) * width + x;
+            return m_onBlack[at] != kBlack || m_onWhite[at] != kWhite;
+        };
+        for (int x = 0; x < width; ++x) {
+            if (covered(x, 0) || covered(x, height - 1)) {
+                return false;
+            }
+        }
+        for (int y = 0; y < height; ++y) {
+            if (covered(0, y) || covered(width - 1, y)) {
+                return false;
+            }
+        }
+        for (int y = 1; y + 1 < height; ++y) {
+            for (int x = 1; x + 1 < width;) {
+                if (!covered(x, y)) {
+                    ++x;
+                    continue;
+                }
+                Stamp::Span span{area.left + x - anchor.x, area.top + y - anchor.y, 0, stamp.colors.size()};
+                for (; x + 1 < width && covered(x, y); ++x) {
+                    const std::size_t at = static_cast<std::size_t>(y) * width + x;
+                    if (m_onBlack[at] != m_onWhite[at]) {
+                        stamp = {};  // what it draws depends on what was there
+                        return true;
+                    }
+                    stamp.colors.push_back(m_onBlack[at]);
+                    ++span.length;
+                }
+                stamp.spans.push_back(span);
+            }
+        }
+        stamp.usable = true;
+        return true;
+    }
+
+    void Put(const Stamp& stamp, POINT at) {
+        if (stamp.spans.empty()) {
+            return;
+        }
+        const struct {
+            int x;
+            int y;
+        } anchor{static_cast<int>(at.x), static_cast<int>(at.y)};
+        const int top = std::max(anchor.y + stamp.spans.front().dy, 0);
+        const int bottom = std::min(anchor.y + stamp.spans.back().dy + 1, m_height);
+        if (top >= bottom) {
+            return;
+        }
+        Load(top, bottom);
+        for (const Stamp::Span& span : stamp.spans) {
+            const int y = anchor.y + span.dy;
+            const int left = anchor.x + span.dx;
+            const int start = std::max(left, 0);
+            const int end = std::min(left + span.length, m_width);
+            if (y < 0 || y >= m_height || start >= end) {
+                continue;
+            }
+            std::copy_n(stamp.colors.data() + span.first + (start - left), end - start,
+                        m_rows.Row(y) + start);
+        }
+        m_stored = false;
+    }
+
+    // Copies rows of the target that are not copied yet.
+    void Load(int top, int bottom) {
+        if (m_top >= m_bottom) {
+            m_top = m_bottom = top;
+        }
+        const auto copy = [this](int from, int to) {
+            if (from < to) {
+                InDevicePixels(m_dc, [&] {
+                    ::BitBlt(m_rows.DC(), 0, from, m_width, to - from, m_dc, 0, from, SRCCOPY);
+                });
+            }
+        };
+        if (top < m_top || bottom > m_bottom) {
+            copy(top, m_top);
+            copy(m_bottom, bottom);
+            ::GdiFlush();
+            m_top = std::min(top, m_top);
+            m_bottom = std::max(bottom, m_bottom);
+        }
+    }
+
+    // Puts the stamped rows back, clipped as the target clips.
+    void Store() {
+        if (!m_stored && m_top < m_bottom) {
+            ::GdiFlush();
+            InDevicePixels(m_dc, [&] {
+                ::BitBlt(m_dc, 0, m_top, m_width, m_bottom - m_top, m_rows.DC(), 0, m_top, SRCCOPY);
+            });
+        }
+        m_stored = true;
+        m_top = m_bottom = 0;
+    }
+
+    HDC m_dc;
+    std::vector<Run> m_runs;
+    int m_width;
+    int m_height;
+    std::size_t m_index = 0;
+    std::size_t m_next = 0;
+    bool m_inRun = false;
+
+    Surface m_scratch;  // where stamps are made
+    Surface m_rows;     // a copy of the target's rows from m_top to m_bottom, stamped
+    int m_top = 0;
+    int m_bottom = 0;
+    bool m_stored = true;
+
+    Mapping m_mapping;
+    bool m_toolsKnown = false;
+    bool m_toolsStampable = false;
+    HPEN m_pen = nullptr;
+    HBRUSH m_brush = nullptr;
+    LONG m_penWidth = 0;
+    std::vector<LONG> m_toolKey;
+    std::map<std::vector<LONG>, Stamp> m_stamps;
+    std::size_t m_made = 0;
+    std::size_t m_found = 0;
+    std::size_t m_drawnByGdi = 0;
+
+    std::vector<WORD> m_words;
+    std::vector<POINT> m_logical;
+    std::vector<POINT> m_device;
+    std::vector<LONG> m_key;
+    std::vector<DWORD> m_onBlack;
+    std::vector<DWORD> m_onWhite;
+};
+
+int CALLBACK PlayPlainRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int objects, LPARAM) {
+    Player::PlayRecord(dc, table, record, objects);
+    return TRUE;
+}
+
+int CALLBACK PlayStampingRecord(HDC, HANDLETABLE* table, METARECORD* record, int objects, LPARAM player) {
+    reinterpret_cast<Player*>(player)->OnRecord(table, record, objects);
+    return TRUE;
+}
+
+// The size of the 32-bit bitmap that a memory context holds, if it holds one.
+std::optional<SIZE> StampableBitmap(HDC dc) {
+    BITMAP bitmap{};
+    if (::GetObjectType(dc) != OBJ_MEMDC ||
+        ::GetObjectW(::GetCurrentObject(dc, OBJ_BITMAP), sizeof bitmap, &bitmap) != sizeof bitmap ||
+        bitmap.bmBitsPixel != 32 || bitmap.bmPlanes != 1 || bitmap.bmWidth <= 0 || bitmap.bmHeight <= 0 ||
+        1LL * bitmap.bmWidth * bitmap.bmHeight > kMaxStampedPixels) {
+        return std::nullopt;
+    }
+    DIBSECTION section{};
+    if (::GetObjectW(::GetCurrentObject(dc, OBJ_BITMAP), sizeof section, &section) == sizeof section &&
+        section.dsBmih.biCompression != BI_RGB) {
+        return std::nullopt;  // its own order of colours
+    }
+    return SIZE{bitmap.bmWidth, bitmap.bmHeight};
+}
+
+}  // namespace
+
+void PlayMetafile(HDC dc, HMETAFILE metafile) {
+    if (!metafile) {
+        return;
+    }
+    if (const std::optional<SIZE> size = StampableBitmap(dc)) {
+        std::vector<Run> runs = FindRuns(MetafileWords(metafile));
+        if (!runs.empty()) {
+            Player player(dc, std::move(runs), *size);
+            ::EnumMetaFile(dc, metafile, PlayStampingRecord, reinterpret_cast<LPARAM>(&player));
+            return;
+        }
+    }
+    ::EnumMetaFile(dc, metafile, PlayPlainRecord, 0);
+}
+
+}  // namespace qg
