@@ -139,6 +139,13 @@ void MeasureDenseCharts(const Report& report) {
     CompareWithPlaying(report, "100,000 scattered symbols: a build", scatter, [&] {
         scatter.SetFloats(QGP_faXDATA, x).SetFloats(QGP_faYDATA, y).Build(kWidth, kHeight);
     });
+    const Screen screen;
+    report.Compare({"PNG of those symbols into memory", [&] { ExportPng(scatter); }, "playing and libpng",
+                    [&] {
+                        screen.Play(scatter);
+                        EncodePng(screen);
+                    },
+                    0.5});
 
     Chart scatter3D(host, QGO_SGRAPH3D, kWidth, kHeight);
     const std::vector<float> z = Scattered(kSymbols, 3);

@@ -1,6 +1,9 @@
 // Times pairs of actions against each other, and prints them as rows of a Markdown table.
 #include "Stopwatch.h"
 
+#include "support/Chart.h"
+
+#include <png.h>
 #include <qggraphs.h>
 
 #include <algorithm>
@@ -75,6 +78,37 @@ Screen::~Screen() {
 void Screen::Play(HWND chart) const {
     PlayMetaFile(m_dc, QGgetmeta(chart));
     GdiFlush();
+}
+
+// libpng alone, with the library's default settings: RGB, interlaced, default compression.
+void EncodePng(const Screen& screen) {
+    test::Bytes file;
+    png_structp codec = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(codec);
+    const auto append = [](png_structp writer, png_byte* bytes, std::size_t count) {
+        auto& sink = *static_cast<test::Bytes*>(png_get_io_ptr(writer));
+        sink.insert(sink.end(), bytes, bytes + count);
+    };
+    png_set_write_fn(codec, &file, append, [](png_structp) {});
+    png_set_IHDR(codec, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(codec, info);
+    png_set_bgr(codec);
+    png_set_filler(codec, 0, PNG_FILLER_AFTER);
+    for (int passes = png_set_interlace_handling(codec); passes > 0; --passes) {
+        for (int y = 0; y < kHeight; ++y) {
+            png_write_row(codec, screen.Pixels() + y * kWidth * sizeof(RGBQUAD));
+        }
+    }
+    png_write_end(codec, info);
+    png_destroy_write_struct(&codec, &info);
+}
+
+void ExportPng(HWND chart) {
+    const SIZE size{kWidth, kHeight};
+    HGLOBAL block = nullptr;
+    QGcopypngtohglobal(chart, &size, &block);
+    GlobalFree(block);
 }
 
 }  // namespace qg::bench

@@ -56,6 +56,11 @@ private:
     HBITMAP m_bitmap;
 };
 
+// libpng alone, with the library's default settings: RGB, interlaced, default compression.
+void EncodePng(const Screen& screen);
+// The library's own export of a chart as a PNG file in memory, at the benchmark's size.
+void ExportPng(HWND chart);
+
 // The groups of cases.
 void MeasureMemory(const Report& report);
 void MeasureLines(const Report& report);
