@@ -37,8 +37,9 @@ void SelectClipRegion(HDC dc, UniqueRegion region) {
     ::SelectClipRgn(dc, region.Get());
 }
 
-// A region that a metafile selects as an object would be lost on the way into another metafile.
-int CALLBACK PlayRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int objectCount, LPARAM) {
+// A region that a metafile selects as an object would be lost on the way into another metafile. Regions are
+// in device pixels, so a player whose pixels start elsewhere passes the shift in `moved`.
+int CALLBACK PlayRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int objectCount, LPARAM moved) {
     struct {
         DWORD size;
         WORD function;
@@ -49,7 +50,15 @@ int CALLBACK PlayRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int obje
         std::memcpy(&head, static_cast<const void*>(record), sizeof head);
         const HGDIOBJ* objects = table->objectHandle;
         if (head.object < objectCount && ::GetObjectType(objects[head.object]) == OBJ_REGION) {
-            ::SelectClipRgn(dc, static_cast<HRGN>(objects[head.object]));
+            const auto region = static_cast<HRGN>(objects[head.object]);
+            if (const auto* shift = reinterpret_cast<const Point*>(moved)) {
+                const UniqueRegion copy(::CreateRectRgn(0, 0, 0, 0));
+                ::CombineRgn(copy.Get(), region, nullptr, RGN_COPY);
+                ::OffsetRgn(copy.Get(), shift->x, shift->y);
+                ::SelectClipRgn(dc, copy.Get());
+            } else {
+                ::SelectClipRgn(dc, region);
+            }
             return TRUE;
         }
     }
@@ -77,6 +86,10 @@ void Recorder::SetWindow(Size extent) {
     const HDC dc = m_device->ForAnything();
     ::SetWindowOrgEx(dc, 0, 0, nullptr);
     ::SetWindowExtEx(dc, To16Bits(extent.width), To16Bits(extent.height), nullptr);
+}
+
+void PlayShifted(HDC dc, HMETAFILE metafile, Point shift) {
+    ::EnumMetaFile(dc, metafile, PlayRecord, reinterpret_cast<LPARAM>(&shift));
 }
 
 void Recorder::Play(HMETAFILE metafile) {

@@ -13,6 +13,11 @@
 
 namespace qg {
 
+// Plays a finished metafile onto a device whose pixels lie `shift` away from those it was recorded for, as
+// when only a part of a large image is drawn; the viewport's origin moves the figures, and this its clip
+// regions.
+void PlayShifted(HDC dc, HMETAFILE metafile, Point shift);
+
 // Setting a tool, colour or mode costs nothing until something is drawn with it, and only changes are
 // recorded, so callers simply set what they need. Coordinates saturate to 16 bits, figures may have any
 // number of vertices, and connected solid lines are recorded as polylines.
