@@ -169,6 +169,18 @@ std::int64_t CoveringWidth(const Disc& disc) {
     return static_cast<std::int64_t>(std::ceil(2 * farthest)) + 2;
 }
 
+// Whether a step drawn over the last one changes nothing: its area lies inside the last one's, in the colours
+// that it already has there. Once the cache stands in its nearest tools, a step may repeat the last exactly;
+// and the steps past black, or those that darken too little to change a level, have the same colours with
+// a thinner outline.
+bool RepaintsOnly(const std::pair<Brush, Pen>& last, const Brush& brush, const Pen& pen) {
+    const auto& [lastBrush, lastPen] = last;
+    if (brush != lastBrush || pen.style != lastPen.style || pen.color != lastPen.color) {
+        return false;
+    }
+    return pen.width == lastPen.width || (pen.width < lastPen.width && pen.color == brush.color);
+}
+
 // The same shapes again and again, each time darker and with a thinner outline.
 void DrawSteppedShadow(const PieScene& scene, const Disc& disc, int steps) {
     const ColorSet& colors = scene.chart.work.colors;
@@ -185,8 +197,7 @@ void DrawSteppedShadow(const PieScene& scene, const Disc& disc, int steps) {
         if (!covered) {
             const Brush brush = tools.SelectCachedBrush(scene.Out(), color);
             const Pen pen = tools.SelectCachedPen(scene.Out(), Pen::Solid(color, width(step)));
-            // Once the cache stands in its nearest tools, a step may repeat the last one exactly.
-            if (drawnWith != std::pair(brush, pen)) {
+            if (!drawnWith || !RepaintsOnly(*drawnWith, brush, pen)) {
                 DrawShadowShape(scene, disc, pen);
                 drawnWith = std::pair(brush, pen);
             }

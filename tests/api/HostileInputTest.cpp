@@ -211,6 +211,18 @@ const Case kCases[] = {
              EXPECT_EQ(shadow, shapes) << steps;  // each step a whole disc, once with each pen
          }
      }},
+    // Steps past black darken no further, and each of them only filled again what the last one had.
+    {"APieShadowStopsDrawingOnceItIsBlack", QGO_PIECHART,
+     [](Chart& chart) {
+         chart.Set(
+             {{QGP_nPIESHADINGDIVISOR, 150}, {QGP_nPIESHADINGSTEPS, 150}, {QGP_nDATASHADOWS, QGDS_SHADOWS}});
+         chart.Set(QGP_dwGRAPHBACKCOLOR, RGB(60, 60, 60));  // each step darkens by at least one level
+         ASSERT_TRUE(chart.SetData({{3, 4, 5}}, QGP_faXDATA).Build());
+         const auto black = std::ranges::count_if(ReadDrawing(chart).shapes, [](const DrawnShape& shape) {
+             return shape.pen.lopnWidth.x > 1 && shape.brush.lbColor == RGB(0, 0, 0);
+         });
+         EXPECT_EQ(black, 1);
+     }},
     // A step outlined with a pen wider than a few hundred units covers the disc grown by half the pen.
     {"AWidePenOfAPieShadowIsDrawnAsTheAreaItCovers", QGO_PIECHART,
      [](Chart& chart) {
