@@ -64,7 +64,7 @@ void DrawShadowShape(const PieScene& scene, const Disc& disc) {
 constexpr int kWidestPlayedPen = 200;
 // Corners and arcs of the widened shapes turn by no more than this between two vertices; a pixel or less
 // off at the radii of a whole image.
-constexpr double kLeastTurn = kFullTurn / 256;
+constexpr double kLeastTurn = kFullTurn / 128;
 constexpr double kQuarterTurn = kFullTurn / 4;
 
 // In the plane where a pen's round ends are circles: the image's y is divided by its aspect.
