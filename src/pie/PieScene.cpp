@@ -7,7 +7,6 @@ namespace qg {
 namespace {
 
 constexpr double kExplodeDistance = 0.05 * kImageExtent;
-constexpr double kWholeSweep = 6.282;
 
 // Where a sector's two radials end in one pixel GDI fills the whole ellipse, so a sliver becomes a triangle.
 constexpr double kLeastRadialGap = 2.0;  // pixels

@@ -12,6 +12,8 @@ namespace qg {
 
 // From the pie's edge to a label.
 inline constexpr double kLeaderLength = 0.0766667 * kImageExtent;
+// A slice of at least this sweep is drawn as the whole ellipse.
+inline constexpr double kWholeSweep = 6.282;
 // The thickness of a 3-D pie.
 inline constexpr int kPieDepth = 200;
 

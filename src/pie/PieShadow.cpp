@@ -38,20 +38,118 @@ COLORREF Darker(COLORREF color, int step, int steps) {
 // The shadow of the slices in one colour. The slices that stay in place lie edge to edge, so each run of them
 // is drawn as one sector: it fills and outlines, with any pen, just what its slices would, and a wide pen
 // takes long to play.
-void DrawShadowShape(const PieScene& scene, const Disc& disc) {
+template <typename Draw>
+void ForEachShadowSector(const PieScene& scene, Draw draw) {
     const std::vector<Slice>& slices = scene.row.slices;
     for (auto first = slices.begin(); first != slices.end();) {
         if (first->exploded) {
-            scene.DrawSector(disc, *first++);
+            draw(*first++);
             continue;
         }
         const auto end = std::find_if(first, slices.end(), [](const Slice& slice) { return slice.exploded; });
         Slice run = *first;
         run.end = std::prev(end)->end;
         run.sweep = run.start - run.end;
-        scene.DrawSector(disc, run);
+        draw(run);
         first = end;
     }
+}
+
+void DrawShadowShape(const PieScene& scene, const Disc& disc) {
+    ForEachShadowSector(scene, [&](const Slice& sector) { scene.DrawSector(disc, sector); });
+}
+
+// Pens wider than this take Wine long to play, one round join after the other, so a step outlined with one
+// is drawn as the area that its outline and fill cover together. Default shadows stay below it.
+constexpr int kWidestPlayedPen = 200;
+// Corners and arcs of the widened shapes turn by no more than this between two vertices; a pixel or less
+// off at the radii of a whole image.
+constexpr double kLeastTurn = kFullTurn / 128;
+constexpr double kQuarterTurn = kFullTurn / 4;
+
+// In the plane where a pen's round ends are circles: the image's y is divided by its aspect.
+struct Round {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// The points of a sector, or of a whole ellipse, in that plane; convex when it sweeps at most half a turn.
+std::vector<Round> SectorOutline(const Rect& box, double from, double to, bool whole, double aspect) {
+    const double cx = (box.left + box.right) / 2.0;
+    const double cy = (box.top + box.bottom) / 2.0;
+    const double rx = box.Width() / 2.0;
+    const double ry = box.Height() / 2.0;
+    std::vector<Round> points;
+    if (!whole) {
+        points.push_back({cx, cy / aspect});
+    }
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(from - to) / kLeastTurn)));
+    for (int step = 0; step <= steps - (whole ? 1 : 0); ++step) {
+        const double angle = from + (to - from) * step / steps;
+        points.push_back({cx + rx * std::cos(angle), (cy + ry * std::sin(angle)) / aspect});
+    }
+    return points;
+}
+
+// A convex polygon grown by `radius`: its edges move out, and round arcs join them at the corners.
+std::vector<Round> Grown(const std::vector<Round>& polygon, double radius) {
+    double area = 0.0;
+    const std::size_t count = polygon.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Round& a = polygon[i];
+        const Round& b = polygon[(i + 1) % count];
+        area += a.x * b.y - b.x * a.y;
+    }
+    const double turn = area < 0 ? -1.0 : 1.0;
+    const auto outward = [&](const Round& a, const Round& b) {
+        return std::atan2(-(b.x - a.x) * turn, (b.y - a.y) * turn);
+    };
+    std::vector<Round> grown;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Round& corner = polygon[i];
+        const double in = outward(polygon[(i + count - 1) % count], corner);
+        double sweep = outward(corner, polygon[(i + 1) % count]) - in;
+        sweep = std::remainder(sweep, kFullTurn);  // the short way, which a convex corner turns
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kLeastTurn)));
+        for (int step = 0; step <= steps; ++step) {
+            const double angle = in + sweep * step / steps;
+            grown.push_back({corner.x + radius * std::cos(angle), corner.y + radius * std::sin(angle)});
+        }
+    }
+    return grown;
+}
+
+// Fills what a sector filled and outlined with a pen `width` wide would cover: the sector grown by half the
+// pen. A sector is grown in convex parts, which together cover what it would.
+void DrawWidened(const PieScene& scene, const Rect& box, const Slice& slice, int width) {
+    const double aspect = scene.chart.layout.image.aspect > 0 ? scene.chart.layout.image.aspect : 1.0;
+    const double from = slice.start + scene.row.startOffset;
+    const double to = slice.end + scene.row.startOffset;
+    const bool whole = slice.sweep >= kWholeSweep;
+    const int parts =
+        whole ? 1 : std::max(1, static_cast<int>(std::ceil(std::abs(from - to) / kQuarterTurn)));
+    for (int part = 0; part < parts; ++part) {
+        const double first = from + (to - from) * part / parts;
+        const double last = from + (to - from) * (part + 1) / parts;
+        std::vector<Point> figure;
+        for (const Round& point : Grown(SectorOutline(box, first, last, whole, aspect), width / 2.0)) {
+            figure.push_back({ToInt(std::round(point.x)), ToInt(std::round(point.y * aspect))});
+        }
+        scene.Out().Polygon(figure);
+    }
+}
+
+// The shadow of the slices in one colour, as the tools selected would draw it with a pen `width` wide.
+void DrawShadowShape(const PieScene& scene, const Disc& disc, const Pen& pen) {
+    if (pen.width <= kWidestPlayedPen) {
+        DrawShadowShape(scene, disc);
+        return;
+    }
+    scene.Out().SelectPen(Pen::Solid(pen.color));
+    scene.Out().SelectBrush(Brush::Solid(pen.color));
+    ForEachShadowSector(scene, [&](const Slice& sector) {
+        DrawWidened(scene, disc.Moved(scene.Displacement(sector)).box, sector, pen.width);
+    });
 }
 
 // How far apart a point of the image and one of [low, high] can lie along one axis.
@@ -71,6 +169,18 @@ std::int64_t CoveringWidth(const Disc& disc) {
     return static_cast<std::int64_t>(std::ceil(2 * farthest)) + 2;
 }
 
+// Whether a step drawn over the last one changes nothing: its area lies inside the last one's, in the colours
+// that it already has there. Once the cache stands in its nearest tools, a step may repeat the last exactly;
+// and the steps past black, or those that darken too little to change a level, have the same colours with
+// a thinner outline.
+bool RepaintsOnly(const std::pair<Brush, Pen>& last, const Brush& brush, const Pen& pen) {
+    const auto& [lastBrush, lastPen] = last;
+    if (brush != lastBrush || pen.style != lastPen.style || pen.color != lastPen.color) {
+        return false;
+    }
+    return pen.width == lastPen.width || (pen.width < lastPen.width && pen.color == brush.color);
+}
+
 // The same shapes again and again, each time darker and with a thinner outline.
 void DrawSteppedShadow(const PieScene& scene, const Disc& disc, int steps) {
     const ColorSet& colors = scene.chart.work.colors;
@@ -87,9 +197,8 @@ void DrawSteppedShadow(const PieScene& scene, const Disc& disc, int steps) {
         if (!covered) {
             const Brush brush = tools.SelectCachedBrush(scene.Out(), color);
             const Pen pen = tools.SelectCachedPen(scene.Out(), Pen::Solid(color, width(step)));
-            // Once the cache stands in its nearest tools, a step may repeat the last one exactly.
-            if (drawnWith != std::pair(brush, pen)) {
-                DrawShadowShape(scene, disc);
+            if (!drawnWith || !RepaintsOnly(*drawnWith, brush, pen)) {
+                DrawShadowShape(scene, disc, pen);
                 drawnWith = std::pair(brush, pen);
             }
         }

@@ -250,8 +250,12 @@ void InDevicePixels(HDC dc, Blit blit) {
 
 class Player : Pinned {
 public:
-    Player(HDC dc, std::vector<Run> runs, SIZE size)
-        : m_dc(dc), m_runs(std::move(runs)), m_width(size.cx), m_height(size.cy) {}
+    Player(HDC dc, std::vector<Run> runs, SIZE size, POINT regionShift)
+        : m_dc(dc),
+          m_runs(std::move(runs)),
+          m_width(size.cx),
+          m_height(size.cy),
+          m_regionShift(regionShift) {}
     ~Player() { Store(); }
 
     void OnRecord(HANDLETABLE* table, const METARECORD* record, int objects) {
@@ -278,15 +282,24 @@ public:
                 EndRun(m_index + 1);
             }
         }
-        PlayRecord(m_dc, table, record, objects);
+        PlayRecord(m_dc, table, record, objects, m_regionShift);
         ++m_index;
     }
 
     // Also plays into other recordings: a region that a metafile selects as an object would be lost on the
     // way into another metafile.
-    static void PlayRecord(HDC dc, HANDLETABLE* table, const METARECORD* record, int objects) {
+    static void PlayRecord(HDC dc, HANDLETABLE* table, const METARECORD* record, int objects,
+                           POINT regionShift) {
         if (SelectsRegion(table, record, objects)) {
-            ::SelectClipRgn(dc, static_cast<HRGN>(table->objectHandle[ObjectOf(record)]));
+            const auto region = static_cast<HRGN>(table->objectHandle[ObjectOf(record)]);
+            if (regionShift.x == 0 && regionShift.y == 0) {
+                ::SelectClipRgn(dc, region);
+                return;
+            }
+            const UniqueRegion moved(::CreateRectRgn(0, 0, 0, 0));
+            ::CombineRgn(moved.Get(), region, nullptr, RGN_COPY);
+            ::OffsetRgn(moved.Get(), regionShift.x, regionShift.y);
+            ::SelectClipRgn(dc, moved.Get());
         } else {
             ::PlayMetaFileRecord(dc, table, const_cast<METARECORD*>(record), objects);
         }
@@ -579,6 +592,7 @@ private:
     std::vector<Run> m_runs;
     int m_width;
     int m_height;
+    POINT m_regionShift;
     std::size_t m_index = 0;
     std::size_t m_next = 0;
     bool m_inRun = false;
@@ -609,8 +623,8 @@ private:
     std::vector<DWORD> m_onWhite;
 };
 
-int CALLBACK PlayPlainRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int objects, LPARAM) {
-    Player::PlayRecord(dc, table, record, objects);
+int CALLBACK PlayPlainRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int objects, LPARAM shift) {
+    Player::PlayRecord(dc, table, record, objects, *reinterpret_cast<const POINT*>(shift));
     return TRUE;
 }
 
@@ -638,19 +652,19 @@ std::optional<SIZE> StampableBitmap(HDC dc) {
 
 }  // namespace
 
-void PlayMetafile(HDC dc, HMETAFILE metafile) {
+void PlayMetafile(HDC dc, HMETAFILE metafile, POINT regionShift) {
     if (!metafile) {
         return;
     }
     if (const std::optional<SIZE> size = StampableBitmap(dc)) {
         std::vector<Run> runs = FindRuns(MetafileWords(metafile));
         if (!runs.empty()) {
-            Player player(dc, std::move(runs), *size);
+            Player player(dc, std::move(runs), *size, regionShift);
             ::EnumMetaFile(dc, metafile, PlayStampingRecord, reinterpret_cast<LPARAM>(&player));
             return;
         }
     }
-    ::EnumMetaFile(dc, metafile, PlayPlainRecord, 0);
+    ::EnumMetaFile(dc, metafile, PlayPlainRecord, reinterpret_cast<LPARAM>(&regionShift));
 }
 
 }  // namespace qg

@@ -9,6 +9,10 @@ namespace qg {
 // way into another recording. Into a memory context that holds a 32-bit bitmap, runs of small figures of one
 // shape and one pen and brush are stamped from a copy that GDI drew once, which costs a fraction of asking
 // GDI for each.
-void PlayMetafile(HDC dc, HMETAFILE metafile);
+//
+// A target whose pixels lie elsewhere than those the metafile was drawn for, as when only a part of a large
+// image is shown, moves the figures by its viewport's origin and passes that move in `regionShift` for the
+// clip regions, which are in device pixels.
+void PlayMetafile(HDC dc, HMETAFILE metafile, POINT regionShift = {});
 
 }  // namespace qg

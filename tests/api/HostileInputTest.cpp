@@ -166,12 +166,16 @@ const Case kCases[] = {
                     {QGP_nPIESHADINGSTEPS, 1 << 20},
                     {QGP_nDATASHADOWS, QGDS_SHADOWS}});
          ASSERT_TRUE(chart.SetData({{3, 4, 5}}).Build());
-         const auto wide = std::ranges::count_if(ReadDrawing(chart).shapes, [](const DrawnShape& shape) {
-             return shape.pen.lopnWidth.x > 5000;  // as wide as the image
-         });
+         std::vector<COLORREF> shades;
+         for (const DrawnShape& shape : ReadDrawing(chart).shapes) {
+             EXPECT_LE(shape.pen.lopnWidth.x, 200);  // wider pens are drawn as the area they cover
+             if (shape.kind == ShapeKind::Polygon &&
+                 (shades.empty() || shades.back() != shape.brush.lbColor)) {
+                 shades.push_back(shape.brush.lbColor);
+             }
+         }
          // Of the thousand steps a thousand units apart, only the few below the image's reach show.
-         EXPECT_GT(wide, 0);
-         EXPECT_LT(wide, 3 * 20);
+         EXPECT_LT(shades.size(), 3 * 20);
      }},
     // Cells left beyond a lowered count of subsets were graphed: 32,000 copies of one subset and its labels.
     {"SubsetsListedBeyondTheCountAreNotGraphed", QGO_SGRAPH,
@@ -196,15 +200,65 @@ const Case kCases[] = {
     {"APieShadowDrawsEachStepOnceAsOneShape", QGO_PIECHART,
      [](Chart& chart) {
          chart.SetData({std::vector<float>(60, 1.0F)}, QGP_faXDATA);
-         chart.Set({{QGP_nPIESHADINGSTEPS, 5000}, {QGP_nDATASHADOWS, QGDS_SHADOWS}});
+         chart.Set({{QGP_nPIESHADINGSTEPS, 200}, {QGP_nDATASHADOWS, QGDS_SHADOWS}});
          constexpr int kMostPens = 199;  // of one pass; then the nearest one stands in
-         for (const auto& [steps, shapes] : {std::pair{150, 151}, std::pair{1000, kMostPens}}) {
+         for (const auto& [steps, shapes] : {std::pair{150, 151}, std::pair{200, kMostPens}}) {
              ASSERT_TRUE(chart.Set(QGP_nPIESHADINGDIVISOR, steps).Build());
              const auto shadow =
                  std::ranges::count_if(ReadDrawing(chart).shapes, [](const DrawnShape& shape) {
                      return shape.pen.lopnWidth.x > 1;  // the faces and leader lines have thin pens
                  });
              EXPECT_EQ(shadow, shapes) << steps;  // each step a whole disc, once with each pen
+         }
+     }},
+    // Steps past black darken no further, and each of them only filled again what the last one had.
+    {"APieShadowStopsDrawingOnceItIsBlack", QGO_PIECHART,
+     [](Chart& chart) {
+         chart.Set(
+             {{QGP_nPIESHADINGDIVISOR, 150}, {QGP_nPIESHADINGSTEPS, 150}, {QGP_nDATASHADOWS, QGDS_SHADOWS}});
+         chart.Set(QGP_dwGRAPHBACKCOLOR, RGB(60, 60, 60));  // each step darkens by at least one level
+         ASSERT_TRUE(chart.SetData({{3, 4, 5}}, QGP_faXDATA).Build());
+         const auto black = std::ranges::count_if(ReadDrawing(chart).shapes, [](const DrawnShape& shape) {
+             return shape.pen.lopnWidth.x > 1 && shape.brush.lbColor == RGB(0, 0, 0);
+         });
+         EXPECT_EQ(black, 1);
+     }},
+    // A step outlined with a pen wider than a few hundred units covers the disc grown by half the pen.
+    {"AWidePenOfAPieShadowIsDrawnAsTheAreaItCovers", QGO_PIECHART,
+     [](Chart& chart) {
+         chart.Set(
+             {{QGP_nPIESHADINGDIVISOR, 2}, {QGP_nPIESHADINGSTEPS, 4000}, {QGP_nDATASHADOWS, QGDS_SHADOWS}});
+         ASSERT_TRUE(chart.SetData({{5}}, QGP_faXDATA).Build(800, 600));
+         const Drawing drawn = ReadDrawing(chart);
+         const auto last = std::ranges::find_if(drawn.shapes, [](const DrawnShape& shape) {
+             return shape.kind == ShapeKind::Ellipse && shape.pen.lopnWidth.x == 0;  // the step without a pen
+         });
+         ASSERT_NE(last, drawn.shapes.end());
+         std::vector<RECT> grown;  // one box for each shade of the wide steps
+         COLORREF shade = CLR_INVALID;
+         for (const DrawnShape& shape : drawn.shapes) {
+             if (shape.kind != ShapeKind::Polygon || shape.points.size() < 10) {  // not a frame or a wall
+                 continue;
+             }
+             if (shape.brush.lbColor != shade) {
+                 shade = shape.brush.lbColor;
+                 grown.push_back({LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN});
+             }
+             for (const POINT& point : shape.points) {
+                 grown.back() = {std::min(grown.back().left, point.x), std::min(grown.back().top, point.y),
+                                 std::max(grown.back().right, point.x),
+                                 std::max(grown.back().bottom, point.y)};
+             }
+         }
+         ASSERT_EQ(grown.size(), 2U);  // widths 4000 and 2000; the third step has none
+         const POINT* disc = last->points.data();
+         const double aspect = 800.0 / 600;  // a pen is round on the device
+         for (std::size_t step = 0; step < grown.size(); ++step) {
+             const double half = (4000 - 2000 * static_cast<int>(step)) / 2.0;
+             EXPECT_NEAR(grown[step].left, disc[0].x - half, 2) << step;
+             EXPECT_NEAR(grown[step].right, disc[1].x + half, 2) << step;
+             EXPECT_NEAR(grown[step].top, disc[0].y - half * aspect, 2) << step;
+             EXPECT_NEAR(grown[step].bottom, disc[1].y + half * aspect, 2) << step;
          }
      }},
     // Texts piled on one spot, with nothing around them to keep a gap, tried each direction in each round,

@@ -1,6 +1,8 @@
 // A chart's window: its size, its change marks, and what it shows.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "support/Chart.h"
 #include "support/DebugLog.h"
 #include "support/Drawing.h"
@@ -156,6 +158,18 @@ TEST(WindowTest, AChartWithoutAnImageShowsThePlaceholderOrAWhiteBuffer) {
 
     chart.Set(QGP_nMEMORYBUFFERING, 1);
     EXPECT_EQ(Repaint(chart).Count(kWhite), 500 * 500);
+}
+
+// Played at the client's size, every text of such an image would be rastered whole, far larger than a screen.
+TEST(WindowTest, AClientBeyondWhatADeviceReachesShowsTheCornerOfItsImage) {
+    Host host;
+    for (const int side : {40000, INT_MAX}) {
+        SCOPED_TRACE(side);
+        Chart chart(host, QGO_PIECHART, side, side);
+        chart.Set(QGP_dwDESKFORECOLOR, kRed);
+        RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(Capture(host.Window()).Count(kRed), 1000 * 800);  // the margin of the desk fills the screen
+    }
 }
 
 TEST(WindowTest, TheFocusFrameComesAndGoes) {

@@ -19,7 +19,9 @@ TEST(RectIndex, AnswersAsAScanWould) {
     RectIndex index;
     index.Add({kIntMin, 300, kIntMax, 310});
     for (int round = 0; round < 1500; ++round) {
-        index.Add(anyRect());
+        // Every fourth one piles on an earlier one: the same, or a little larger or smaller.
+        const Rect& piledOn = index[between(0, index.Count() - 1)];
+        index.Add(round % 4 == 3 ? piledOn.Inflated(between(-2, 2), between(-2, 2)) : anyRect());
         const Rect area = anyRect();
         const Rect& earlier = index[between(0, index.Count() - 1)];
         const Point point = round % 2 ? earlier.TopLeft() : earlier.BottomRight() - Point{between(0, 1), 1};

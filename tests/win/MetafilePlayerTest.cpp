@@ -90,7 +90,8 @@ Picture PlayInto(const Target& target, HMETAFILE image, const Player& play) {
 ::testing::AssertionResult PlaysAlike(HMETAFILE image, const Target& target) {
     const Picture expected =
         PlayInto(target, image, [](HDC dc, HMETAFILE metafile) { PlayMetaFile(dc, metafile); });
-    const Picture stamped = PlayInto(target, image, PlayMetafile);
+    const Picture stamped =
+        PlayInto(target, image, [](HDC dc, HMETAFILE played) { PlayMetafile(dc, played); });
     int differences = 0;
     std::string first;
     for (int y = 0; y < target.height; ++y) {

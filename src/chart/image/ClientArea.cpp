@@ -1,6 +1,9 @@
 // Scales points and rectangles between client pixels and image units.
 #include "chart/image/ClientArea.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "chart/ChartLayout.h"
 #include "win/Window.h"
 
@@ -13,6 +16,16 @@ int Rescale(int value, int from, int to) {
 }
 
 }  // namespace
+
+Size DrawnPixels(Size client) {
+    const int longer = std::max(client.width, client.height);
+    if (longer <= SHRT_MAX || client.width <= 0 || client.height <= 0) {
+        return client;
+    }
+    const double factor = double{SHRT_MAX} / longer;
+    const auto scaled = [&](int side) { return std::max(ToInt(side * factor), 1); };
+    return {scaled(client.width), scaled(client.height)};
+}
 
 ClientArea ClientArea::Of(HWND window) {
     const Rect client = ClientRect(window);

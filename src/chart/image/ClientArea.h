@@ -9,6 +9,12 @@
 
 namespace qg {
 
+// The size at which a window of this client size has its image built and drawn: the client itself, or, for
+// a client beyond what a device's 16-bit coordinates reach, the largest of its shape that fits. Playing an
+// image at the client's size would raster every text and figure whole at that scale, though only a corner
+// of it can ever be seen.
+Size DrawnPixels(Size client);
+
 // Conversions truncate toward zero.
 struct ClientArea {
     int width = 0;

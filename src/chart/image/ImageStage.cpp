@@ -1,5 +1,6 @@
 // Chooses an image's size, opens the recorders of a build, and merges its layers.
 #include "chart/image/ImageStage.h"
+#include "chart/image/ClientArea.h"
 #include "win/Window.h"
 
 #include <algorithm>
@@ -39,10 +40,10 @@ bool IsUsable(Size pixels) {
 // Whatever its shape: only a requested size is tested for that.
 Size FallbackPixels(const ChartState& state, HWND window) {
     if (::IsWindow(state.window.host)) {
-        return ClientRect(state.window.host).Extent();
+        return DrawnPixels(ClientRect(state.window.host).Extent());
     }
     if (window) {
-        const Size client = ClientRect(window).Extent();
+        const Size client = DrawnPixels(ClientRect(window).Extent());
         return client.width < kMinPixels || client.height < kMinPixels ? kTinyWindowPixels : client;
     }
     return state.layout.image.Pixels();

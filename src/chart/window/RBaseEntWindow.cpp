@@ -1,10 +1,12 @@
 // A chart's window: its messages, its creation and size, and its painting.
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "chart/Diagnostics.h"
 #include "chart/RBaseEnt.h"
 #include "chart/image/BackgroundPainter.h"
+#include "chart/image/ClientArea.h"
 #include "chart/tables/TableDrawing.h"
 #include "chart/window/Keyboard.h"
 #include "resources/ImageIds.h"
@@ -55,11 +57,13 @@ void DrawPlaceholder(HDC dc) {
     }
 }
 
-void PlayImage(HDC dc, HMETAFILE image, Size pixels) {
+// `shift` is where the target's first pixel lies on the image, for a target that shows only a part of it.
+void PlayImage(HDC dc, HMETAFILE image, Size pixels, Point shift = {}) {
     const ScopedSaveDC saved(dc);
     MapImageOnto(dc, pixels);
+    SetViewportOrgEx(dc, -shift.x, -shift.y, nullptr);
     if (image) {
-        PlayMetafile(dc, image);
+        PlayMetafile(dc, image, {-shift.x, -shift.y});
     } else {
         DrawPlaceholder(dc);
     }
@@ -177,7 +181,9 @@ void RBaseEnt::RequestDeferredPaint() {
 }
 
 void RBaseEnt::Paint(HDC dc, Size client) {
-    if (!m_state.window.memoryBuffering || !PaintBuffered(dc, client)) {
+    if (const Size drawn = DrawnPixels(client); drawn != client) {
+        PaintEnlarged(dc, client, drawn);
+    } else if (!m_state.window.memoryBuffering || !PaintBuffered(dc, client)) {
         PlayImage(dc, m_stage.Image(), client);
     }
     if (!m_state.window.keepMemoryBitmap) {
@@ -208,6 +214,44 @@ bool RBaseEnt::PaintBuffered(HDC dc, Size client) {
     StretchBlt(dc, 0, 0, client.width, client.height, memory, 0, 0, kImageExtent, kImageExtent, SRCCOPY);
     m_state.status.imageChanged = 0;
     return true;
+}
+
+// Draws the part that can be seen of the image at the size it was built for, and stretches that over the
+// client. Only the bitmap of that part is made, so no more is drawn than the screen or the update can show.
+void RBaseEnt::PaintEnlarged(HDC dc, Size client, Size drawn) {
+    RECT seen{};
+    if (GetClipBox(dc, &seen) <= NULLREGION) {
+        return;
+    }
+    const double across = static_cast<double>(drawn.width) / client.width;
+    const double down = static_cast<double>(drawn.height) / client.height;
+    const auto shrunk = [](int pixel, double factor, double (*round)(double), int last) {
+        return std::clamp(ToInt(round(pixel * factor)), 0, last);
+    };
+    Rect part{shrunk(seen.left, across, std::floor, drawn.width - 1),
+              shrunk(seen.top, down, std::floor, drawn.height - 1),
+              shrunk(seen.right, across, std::ceil, drawn.width),
+              shrunk(seen.bottom, down, std::ceil, drawn.height)};
+    part.right = std::max(part.right, part.left + 1);
+    part.bottom = std::max(part.bottom, part.top + 1);
+
+    const UniqueDC memory(CreateCompatibleDC(dc));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(dc, part.Width(), part.Height()));
+    if (!memory || !bitmap) {
+        return;
+    }
+    const ScopedSelection selected(memory.Get(), bitmap.Get());
+    PatBlt(memory.Get(), 0, 0, part.Width(), part.Height(), WHITENESS);
+    if (m_state.window.memoryBuffering) {
+        DrawBackgrounds(dc, memory.Get(), Rect::FromSize({-part.left, -part.top}, drawn));
+    }
+    PlayImage(memory.Get(), m_stage.Image(), drawn, part.TopLeft());
+
+    const auto enlarged = [](int pixel, double factor) { return ToInt(pixel / factor); };
+    const Rect target{enlarged(part.left, across), enlarged(part.top, down), enlarged(part.right, across),
+                      enlarged(part.bottom, down)};
+    StretchBlt(dc, target.left, target.top, target.Width(), target.Height(), memory.Get(), 0, 0, part.Width(),
+               part.Height(), SRCCOPY);
 }
 
 bool RBaseEnt::AllocateBuffer() {
