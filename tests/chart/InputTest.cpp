@@ -108,6 +108,42 @@ TEST_F(InputTest, TheGraphAreaChangesThePointerOnlyWithoutDataHotSpots) {
     }
 }
 
+// A click anywhere in a cell of the data table names that cell, its left half as much as its right half.
+TEST_F(InputTest, TheDataTableNamesTheCellUnderThePoint) {
+    chart.SetData({{11.3F, 12.3F, 13.3F, 14.3F}, {21.3F, 22.3F, 23.3F, 24.3F}});
+    for (const int mode : {QGGT_TABLE, QGGT_BOTH}) {
+        SCOPED_TRACE(mode);
+        chart.Set({{QGP_nGRAPHTABLEMODE, mode}, {QGP_nALLOWTABLEHOTSPOT, 1}, {QGP_nDATAPRECISION, 1}})
+            .Build();
+        const Drawing drawing = ReadDrawing(chart);
+        ASSERT_TRUE(drawing.Shows("12.3") && drawing.Shows("13.3") && drawing.Shows("23.3"));
+        const int column = drawing.Find("13.3")->position.x - drawing.Find("12.3")->position.x;
+        const int row = drawing.Find("23.3")->position.y - drawing.Find("13.3")->position.y;
+        ASSERT_GT(column, 0);
+        ASSERT_GT(row, 0);
+        const struct {
+            std::string_view text;
+            double across;  // of a column, from the text's anchor
+            int subset;
+            int point;
+        } cases[] = {{"13.3", -0.3, 0, 2},
+                     {"13.3", 0.3, 0, 2},
+                     {"12.3", -0.3, 0, 1},
+                     {"23.3", -0.3, 1, 2},
+                     {"23.3", 0.3, 1, 2}};
+        for (const auto& [text, across, subset, point] : cases) {
+            SCOPED_TRACE(testing::Message() << text << " " << across);
+            const POINT anchor = drawing.Find(text)->position;
+            const HotSpotRecord hit =
+                chart.HotSpotAt(static_cast<int>((anchor.x + across * column) * 800 / 5000),
+                                static_cast<int>((anchor.y + row / 2) * 600 / 5000));
+            EXPECT_EQ(hit.kind, QGHS_TABLE);
+            EXPECT_EQ(hit.data1, subset);
+            EXPECT_EQ(hit.data2, point);
+        }
+    }
+}
+
 TEST_F(InputTest, TheUserInterfaceSwitchSeparatesMouseFromKeyboard) {
     const struct {
         int setting;
