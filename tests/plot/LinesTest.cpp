@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "support/Picture.h"
@@ -240,6 +241,31 @@ TEST(Painters, AppendedPointsJoinThePictureInTheBuffer) {
         EXPECT_EQ(QGpartialresetimage(plot, 3, INT_MAX), 1);
         EXPECT_EQ(shown(), method != QGPM_SPLINE) << method;
     }
+}
+
+TEST(Painters, AppendedPointsExtendOnlyTheMethodsThatCanGrow) {
+    // An area is not extended; the step starts at the last old point.
+    Plot plot(QGO_GRAPH, QGPM_LINE, {{2, 2, 2, kNull}, {5, 6, 7, kNull}});
+    plot.Set(QGP_nMEMORYBUFFERING, 1)
+        .SetInts(QGP_naSUBSETPLOTTINGMETHODS, {QGPM_AREA, QGPM_STEP})
+        .SetInts(QGP_naSUBSETLINESTYLES, {QGLT_THICK, QGLT_THICK});
+    const auto shows = [&](COLORREF color, double x, double y) {
+        const POINT at = plot.PixelOf(x, y);
+        return Capture(plot).At(at.x, at.y) == color;
+    };
+    ASSERT_TRUE(plot.Build());
+    ::RedrawWindow(plot, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_TRUE(shows(kBrick, 2.5, 1));
+    ASSERT_FALSE(shows(kLeaf, 3.5, 7));
+
+    for (const auto& [cell, value] : {std::pair{3, 2.0F}, std::pair{7, 8.0F}}) {
+        QGvsetcell(plot, QGP_faYDATA, cell, &value);
+    }
+    EXPECT_EQ(QGpartialresetimage(plot, 3, 1), 1);
+    ::RedrawWindow(plot, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(shows(kLeaf, 3.5, 7));  // the level leg, from the old point
+    EXPECT_TRUE(shows(kLeaf, 4, 7.5));  // and the rise to the new one
+    EXPECT_FALSE(shows(kBrick, 3.7, 1));
 }
 
 }  // namespace
