@@ -12,6 +12,7 @@ namespace qg {
 
 inline constexpr int kPaletteBits = 8;
 inline constexpr int kTrueColorBits = 24;  // blue, green, red
+inline constexpr int kDeepBits = 32;       // blue, green, red and a byte unused
 
 struct Dib {
     Size size;

@@ -17,7 +17,7 @@ namespace {
 constexpr int kBitsPerSample = 8;
 constexpr png_byte kOpaque = 0xFF;
 
-// The pixels of a reduced image that interlacing sends: every `dx`-th from `x0` of every `dy`-th row from `y0`.
+// A reduced image that interlacing sends: every `dx`-th pixel from `x0` of every `dy`-th row from `y0`.
 struct Pass {
     int x0, dx, y0, dy;
 
@@ -56,7 +56,8 @@ constexpr std::size_t kBusyPerMille = 35;
 // After Sub or Up a calm picture is mostly runs of zeros, which run-length coding compresses fastest and
 // nearly as well as anything. Where edges are many, a busy picture compresses better unfiltered, where the
 // matcher finds each edge again in the rows before.
-bool IsBusy(const Dib& dib, std::size_t pixelBytes) {
+bool IsBusy(const Dib& dib) {
+    const std::size_t pixelBytes = dib.bitCount / 8;
     const std::size_t bytes = static_cast<std::size_t>(dib.size.width) * pixelBytes;
     std::size_t changed = 0;
     for (int y = 1; y < dib.size.height; ++y) {
@@ -75,6 +76,7 @@ public:
     // An error jumps back into this function, so nothing that it calls may need a destructor to run.
     bool Write(const Dib& dib, const PngOptions& options) {
         m_pixelBytes = dib.palette.empty() ? 3 : 1;
+        m_sourceBytes = dib.bitCount / 8;
         const std::size_t rowBytes = static_cast<std::size_t>(dib.size.width) * m_pixelBytes;
         if (!Guarded([&] {
                 m_row.resize(rowBytes);
@@ -87,7 +89,8 @@ public:
         }
         Open();
         Describe(dib, options);
-        WriteRows(dib, options.interlaced ? std::span<const Pass>(kAdam7) : std::span<const Pass>(kWholeImage));
+        WriteRows(dib,
+                  options.interlaced ? std::span<const Pass>(kAdam7) : std::span<const Pass>(kWholeImage));
         return true;
     }
 
@@ -158,7 +161,7 @@ private:
     // libpng takes the filters allowed before the first row, and then one for each row. Sub and Up need
     // more than one column and more than one row.
     void WriteRows(const Dib& dib, std::span<const Pass> passes) {
-        const bool filtered = dib.size.width > 1 && dib.size.height > 1 && !IsBusy(dib, m_pixelBytes);
+        const bool filtered = dib.size.width > 1 && dib.size.height > 1 && !IsBusy(dib);
         png_set_filter(m_codec, PNG_FILTER_TYPE_BASE,
                        filtered ? PNG_FILTER_SUB | PNG_FILTER_UP : PNG_FILTER_NONE);
         png_set_compression_level(m_codec, filtered ? Z_BEST_SPEED : kBusyLevel);
@@ -188,7 +191,7 @@ private:
         png_write_end(m_codec, m_info);
     }
 
-    // The pixels of one row of a pass, red first.
+    // The pixels of one row of a pass, red first and without the unused byte of 32 bits.
     void Gather(const png_byte* source, const Pass& pass, int columns) {
         png_byte* out = m_row.data();
         if (m_pixelBytes == 1) {
@@ -197,8 +200,9 @@ private:
             }
             return;
         }
+        const std::size_t sourceBytes = m_sourceBytes;
         for (int i = 0, x = pass.x0; i < columns; ++i, x += pass.dx) {
-            const png_byte* pixel = source + 3 * static_cast<std::size_t>(x);
+            const png_byte* pixel = source + sourceBytes * static_cast<std::size_t>(x);
             out[3 * i] = pixel[2];
             out[3 * i + 1] = pixel[1];
             out[3 * i + 2] = pixel[0];
@@ -211,7 +215,8 @@ private:
     png_infop m_info = nullptr;
     std::jmp_buf m_onError;
     Bytes m_file;
-    std::size_t m_pixelBytes = 3;
+    std::size_t m_pixelBytes = 3;   // in the file
+    std::size_t m_sourceBytes = 3;  // in the bitmap
     std::vector<png_byte> m_row;    // the row being written
     std::vector<png_byte> m_above;  // the row before it in its pass
 };

@@ -68,8 +68,9 @@ std::optional<Bytes> CopyPngToMemFile(RBaseEnt& chart, Size size) {
         return std::nullopt;
     }
     const UniqueBitmap bitmap = RenderBitmap(chart, size);
+    // Deep bitmaps have 32 bits on most screens, and copying those converts nothing.
     const std::optional<Dib> dib =
-        BitmapToDIB(bitmap.Get(), BitsPerPixel(bitmap.Get()) <= kPaletteBits ? kPaletteBits : kTrueColorBits);
+        BitmapToDIB(bitmap.Get(), BitsPerPixel(bitmap.Get()) <= kPaletteBits ? kPaletteBits : kDeepBits);
 
     const ExportSettings& settings = chart.State().exports;
     PngOptions options{.interlaced = settings.pngInterlace != 0};

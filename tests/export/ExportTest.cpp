@@ -158,8 +158,8 @@ protected:
     }
 };
 
-// Calm pictures of flat colour and busy ones of many edges are compressed in different ways; at sizes where the
-// interlaced passes end in part rows, a file of either kind must hold every pixel of the bitmap.
+// Calm pictures of flat colour and busy ones of many edges are compressed in different ways; at sizes where
+// the interlaced passes end in part rows, a file of either kind must hold every pixel of the bitmap.
 TEST_F(PngExport, HoldsEveryPixelOfTheBitmap) {
     Chart contour(host, QGO_SGRAPH, 600, 400);
     constexpr int kSide = 30;
@@ -174,6 +174,7 @@ TEST_F(PngExport, HoldsEveryPixelOfTheBitmap) {
         }
     }
     contour.Set({{QGP_nSUBSETS, kSide}, {QGP_nPOINTS, kSide}, {QGP_nALLOWCONTOURCOLORS, 1}})
+        .Set(QGP_dwDESKFORECOLOR, kDeskColor)
         .Set(QGP_nPLOTTINGMETHOD, QGPM_CONTOURCOLORS)
         .SetDouble(QGP_dMANUALZSPACING, 0.1)
         .SetFloats(QGP_faXDATA, east)
@@ -186,7 +187,7 @@ TEST_F(PngExport, HoldsEveryPixelOfTheBitmap) {
         SIZE size;
         int interlace;
     } cases[] = {
-        {chart, {203, 151}, 1}, {chart, {640, 480}, 0}, {contour, {203, 151}, 1},
+        {chart, {203, 151}, 1},   {chart, {640, 480}, 0}, {contour, {203, 151}, 1},
         {contour, {640, 480}, 1}, {contour, {97, 61}, 0}, {chart, {5, 3}, 1},
     };
     for (const auto& test : cases) {
