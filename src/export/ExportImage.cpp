@@ -6,6 +6,14 @@
 namespace qg {
 namespace {
 
+// Whether `area` covers every pixel of the bitmap that `target` draws on; false for other devices.
+bool CoversBitmap(HDC target, const Rect& area) {
+    BITMAP bitmap{};
+    return GetObjectType(target) == OBJ_MEMDC &&
+           GetObject(GetCurrentObject(target, OBJ_BITMAP), sizeof bitmap, &bitmap) == sizeof bitmap &&
+           area.left <= 0 && area.top <= 0 && area.right >= bitmap.bmWidth && area.bottom >= bitmap.bmHeight;
+}
+
 UniqueBitmap PlayIntoBitmap(const RBaseEnt& chart, HMETAFILE image, Size size) {
     const ClientDC screen(nullptr);
     const UniqueDC memory(CreateCompatibleDC(screen.Get()));
@@ -67,8 +75,13 @@ void DrawImage(const RBaseEnt& chart, HMETAFILE image, HDC target, const Rect& a
     if (chart.State().style.bitmapGradientMode) {
         chart.DrawBackgrounds(ClientDC(nullptr).Get(), target, area);
     }
-    const UniqueRegion clip(CreateRectRgn(area.left, area.top, area.right, area.bottom));
-    SelectClipRgn(target, clip.Get());
+    // A region clips every figure that is played, which costs time even where it clips nothing.
+    if (CoversBitmap(target, area)) {
+        SelectClipRgn(target, nullptr);
+    } else {
+        const UniqueRegion clip(CreateRectRgn(area.left, area.top, area.right, area.bottom));
+        SelectClipRgn(target, clip.Get());
+    }
     SetMapMode(target, MM_ANISOTROPIC);
     SetViewportOrgEx(target, area.left, area.top, nullptr);
     SetViewportExtEx(target, area.Width(), area.Height(), nullptr);
