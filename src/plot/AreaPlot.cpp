@@ -1,5 +1,6 @@
 // Paints areas, ribbons and plain lines: the methods that draw each subset in one piece.
-#include <array>
+#include <iterator>
+#include <vector>
 
 #include "plot/Areas.h"
 #include "plot/DataLabels.h"
@@ -16,31 +17,51 @@ constexpr Point kNowhere{-30000, -30000};
 
 enum class Shape { Line, Area, Ribbon };
 
-// Hands a polyline of any length to the recorder in pieces that stay in the processor's cache.
+// Hands a line to the recorder in pieces of a fixed number of points. With a solid pen the recorder keeps of
+// each piece only what ThinColumns keeps, which a second thinning leaves as it is; so the pieces are thinned
+// here as the points come, and much less is stored and copied.
 class PolylineStream {
 public:
-    explicit PolylineStream(Recorder& recorder) : m_recorder(recorder) {}
+    explicit PolylineStream(Recorder& recorder)
+        : m_recorder(recorder),
+          m_thins(recorder.CurrentPen().style == PS_SOLID),
+          m_thinner(std::back_inserter(m_piece)) {
+        m_piece.reserve(kPiecePoints);
+    }
 
     void Add(Point at) {
-        if (m_count == m_piece.size()) {
+        if (m_count == kPiecePoints) {
             Flush();
         }
-        m_piece[m_count++] = at;
+        ++m_count;
+        m_last = at;
+        if (m_thins) {
+            m_thinner.Add(at);
+        } else {
+            m_piece.push_back(at);
+        }
     }
 
     // The next piece starts where this one ends.
     void Flush() {
         if (m_count > 1) {
-            m_recorder.Polyline(std::span(m_piece).first(m_count));
-            m_piece.front() = m_piece[m_count - 1];
-            m_count = 1;
+            m_thinner.Finish();
+            m_recorder.Polyline(m_piece);
+            m_piece.clear();
+            m_count = 0;
+            Add(m_last);
         }
     }
 
 private:
+    static constexpr std::size_t kPiecePoints = 2048;
+
     Recorder& m_recorder;
-    std::array<Point, 2048> m_piece;
-    std::size_t m_count = 0;
+    bool m_thins;
+    std::vector<Point> m_piece;
+    ColumnThinner<Point, std::back_insert_iterator<std::vector<Point>>> m_thinner;
+    std::size_t m_count = 0;  // points added to the piece
+    Point m_last{};
 };
 
 // A curve that returns to its start encloses its own area, and needs no feet.

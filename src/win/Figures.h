@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/Geometry.h"
@@ -33,34 +34,78 @@ constexpr bool Fits16Bits(const Rect& rect) {
     return To16Bits(rect) == rect;
 }
 
-// Of each run of vertices with equal x, keeps the first, the two extremes in their order, and the last.
-// The vertices before `start` are left alone.
-template <typename Vertex>
-void ThinColumns(std::vector<Vertex>& vertices, std::size_t start = 0) {
-    std::size_t kept = start;
-    for (std::size_t first = start, end = start; first < vertices.size(); first = end) {
-        const Vertex head = vertices[first];
-        auto low = head.y;
-        auto high = head.y;
-        std::size_t lowest = first;
-        std::size_t highest = first;
-        for (end = first + 1; end < vertices.size() && vertices[end].x == head.x; ++end) {
-            const auto y = vertices[end].y;
-            lowest = y < low ? end : lowest;
-            highest = y > high ? end : highest;
-            low = std::min(low, y);
-            high = std::max(high, y);
+// Of each run of vertices with equal x, keeps the first, the two extremes in their order, and the last: the
+// first vertex of the run at its lowest y and the first at its highest. Takes the vertices one by one and
+// writes those kept to `out`, each run once the next begins or `Finish` is called.
+template <typename Vertex, typename Out>
+class ColumnThinner {
+public:
+    explicit ColumnThinner(Out out) : m_out(out) {}
+
+    void Add(Vertex vertex) {
+        if (m_count > 0 && vertex.x == m_head.x) {
+            const std::size_t index = m_count++;
+            if (vertex.y < m_low.y) {
+                m_low = vertex;
+                m_lowIndex = index;
+            }
+            if (vertex.y > m_high.y) {
+                m_high = vertex;
+                m_highIndex = index;
+            }
+            m_last = vertex;
+            return;
         }
-        vertices[kept++] = head;
-        std::size_t previous = first;
-        for (const std::size_t index : {std::min(lowest, highest), std::max(lowest, highest), end - 1}) {
+        Finish();
+        m_head = m_low = m_high = m_last = vertex;
+        m_lowIndex = m_highIndex = 0;
+        m_count = 1;
+    }
+
+    // Writes the run so far, and leaves the thinner empty.
+    void Finish() {
+        if (m_count == 0) {
+            return;
+        }
+        *m_out++ = m_head;
+        std::size_t previous = 0;
+        const bool lowFirst = m_lowIndex < m_highIndex;
+        const std::pair<std::size_t, Vertex> kept[] = {
+            lowFirst ? std::pair(m_lowIndex, m_low) : std::pair(m_highIndex, m_high),
+            lowFirst ? std::pair(m_highIndex, m_high) : std::pair(m_lowIndex, m_low),
+            {m_count - 1, m_last}};
+        for (const auto& [index, vertex] : kept) {
             if (index != previous) {
-                vertices[kept++] = vertices[index];
+                *m_out++ = vertex;
                 previous = index;
             }
         }
+        m_count = 0;
     }
-    vertices.resize(kept);
+
+    Out Output() const { return m_out; }
+
+private:
+    Out m_out;
+    std::size_t m_count = 0;  // in the present run
+    Vertex m_head{};
+    Vertex m_low{};
+    Vertex m_high{};
+    Vertex m_last{};
+    std::size_t m_lowIndex = 0;
+    std::size_t m_highIndex = 0;
+};
+
+// The same in place. The vertices before `start` are left alone.
+template <typename Vertex>
+void ThinColumns(std::vector<Vertex>& vertices, std::size_t start = 0) {
+    // A run never keeps more vertices than it has, so the output never overtakes the input.
+    ColumnThinner<Vertex, Vertex*> thinner(vertices.data() + start);
+    for (std::size_t i = start; i < vertices.size(); ++i) {
+        thinner.Add(vertices[i]);
+    }
+    thinner.Finish();
+    vertices.resize(thinner.Output() - vertices.data());
 }
 
 // Of each run of vertices with equal x, keeps only the first and the last. The path between them runs up and
