@@ -19,6 +19,6 @@ struct PngOptions {
 };
 
 // Takes kDeepBits, kTrueColorBits or kPaletteBits.
-std::optional<Bytes> EncodePng(const Dib& dib, const PngOptions& options);
+std::optional<Bytes> EncodePng(const DibView& dib, const PngOptions& options);
 
 }  // namespace qg

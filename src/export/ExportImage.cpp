@@ -2,6 +2,7 @@
 #include "export/ExportImage.h"
 
 #include "chart/RBaseEnt.h"
+#include "export/Dib.h"
 
 namespace qg {
 namespace {
@@ -14,10 +15,25 @@ bool CoversBitmap(HDC target, const Rect& area) {
            area.left <= 0 && area.top <= 0 && area.right >= bitmap.bmWidth && area.bottom >= bitmap.bmHeight;
 }
 
-UniqueBitmap PlayIntoBitmap(const RBaseEnt& chart, HMETAFILE image, Size size) {
+UniqueBitmap MakeSurface(HDC screen, Size size, Surface surface) {
+    if (surface == Surface::Readable &&
+        GetDeviceCaps(screen, PLANES) * GetDeviceCaps(screen, BITSPIXEL) == kDeepBits) {
+        BITMAPINFO info{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                      .biWidth = size.width,
+                                      .biHeight = size.height,
+                                      .biPlanes = 1,
+                                      .biBitCount = kDeepBits,
+                                      .biCompression = BI_RGB}};
+        void* pixels = nullptr;
+        return UniqueBitmap(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    }
+    return UniqueBitmap(CreateCompatibleBitmap(screen, size.width, size.height));
+}
+
+UniqueBitmap PlayIntoBitmap(const RBaseEnt& chart, HMETAFILE image, Size size, Surface surface) {
     const ClientDC screen(nullptr);
     const UniqueDC memory(CreateCompatibleDC(screen.Get()));
-    UniqueBitmap bitmap(CreateCompatibleBitmap(screen.Get(), size.width, size.height));
+    UniqueBitmap bitmap = MakeSurface(screen.Get(), size, surface);
     if (!memory || !bitmap) {
         return {};
     }
@@ -88,11 +104,11 @@ void DrawImage(const RBaseEnt& chart, HMETAFILE image, HDC target, const Rect& a
     PlayMetaFile(target, image);
 }
 
-UniqueBitmap RenderBitmap(RBaseEnt& chart, Size size) {
+UniqueBitmap RenderBitmap(RBaseEnt& chart, Size size, Surface surface) {
     ExportSession session(chart);
     const UniqueMetafile image = session.Build(size);
     // The background regions are those of the last build, so the window's has to wait until they are drawn.
-    UniqueBitmap bitmap = image ? PlayIntoBitmap(chart, image.Get(), size) : UniqueBitmap();
+    UniqueBitmap bitmap = image ? PlayIntoBitmap(chart, image.Get(), size, surface) : UniqueBitmap();
     session.Finish();
     return bitmap;
 }

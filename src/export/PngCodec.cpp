@@ -56,7 +56,7 @@ constexpr std::size_t kBusyPerMille = 35;
 // After Sub or Up a calm picture is mostly runs of zeros, which run-length coding compresses fastest and
 // nearly as well as anything. Where edges are many, a busy picture compresses better unfiltered, where the
 // matcher finds each edge again in the rows before.
-bool IsBusy(const Dib& dib) {
+bool IsBusy(const DibView& dib) {
     const std::size_t pixelBytes = dib.bitCount / 8;
     const std::size_t bytes = static_cast<std::size_t>(dib.size.width) * pixelBytes;
     std::size_t changed = 0;
@@ -74,7 +74,7 @@ public:
     ~PngWriter() { png_destroy_write_struct(&m_codec, &m_info); }
 
     // An error jumps back into this function, so nothing that it calls may need a destructor to run.
-    bool Write(const Dib& dib, const PngOptions& options) {
+    bool Write(const DibView& dib, const PngOptions& options) {
         m_pixelBytes = dib.palette.empty() ? 3 : 1;
         m_sourceBytes = dib.bitCount / 8;
         const std::size_t rowBytes = static_cast<std::size_t>(dib.size.width) * m_pixelBytes;
@@ -122,7 +122,7 @@ private:
             [](png_structp) {});
     }
 
-    void Describe(const Dib& dib, const PngOptions& options) {
+    void Describe(const DibView& dib, const PngOptions& options) {
         png_set_IHDR(m_codec, m_info, dib.size.width, dib.size.height, kBitsPerSample,
                      dib.palette.empty() ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_PALETTE,
                      options.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
@@ -160,7 +160,7 @@ private:
 
     // libpng takes the filters allowed before the first row, and then one for each row. Sub and Up need
     // more than one column and more than one row.
-    void WriteRows(const Dib& dib, std::span<const Pass> passes) {
+    void WriteRows(const DibView& dib, std::span<const Pass> passes) {
         const bool filtered = dib.size.width > 1 && dib.size.height > 1 && !IsBusy(dib);
         png_set_filter(m_codec, PNG_FILTER_TYPE_BASE,
                        filtered ? PNG_FILTER_SUB | PNG_FILTER_UP : PNG_FILTER_NONE);
@@ -223,7 +223,7 @@ private:
 
 }  // namespace
 
-std::optional<Bytes> EncodePng(const Dib& dib, const PngOptions& options) {
+std::optional<Bytes> EncodePng(const DibView& dib, const PngOptions& options) {
     PngWriter writer;
     return writer.Write(dib, options) ? std::optional(writer.TakeFile()) : std::nullopt;
 }
