@@ -1,6 +1,5 @@
 // Paints areas, ribbons and plain lines: the methods that draw each subset in one piece.
-#include <iterator>
-#include <vector>
+#include <array>
 
 #include "plot/Areas.h"
 #include "plot/DataLabels.h"
@@ -23,43 +22,40 @@ enum class Shape { Line, Area, Ribbon };
 class PolylineStream {
 public:
     explicit PolylineStream(Recorder& recorder)
-        : m_recorder(recorder),
-          m_thins(recorder.CurrentPen().style == PS_SOLID),
-          m_thinner(std::back_inserter(m_piece)) {
-        m_piece.reserve(kPiecePoints);
-    }
+        : m_recorder(recorder), m_thins(recorder.CurrentPen().style == PS_SOLID), m_thinner(m_piece.data()) {}
 
     void Add(Point at) {
-        if (m_count == kPiecePoints) {
+        if (m_count == m_piece.size()) {
             Flush();
         }
-        ++m_count;
-        m_last = at;
         if (m_thins) {
             m_thinner.Add(at);
         } else {
-            m_piece.push_back(at);
+            m_piece[m_count] = at;
         }
+        m_last = at;
+        ++m_count;
     }
 
     // The next piece starts where this one ends.
     void Flush() {
         if (m_count > 1) {
             m_thinner.Finish();
-            m_recorder.Polyline(m_piece);
-            m_piece.clear();
+            const std::size_t kept = m_thins ? m_thinner.Output() - m_piece.data() : m_count;
+            m_recorder.Polyline(std::span(m_piece).first(kept));
+            m_thinner = Thinner(m_piece.data());
             m_count = 0;
             Add(m_last);
         }
     }
 
 private:
-    static constexpr std::size_t kPiecePoints = 2048;
+    using Thinner = ColumnThinner<Point, Point*>;
 
     Recorder& m_recorder;
     bool m_thins;
-    std::vector<Point> m_piece;
-    ColumnThinner<Point, std::back_insert_iterator<std::vector<Point>>> m_thinner;
+    std::array<Point, 2048> m_piece;  // the points added, or those of them kept
+    Thinner m_thinner;
     std::size_t m_count = 0;  // points added to the piece
     Point m_last{};
 };

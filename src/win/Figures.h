@@ -36,28 +36,29 @@ constexpr bool Fits16Bits(const Rect& rect) {
 
 // Of each run of vertices with equal x, keeps the first, the two extremes in their order, and the last: the
 // first vertex of the run at its lowest y and the first at its highest. Takes the vertices one by one and
-// writes those kept to `out`, each run once the next begins or `Finish` is called.
+// writes those kept to `out`, each run once the next begins or `Finish` is called. A run never keeps more
+// vertices than it has, so `out` may write over the vertices already taken.
 template <typename Vertex, typename Out>
 class ColumnThinner {
 public:
     explicit ColumnThinner(Out out) : m_out(out) {}
 
+    // The vertices of a run share their x, so only the y of each kept one is held. Selecting without branches
+    // keeps the loop fast on noisy data.
     void Add(Vertex vertex) {
         if (m_count > 0 && vertex.x == m_head.x) {
             const std::size_t index = m_count++;
-            if (vertex.y < m_low.y) {
-                m_low = vertex;
-                m_lowIndex = index;
-            }
-            if (vertex.y > m_high.y) {
-                m_high = vertex;
-                m_highIndex = index;
-            }
-            m_last = vertex;
+            const auto y = vertex.y;
+            m_lowIndex = y < m_low ? index : m_lowIndex;
+            m_highIndex = y > m_high ? index : m_highIndex;
+            m_low = std::min(m_low, y);
+            m_high = std::max(m_high, y);
+            m_last = y;
             return;
         }
         Finish();
-        m_head = m_low = m_high = m_last = vertex;
+        m_head = vertex;
+        m_low = m_high = m_last = vertex.y;
         m_lowIndex = m_highIndex = 0;
         m_count = 1;
     }
@@ -70,12 +71,14 @@ public:
         *m_out++ = m_head;
         std::size_t previous = 0;
         const bool lowFirst = m_lowIndex < m_highIndex;
-        const std::pair<std::size_t, Vertex> kept[] = {
+        const std::pair<std::size_t, Coordinate> kept[] = {
             lowFirst ? std::pair(m_lowIndex, m_low) : std::pair(m_highIndex, m_high),
             lowFirst ? std::pair(m_highIndex, m_high) : std::pair(m_lowIndex, m_low),
             {m_count - 1, m_last}};
-        for (const auto& [index, vertex] : kept) {
+        for (const auto& [index, y] : kept) {
             if (index != previous) {
+                Vertex vertex = m_head;
+                vertex.y = y;
                 *m_out++ = vertex;
                 previous = index;
             }
@@ -86,26 +89,45 @@ public:
     Out Output() const { return m_out; }
 
 private:
+    using Coordinate = decltype(Vertex::y);
+
     Out m_out;
     std::size_t m_count = 0;  // in the present run
     Vertex m_head{};
-    Vertex m_low{};
-    Vertex m_high{};
-    Vertex m_last{};
+    Coordinate m_low{};
+    Coordinate m_high{};
+    Coordinate m_last{};
     std::size_t m_lowIndex = 0;
     std::size_t m_highIndex = 0;
 };
 
-// The same in place. The vertices before `start` are left alone.
+// The same in place, in one loop that the processor runs fast. The vertices before `start` are left alone.
 template <typename Vertex>
 void ThinColumns(std::vector<Vertex>& vertices, std::size_t start = 0) {
-    // A run never keeps more vertices than it has, so the output never overtakes the input.
-    ColumnThinner<Vertex, Vertex*> thinner(vertices.data() + start);
-    for (std::size_t i = start; i < vertices.size(); ++i) {
-        thinner.Add(vertices[i]);
+    std::size_t kept = start;
+    for (std::size_t first = start, end = start; first < vertices.size(); first = end) {
+        const Vertex head = vertices[first];
+        auto low = head.y;
+        auto high = head.y;
+        std::size_t lowest = first;
+        std::size_t highest = first;
+        for (end = first + 1; end < vertices.size() && vertices[end].x == head.x; ++end) {
+            const auto y = vertices[end].y;
+            lowest = y < low ? end : lowest;
+            highest = y > high ? end : highest;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        vertices[kept++] = head;
+        std::size_t previous = first;
+        for (const std::size_t index : {std::min(lowest, highest), std::max(lowest, highest), end - 1}) {
+            if (index != previous) {
+                vertices[kept++] = vertices[index];
+                previous = index;
+            }
+        }
     }
-    thinner.Finish();
-    vertices.resize(thinner.Output() - vertices.data());
+    vertices.resize(kept);
 }
 
 // Of each run of vertices with equal x, keeps only the first and the last. The path between them runs up and
