@@ -18,7 +18,7 @@ struct PngOptions {
     std::optional<COLORREF> transparentColor;
 };
 
-// Takes kTrueColorBits or kPaletteBits.
-std::optional<Bytes> EncodePng(const Dib& dib, const PngOptions& options);
+// Takes kDeepBits, kTrueColorBits or kPaletteBits.
+std::optional<Bytes> EncodePng(const DibView& dib, const PngOptions& options);
 
 }  // namespace qg

@@ -27,6 +27,19 @@ BITMAP Describe(HBITMAP bitmap) {
 
 }  // namespace
 
+std::optional<DibView> SectionPixels(HBITMAP bitmap) {
+    GdiFlush();  // for all drawing to be done
+    DIBSECTION section{};
+    if (GetObjectA(bitmap, sizeof section, &section) != sizeof section || !section.dsBm.bmBits ||
+        section.dsBmih.biCompression != BI_RGB || section.dsBmih.biHeight < 0 ||
+        section.dsBm.bmBitsPixel <= kPaletteBits) {
+        return std::nullopt;
+    }
+    return DibView{.size = {section.dsBm.bmWidth, section.dsBm.bmHeight},
+                   .bitCount = section.dsBm.bmBitsPixel,
+                   .pixels = static_cast<const std::uint8_t*>(section.dsBm.bmBits)};
+}
+
 int BitsPerPixel(HBITMAP bitmap) {
     const BITMAP description = Describe(bitmap);
     return description.bmPlanes * description.bmBitsPixel;

@@ -2,15 +2,39 @@
 #include "export/ExportImage.h"
 
 #include "chart/RBaseEnt.h"
+#include "export/Dib.h"
 #include "win/MetafilePlayer.h"
 
 namespace qg {
 namespace {
 
-UniqueBitmap PlayIntoBitmap(const RBaseEnt& chart, HMETAFILE image, Size size) {
+// Whether `area` covers every pixel of the bitmap that `target` draws on; false for other devices.
+bool CoversBitmap(HDC target, const Rect& area) {
+    BITMAP bitmap{};
+    return GetObjectType(target) == OBJ_MEMDC &&
+           GetObject(GetCurrentObject(target, OBJ_BITMAP), sizeof bitmap, &bitmap) == sizeof bitmap &&
+           area.left <= 0 && area.top <= 0 && area.right >= bitmap.bmWidth && area.bottom >= bitmap.bmHeight;
+}
+
+UniqueBitmap MakeSurface(HDC screen, Size size, Surface surface) {
+    if (surface == Surface::Readable &&
+        GetDeviceCaps(screen, PLANES) * GetDeviceCaps(screen, BITSPIXEL) == kDeepBits) {
+        BITMAPINFO info{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                      .biWidth = size.width,
+                                      .biHeight = size.height,
+                                      .biPlanes = 1,
+                                      .biBitCount = kDeepBits,
+                                      .biCompression = BI_RGB}};
+        void* pixels = nullptr;
+        return UniqueBitmap(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    }
+    return UniqueBitmap(CreateCompatibleBitmap(screen, size.width, size.height));
+}
+
+UniqueBitmap PlayIntoBitmap(const RBaseEnt& chart, HMETAFILE image, Size size, Surface surface) {
     const ClientDC screen(nullptr);
     const UniqueDC memory(CreateCompatibleDC(screen.Get()));
-    UniqueBitmap bitmap(CreateCompatibleBitmap(screen.Get(), size.width, size.height));
+    UniqueBitmap bitmap = MakeSurface(screen.Get(), size, surface);
     if (!memory || !bitmap) {
         return {};
     }
@@ -68,19 +92,24 @@ void DrawImage(const RBaseEnt& chart, HMETAFILE image, HDC target, const Rect& a
     if (chart.State().style.bitmapGradientMode) {
         chart.DrawBackgrounds(ClientDC(nullptr).Get(), target, area);
     }
-    const UniqueRegion clip(CreateRectRgn(area.left, area.top, area.right, area.bottom));
-    SelectClipRgn(target, clip.Get());
+    // A region clips every figure that is played, which costs time even where it clips nothing.
+    if (CoversBitmap(target, area)) {
+        SelectClipRgn(target, nullptr);
+    } else {
+        const UniqueRegion clip(CreateRectRgn(area.left, area.top, area.right, area.bottom));
+        SelectClipRgn(target, clip.Get());
+    }
     SetMapMode(target, MM_ANISOTROPIC);
     SetViewportOrgEx(target, area.left, area.top, nullptr);
     SetViewportExtEx(target, area.Width(), area.Height(), nullptr);
     PlayMetafile(target, image);
 }
 
-UniqueBitmap RenderBitmap(RBaseEnt& chart, Size size) {
+UniqueBitmap RenderBitmap(RBaseEnt& chart, Size size, Surface surface) {
     ExportSession session(chart);
     const UniqueMetafile image = session.Build(size);
     // The background regions are those of the last build, so the window's has to wait until they are drawn.
-    UniqueBitmap bitmap = image ? PlayIntoBitmap(chart, image.Get(), size) : UniqueBitmap();
+    UniqueBitmap bitmap = image ? PlayIntoBitmap(chart, image.Get(), size, surface) : UniqueBitmap();
     session.Finish();
     return bitmap;
 }

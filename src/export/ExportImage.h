@@ -41,7 +41,13 @@ private:
 // Draws the chart's backgrounds and then `image` into `area`, and leaves the context as it was.
 void DrawImage(const RBaseEnt& chart, HMETAFILE image, HDC target, const Rect& area);
 
+enum class Surface {
+    Compatible,  // a bitmap compatible with the screen
+    Readable,    // where the screen has 32 bits per pixel, a DIB section of them, whose pixels can be read in
+                 // place
+};
+
 // The chart in a bitmap of the screen's format; empty on failure.
-UniqueBitmap RenderBitmap(RBaseEnt& chart, Size size);
+UniqueBitmap RenderBitmap(RBaseEnt& chart, Size size, Surface surface = Surface::Compatible);
 
 }  // namespace qg

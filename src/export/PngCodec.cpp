@@ -1,8 +1,11 @@
-// The wrapper round libpng.
+// The wrapper round libpng. Charts are mostly runs of flat colour, so the rows are filtered and compressed
+// for speed with a few cheap guesses, and the files stay close to what the slowest settings make.
 #include <png.h>
+#include <zlib.h>
 
 #include <array>
 #include <csetjmp>
+#include <cstring>
 #include <ctime>
 
 #include "export/Codecs.h"
@@ -14,18 +17,80 @@ namespace {
 constexpr int kBitsPerSample = 8;
 constexpr png_byte kOpaque = 0xFF;
 
+// A reduced image that interlacing sends: every `dx`-th pixel from `x0` of every `dy`-th row from `y0`.
+struct Pass {
+    int x0, dx, y0, dy;
+
+    int Columns(int width) const { return (width - x0 + dx - 1) / dx; }
+    int Rows(int height) const { return (height - y0 + dy - 1) / dy; }
+};
+constexpr Pass kAdam7[] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
+                           {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
+constexpr Pass kWholeImage[] = {{0, 1, 0, 1}};
+
+// How many of the 8-byte words of `a` differ from those of `b`: a cheap guess at how much a filter that
+// subtracts `b` leaves to compress.
+std::size_t WordsChanged(const png_byte* a, const png_byte* b, std::size_t count) {
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i + sizeof(std::uint64_t) <= count; i += sizeof(std::uint64_t)) {
+        std::uint64_t wordA = 0;
+        std::uint64_t wordB = 0;
+        std::memcpy(&wordA, a + i, sizeof wordA);
+        std::memcpy(&wordB, b + i, sizeof wordB);
+        changed += wordA != wordB;
+    }
+    return changed;
+}
+
+// Whether the row differs less from its left neighbours than from the row above, so that Sub leaves more
+// zeros than Up. The row above is null for the first row of a pass.
+bool PrefersSub(const png_byte* row, const png_byte* above, std::size_t bytes, std::size_t pixelBytes) {
+    return !above ||
+           WordsChanged(row + pixelBytes, row, bytes - pixelBytes) <= WordsChanged(row, above, bytes);
+}
+
+// The share of words, beyond which a picture counts as busy: 3.5%. The charts of flat colour that were
+// measured stayed below 2%, filled contours and shaded surfaces above 5%.
+constexpr std::size_t kBusyPerMille = 35;
+
+// After Sub or Up a calm picture is mostly runs of zeros, which run-length coding compresses fastest and
+// nearly as well as anything. Where edges are many, a busy picture compresses better unfiltered, where the
+// matcher finds each edge again in the rows before.
+bool IsBusy(const DibView& dib) {
+    const std::size_t pixelBytes = dib.bitCount / 8;
+    const std::size_t bytes = static_cast<std::size_t>(dib.size.width) * pixelBytes;
+    std::size_t changed = 0;
+    for (int y = 1; y < dib.size.height; ++y) {
+        const png_byte* row = dib.Row(y);
+        changed += std::min(WordsChanged(row + pixelBytes, row, bytes - pixelBytes),
+                            WordsChanged(row, dib.Row(y - 1), bytes));
+    }
+    const std::size_t words = bytes / sizeof(std::uint64_t) * (dib.size.height - 1);
+    return changed * 1000 > words * kBusyPerMille;
+}
+
 class PngWriter : Pinned {
 public:
     ~PngWriter() { png_destroy_write_struct(&m_codec, &m_info); }
 
     // An error jumps back into this function, so nothing that it calls may need a destructor to run.
-    bool Write(const Dib& dib, const PngOptions& options) {
+    bool Write(const DibView& dib, const PngOptions& options) {
+        m_pixelBytes = dib.palette.empty() ? 3 : 1;
+        m_sourceBytes = dib.bitCount / 8;
+        const std::size_t rowBytes = static_cast<std::size_t>(dib.size.width) * m_pixelBytes;
+        if (!Guarded([&] {
+                m_row.resize(rowBytes);
+                m_above.resize(rowBytes);
+            })) {
+            return false;
+        }
         if (setjmp(m_onError)) {
             return false;
         }
         Open();
         Describe(dib, options);
-        WriteRows(dib);
+        WriteRows(dib,
+                  options.interlaced ? std::span<const Pass>(kAdam7) : std::span<const Pass>(kWholeImage));
         return true;
     }
 
@@ -57,7 +122,7 @@ private:
             [](png_structp) {});
     }
 
-    void Describe(const Dib& dib, const PngOptions& options) {
+    void Describe(const DibView& dib, const PngOptions& options) {
         png_set_IHDR(m_codec, m_info, dib.size.width, dib.size.height, kBitsPerSample,
                      dib.palette.empty() ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_PALETTE,
                      options.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
@@ -93,26 +158,72 @@ private:
         }
     }
 
-    void WriteRows(const Dib& dib) {
+    // libpng takes the filters allowed before the first row, and then one for each row. Sub and Up need
+    // more than one column and more than one row.
+    void WriteRows(const DibView& dib, std::span<const Pass> passes) {
+        const bool filtered = dib.size.width > 1 && dib.size.height > 1 && !IsBusy(dib);
+        png_set_filter(m_codec, PNG_FILTER_TYPE_BASE,
+                       filtered ? PNG_FILTER_SUB | PNG_FILTER_UP : PNG_FILTER_NONE);
+        png_set_compression_level(m_codec, filtered ? Z_BEST_SPEED : kBusyLevel);
+        png_set_compression_strategy(m_codec, filtered ? Z_RLE : Z_DEFAULT_STRATEGY);
         png_write_info(m_codec, m_info);
-        png_set_bgr(m_codec);
-        for (int passes = png_set_interlace_handling(m_codec); passes > 0; --passes) {
-            for (int y = 0; y < dib.size.height; ++y) {
-                png_write_row(m_codec, dib.Row(y));
+        bool first = true;
+        for (const Pass& pass : passes) {
+            const int columns = pass.Columns(dib.size.width);
+            if (columns <= 0 || pass.Rows(dib.size.height) <= 0) {
+                continue;  // libpng skips an empty pass too
+            }
+            const std::size_t bytes = static_cast<std::size_t>(columns) * m_pixelBytes;
+            bool passStart = true;
+            for (int y = pass.y0; y < dib.size.height; y += pass.dy) {
+                Gather(dib.Row(y), pass, columns);
+                if (filtered && !first) {
+                    const png_byte* above = passStart ? nullptr : m_above.data();
+                    png_set_filter(m_codec, PNG_FILTER_TYPE_BASE,
+                                   PrefersSub(m_row.data(), above, bytes, m_pixelBytes) ? PNG_FILTER_SUB
+                                                                                        : PNG_FILTER_UP);
+                }
+                png_write_row(m_codec, m_row.data());
+                std::swap(m_row, m_above);
+                first = passStart = false;
             }
         }
         png_write_end(m_codec, m_info);
     }
 
+    // The pixels of one row of a pass, red first and without the unused byte of 32 bits.
+    void Gather(const png_byte* source, const Pass& pass, int columns) {
+        png_byte* out = m_row.data();
+        if (m_pixelBytes == 1) {
+            for (int i = 0, x = pass.x0; i < columns; ++i, x += pass.dx) {
+                out[i] = source[x];
+            }
+            return;
+        }
+        const std::size_t sourceBytes = m_sourceBytes;
+        for (int i = 0, x = pass.x0; i < columns; ++i, x += pass.dx) {
+            const png_byte* pixel = source + sourceBytes * static_cast<std::size_t>(x);
+            out[3 * i] = pixel[2];
+            out[3 * i + 1] = pixel[1];
+            out[3 * i + 2] = pixel[0];
+        }
+    }
+
+    static constexpr int kBusyLevel = 3;
+
     png_structp m_codec = nullptr;
     png_infop m_info = nullptr;
     std::jmp_buf m_onError;
     Bytes m_file;
+    std::size_t m_pixelBytes = 3;   // in the file
+    std::size_t m_sourceBytes = 3;  // in the bitmap
+    std::vector<png_byte> m_row;    // the row being written
+    std::vector<png_byte> m_above;  // the row before it in its pass
 };
 
 }  // namespace
 
-std::optional<Bytes> EncodePng(const Dib& dib, const PngOptions& options) {
+std::optional<Bytes> EncodePng(const DibView& dib, const PngOptions& options) {
     PngWriter writer;
     return writer.Write(dib, options) ? std::optional(writer.TakeFile()) : std::nullopt;
 }

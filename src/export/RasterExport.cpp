@@ -67,16 +67,23 @@ std::optional<Bytes> CopyPngToMemFile(RBaseEnt& chart, Size size) {
     if (!CheckSides(size, 1, kIntMax)) {
         return std::nullopt;
     }
-    const UniqueBitmap bitmap = RenderBitmap(chart, size);
+    // Most screens have 32 bits per pixel, and then the pixels are encoded where they were drawn.
+    const UniqueBitmap bitmap = RenderBitmap(chart, size, Surface::Readable);
+    const std::optional<DibView> section = SectionPixels(bitmap.Get());
     const std::optional<Dib> dib =
-        BitmapToDIB(bitmap.Get(), BitsPerPixel(bitmap.Get()) <= kPaletteBits ? kPaletteBits : kTrueColorBits);
+        section ? std::nullopt
+                : BitmapToDIB(bitmap.Get(),
+                              BitsPerPixel(bitmap.Get()) <= kPaletteBits ? kPaletteBits : kTrueColorBits);
 
     const ExportSettings& settings = chart.State().exports;
     PngOptions options{.interlaced = settings.pngInterlace != 0};
     if (settings.pngTransparent) {
         options.transparentColor = settings.pngTransparentColor;
     }
-    return dib ? EncodePng(*dib, options) : std::nullopt;
+    if (section) {
+        return EncodePng(*section, options);
+    }
+    return dib ? EncodePng(dib->View(), options) : std::nullopt;
 }
 
 bool CopyPngToFile(RBaseEnt& chart, Size size, const char* fileName) {

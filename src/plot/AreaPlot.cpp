@@ -16,31 +16,48 @@ constexpr Point kNowhere{-30000, -30000};
 
 enum class Shape { Line, Area, Ribbon };
 
-// Hands a polyline of any length to the recorder in pieces that stay in the processor's cache.
+// Hands a line to the recorder in pieces of a fixed number of points. With a solid pen the recorder keeps of
+// each piece only what ThinColumns keeps, which a second thinning leaves as it is; so the pieces are thinned
+// here as the points come, and much less is stored and copied.
 class PolylineStream {
 public:
-    explicit PolylineStream(Recorder& recorder) : m_recorder(recorder) {}
+    explicit PolylineStream(Recorder& recorder)
+        : m_recorder(recorder), m_thins(recorder.CurrentPen().style == PS_SOLID), m_thinner(m_piece.data()) {}
 
     void Add(Point at) {
         if (m_count == m_piece.size()) {
             Flush();
         }
-        m_piece[m_count++] = at;
+        if (m_thins) {
+            m_thinner.Add(at);
+        } else {
+            m_piece[m_count] = at;
+        }
+        m_last = at;
+        ++m_count;
     }
 
     // The next piece starts where this one ends.
     void Flush() {
         if (m_count > 1) {
-            m_recorder.Polyline(std::span(m_piece).first(m_count));
-            m_piece.front() = m_piece[m_count - 1];
-            m_count = 1;
+            m_thinner.Finish();
+            const std::size_t kept = m_thins ? m_thinner.Output() - m_piece.data() : m_count;
+            m_recorder.Polyline(std::span(m_piece).first(kept));
+            m_thinner = Thinner(m_piece.data());
+            m_count = 0;
+            Add(m_last);
         }
     }
 
 private:
+    using Thinner = ColumnThinner<Point, Point*>;
+
     Recorder& m_recorder;
-    std::array<Point, 2048> m_piece;
-    std::size_t m_count = 0;
+    bool m_thins;
+    std::array<Point, 2048> m_piece;  // the points added, or those of them kept
+    Thinner m_thinner;
+    std::size_t m_count = 0;  // points added to the piece
+    Point m_last{};
 };
 
 // A curve that returns to its start encloses its own area, and needs no feet.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/Geometry.h"
@@ -33,8 +34,74 @@ constexpr bool Fits16Bits(const Rect& rect) {
     return To16Bits(rect) == rect;
 }
 
-// Of each run of vertices with equal x, keeps the first, the two extremes in their order, and the last.
-// The vertices before `start` are left alone.
+// Of each run of vertices with equal x, keeps the first, the two extremes in their order, and the last: the
+// first vertex of the run at its lowest y and the first at its highest. Takes the vertices one by one and
+// writes those kept to `out`, each run once the next begins or `Finish` is called. A run never keeps more
+// vertices than it has, so `out` may write over the vertices already taken.
+template <typename Vertex, typename Out>
+class ColumnThinner {
+public:
+    explicit ColumnThinner(Out out) : m_out(out) {}
+
+    // The vertices of a run share their x, so only the y of each kept one is held. Selecting without branches
+    // keeps the loop fast on noisy data.
+    void Add(Vertex vertex) {
+        if (m_count > 0 && vertex.x == m_head.x) {
+            const std::size_t index = m_count++;
+            const auto y = vertex.y;
+            m_lowIndex = y < m_low ? index : m_lowIndex;
+            m_highIndex = y > m_high ? index : m_highIndex;
+            m_low = std::min(m_low, y);
+            m_high = std::max(m_high, y);
+            m_last = y;
+            return;
+        }
+        Finish();
+        m_head = vertex;
+        m_low = m_high = m_last = vertex.y;
+        m_lowIndex = m_highIndex = 0;
+        m_count = 1;
+    }
+
+    // Writes the run so far, and leaves the thinner empty.
+    void Finish() {
+        if (m_count == 0) {
+            return;
+        }
+        *m_out++ = m_head;
+        std::size_t previous = 0;
+        const bool lowFirst = m_lowIndex < m_highIndex;
+        const std::pair<std::size_t, Coordinate> kept[] = {
+            lowFirst ? std::pair(m_lowIndex, m_low) : std::pair(m_highIndex, m_high),
+            lowFirst ? std::pair(m_highIndex, m_high) : std::pair(m_lowIndex, m_low),
+            {m_count - 1, m_last}};
+        for (const auto& [index, y] : kept) {
+            if (index != previous) {
+                Vertex vertex = m_head;
+                vertex.y = y;
+                *m_out++ = vertex;
+                previous = index;
+            }
+        }
+        m_count = 0;
+    }
+
+    Out Output() const { return m_out; }
+
+private:
+    using Coordinate = decltype(Vertex::y);
+
+    Out m_out;
+    std::size_t m_count = 0;  // in the present run
+    Vertex m_head{};
+    Coordinate m_low{};
+    Coordinate m_high{};
+    Coordinate m_last{};
+    std::size_t m_lowIndex = 0;
+    std::size_t m_highIndex = 0;
+};
+
+// The same in place, in one loop that the processor runs fast. The vertices before `start` are left alone.
 template <typename Vertex>
 void ThinColumns(std::vector<Vertex>& vertices, std::size_t start = 0) {
     std::size_t kept = start;

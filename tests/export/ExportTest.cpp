@@ -1,4 +1,8 @@
 // The exported functions that copy a chart to a file, a memory block or the clipboard.
+#include <png.h>
+
+#include <cmath>
+
 #include "export/ExportFixture.h"
 #include "support/ObjectCounts.h"
 #include "support/Picture.h"
@@ -117,6 +121,102 @@ TEST_F(Export, BlocksHoldTheEncodedFile) {
                 ElementsAre(0, 0, 0x0B, 0xB8, 0, 0, 0, 20));
     EXPECT_TRUE(encode(QGcopypngtohglobal, {1'000'001, 1}).empty());
     EXPECT_TRUE(encode(QGcopypngtohglobal, {INT_MAX, INT_MAX}).empty());
+}
+
+class PngExport : public ExportFixture {
+protected:
+    // Red, green, blue and opacity, row by row from the top.
+    static Bytes DecodePng(const Bytes& file, SIZE& size) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) {
+            return {};
+        }
+        image.format = PNG_FORMAT_RGBA;
+        Bytes pixels(PNG_IMAGE_SIZE(image));
+        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+            return {};
+        }
+        size = {static_cast<LONG>(image.width), static_cast<LONG>(image.height)};
+        return pixels;
+    }
+
+    // The same, from a BMP file of 24 or 32 bits per pixel, all opaque.
+    static Bytes DecodeBmp(const Bytes& file) {
+        const auto header = At<BITMAPINFOHEADER>(file, sizeof(BITMAPFILEHEADER));
+        const std::size_t pixelBytes = header.biBitCount / 8;
+        const std::size_t stride = (header.biWidth * header.biBitCount + 31) / 32 * 4;
+        const std::size_t offset = At<BITMAPFILEHEADER>(file, 0).bfOffBits;
+        Bytes pixels;
+        for (int y = header.biHeight - 1; y >= 0; --y) {
+            for (int x = 0; x < header.biWidth; ++x) {
+                const std::uint8_t* pixel = &file.at(offset + y * stride + x * pixelBytes);
+                pixels.insert(pixels.end(), {pixel[2], pixel[1], pixel[0], 255});
+            }
+        }
+        return pixels;
+    }
+};
+
+// Calm pictures of flat colour and busy ones of many edges are compressed in different ways; at sizes where
+// the interlaced passes end in part rows, a file of either kind must hold every pixel of the bitmap.
+TEST_F(PngExport, HoldsEveryPixelOfTheBitmap) {
+    Chart contour(host, QGO_SGRAPH, 600, 400);
+    constexpr int kSide = 30;
+    std::vector<float> east;
+    std::vector<float> north;
+    std::vector<float> heights;
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            east.push_back(column);
+            north.push_back(row);
+            heights.push_back(std::sin(column * 0.4f) * std::cos(row * 0.3f));
+        }
+    }
+    contour.Set({{QGP_nSUBSETS, kSide}, {QGP_nPOINTS, kSide}, {QGP_nALLOWCONTOURCOLORS, 1}})
+        .Set(QGP_dwDESKFORECOLOR, kDeskColor)
+        .Set(QGP_nPLOTTINGMETHOD, QGPM_CONTOURCOLORS)
+        .SetDouble(QGP_dMANUALZSPACING, 0.1)
+        .SetFloats(QGP_faXDATA, east)
+        .SetFloats(QGP_faYDATA, north)
+        .SetFloats(QGP_faZDATA, heights)
+        .Build();
+
+    const struct {
+        Chart& picture;
+        SIZE size;
+        int interlace;
+    } cases[] = {
+        {chart, {203, 151}, 1},   {chart, {640, 480}, 0}, {contour, {203, 151}, 1},
+        {contour, {640, 480}, 1}, {contour, {97, 61}, 0}, {chart, {5, 3}, 1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << &test - cases);
+        test.picture.Set({{QGP_nPNGINTERLACE, test.interlace}, {QGP_nPNGTRANSPARENT, 1}})
+            .Set(QGP_dwPNGTRANSPARENTCOLOR, kDeskColor);
+        const std::string bmp = FreshPath("pixels.bmp");
+        const std::string png = FreshPath("pixels.png");
+        ASSERT_EQ(QGcopypngtofile(test.picture, &test.size, png.c_str()), 1);
+        ASSERT_EQ(QGcopybitmaptofile(test.picture, &test.size, bmp.c_str()), test.size.cx >= 32);
+
+        SIZE size{};
+        const Bytes decoded = DecodePng(Contents(png), size);
+        ASSERT_EQ(std::pair(size.cx, size.cy), std::pair(test.size.cx, test.size.cy));
+        EXPECT_EQ(Contents(png)[28], test.interlace);  // the interlace method of the header
+        if (test.size.cx < 32) {
+            continue;  // too small for a bitmap export
+        }
+        Bytes expected = DecodeBmp(Contents(bmp));
+        std::size_t transparent = 0;
+        for (std::size_t i = 0; i < expected.size(); i += 4) {
+            if (RGB(expected[i], expected[i + 1], expected[i + 2]) == kDeskColor) {
+                expected[i + 3] = 0;
+                ++transparent;
+            }
+        }
+        EXPECT_GT(transparent, 0u);
+        EXPECT_TRUE(decoded == expected);
+    }
 }
 
 TEST_F(Export, TheClipboardGetsEachFormat) {
