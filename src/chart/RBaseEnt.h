@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "chart/ChartState.h"
 #include "chart/dialogs/ChartDialogs.h"
@@ -61,6 +62,13 @@ public:
     // Stores or loads the property stream; a partial one lacks data and labels. Throws for a damaged stream,
     // and keeps what was read until then.
     virtual void SerializeProperties(Archive& ar, bool partial) = 0;
+
+    enum class Transfer { Copy, Move };
+    // Gives this chart the records of another of its kind: the settings and data that a stream holds, and
+    // what is derived from them. The window, the image, the dialogs and the menus stay as they are.
+    virtual void TakeRecords(RBaseEnt& source, Transfer transfer) {
+        TakeRecord(m_state, source.m_state, transfer);
+    }
 
     // The image.
 
@@ -127,6 +135,15 @@ public:
 
 protected:
     explicit RBaseEnt(int objectType);
+
+    template <typename Record>
+    static void TakeRecord(Record& target, Record& source, Transfer transfer) {
+        if (transfer == Transfer::Move) {
+            target = std::move(source);
+        } else {
+            target = source;
+        }
+    }
 
     // The cells of the array that is sized to the counts.
     virtual int HeldCells() const { return m_state.data.x.GetSize(); }

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "support/EveryProperty.h"
 #include "support/StreamEncoder.h"
@@ -82,6 +84,51 @@ TEST_P(StreamOfKind, ADamagedStreamLeavesAChartThatStillWorks) {
         chart.Build(200, 150);
         EXPECT_EQ(QGreset(chart), 1) << at;
     }
+}
+
+// A stream that is damaged, or that is refused only once it has been read to its end, leaves the chart as it
+// was on every way in, down to what no stream holds.
+TEST_P(StreamOfKind, AFailedLoadLeavesTheChartExactlyAsItWas) {
+    constexpr char kFile[] = "failed-load.bin";
+    constexpr RECT kRect{0, 0, 400, 300};
+    const int type = GetParam();
+    Chart source(type);
+    Scramble(source);
+    source.Set(QGP_nPOINTS, 0x1234);
+    Host host;
+    Chart chart(host, type);
+    ASSERT_TRUE(chart.SetLabels(QGP_szaCUSTOMMENUTEXT, {"Kept"}).Build());
+    host.TakeCodes();
+    const Snapshot before = TakeSnapshot(chart);
+    const Bytes stored = chart.Store();
+
+    for (const bool partial : {false, true}) {
+        const Bytes intact = source.Store(partial);
+        Bytes beyondItsData = intact;
+        Overwrite(beyondItsData, Find(intact, std::string("\3\0\0\0\x34\x12\0\0", 8)) + 4, 1 << 25);
+        for (const Bytes& stream : {Bytes(intact.begin(), intact.begin() + intact.size() / 2),
+                                    Bytes(intact.begin(), intact.end() - 1), beyondItsData}) {
+            SCOPED_TRACE(testing::Message() << (partial ? "partial, " : "") << stream.size() << " bytes");
+            EXPECT_FALSE(chart.Load(stream, partial));
+            if (!partial) {
+                const std::uint32_t header[11] = {3, static_cast<std::uint32_t>(type),
+                                                  static_cast<std::uint32_t>(stream.size())};
+                std::ofstream file(kFile, std::ios::binary);
+                file.write(reinterpret_cast<const char*>(header), sizeof header);
+                file.write(reinterpret_cast<const char*>(stream.data()), std::ssize(stream));
+                file.close();
+                EXPECT_EQ(QGloadfromfile(chart, kFile), 0);
+                EXPECT_FALSE(QGcreatefromfile(kFile, host.Window(), &kRect, 9));
+            }
+            EXPECT_TRUE(SameBytes(chart.Store(), stored));
+        }
+    }
+    std::remove(kFile);
+    EXPECT_EQ(Differences(before, TakeSnapshot(chart)), std::set<UINT>{});
+    EXPECT_EQ(host.TakeCodes(), std::vector<int>{});  // nor did a window of QGcreatefromfile come and go
+
+    ASSERT_TRUE(chart.Load(source.Store()));
+    EXPECT_TRUE(SameBytes(chart.Store(), source.Store()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StreamOfKind, testing::ValuesIn(kAllChartTypes),
