@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 #include "api/ChartKinds.h"
 #include "api/Frame.h"
@@ -24,16 +23,13 @@ Bytes Store(RBaseEnt& chart, bool partial = false) {
     return archive.TakeStored();
 }
 
-// Throws for a damaged stream. Counts that the data do not meet are damage too, a few bytes must not claim
-// gigabytes: the data of a whole stream, or for a partial one, which holds none, those the chart has. The
-// counts that the chart had already are the host's business.
+// Throws for a damaged stream, and for counts that its data cannot credibly meet: those of a whole stream, or
+// for a partial one, which holds none, the chart's own. They are refused as the setters refuse them, so that
+// whatever a chart stores loads again.
 void LoadInto(RBaseEnt& chart, ByteView stream, bool partial) {
-    const ChartData& data = chart.State().data;
-    const std::pair counts{data.subsets, data.points};
     Archive archive(stream);
     chart.SerializeProperties(archive, partial);
-    const bool declaresCounts = !partial || std::pair{data.subsets, data.points} != counts;
-    if (declaresCounts && !chart.HasCountsMetByData()) {
+    if (!chart.HasCredibleCounts()) {
         throw ArchiveError("counts beyond the data");
     }
 }

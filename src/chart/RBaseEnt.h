@@ -120,12 +120,11 @@ public:
     void RepaintAfterCancel() const;
 
     // Short arrays are allowed, but all work grows with the counts. False for counts that claim vastly more
-    // than the host has supplied, which would cost minutes and gigabytes.
-    bool HasCredibleCounts() const { return CountsExceedByAtMost(HeldCells(), MostMissingCells()); }
-    // False for counts that a damaged stream declares and its data do not meet.
-    bool HasCountsMetByData() const {
-        return CountsExceedByAtMost(HeldCells(), std::min(MostMissingCells(), kMostCellsMissingFromStream));
-    }
+    // than the host has supplied, which would cost minutes and gigabytes. The setters and the loads refuse
+    // such counts, and the data may not shrink below them.
+    bool HasCredibleCounts() const { return AreCredibleCounts(m_state.data.subsets, m_state.data.points); }
+    // The same for counts that the chart does not have yet.
+    bool AreCredibleCounts(int subsets, int points) const;
 
     // For a print job that goes on through the subsets.
     virtual SubsetPages ScrolledSubsets() const { return {}; }
@@ -148,7 +147,6 @@ protected:
     // The cells of the array that is sized to the counts.
     virtual int HeldCells() const { return m_state.data.x.GetSize(); }
     virtual int MostMissingCells() const { return kMostMissingCells; }
-    bool CountsExceedByAtMost(int heldCells, int missingCells) const;
 
     // Runs before a build looks at the change marks.
     virtual void PrepareBuild() {}

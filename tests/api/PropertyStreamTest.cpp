@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
+#include <set>
 
 #include "support/EveryProperty.h"
 #include "support/StreamEncoder.h"
@@ -129,6 +131,69 @@ TEST_P(StreamOfKind, AFailedLoadLeavesTheChartExactlyAsItWas) {
 
     ASSERT_TRUE(chart.Load(source.Store()));
     EXPECT_TRUE(SameBytes(chart.Store(), source.Store()));
+}
+
+// A chart's whole stream loads into a fresh chart, which stores the same bytes, and its look loads back into
+// it.
+bool LoadsAgain(Chart& chart) {
+    const Bytes stream = chart.Store();
+    Chart copy(chart.Get(QGP_nOBJECTTYPE));
+    const Bytes look = chart.Store(/*partial=*/true);
+    return copy.Load(stream) && copy.Store() == stream && chart.Load(look, /*partial=*/true) &&
+           chart.Store(/*partial=*/true) == look;
+}
+
+// Handles: a stream keeps only the cursors that are alive, since no handle outlives its process.
+const std::set<UINT> kHandles = {QGP_nHOSTWINDOW,    QGP_nNORMALCURSOR, QGP_nZOOMCURSOR,
+                                 QGP_nHOTSPOTCURSOR, QGP_nNOZOOMCURSOR, QGP_nAXISRESIZECURSOR,
+                                 QGP_nDEBUGOUTPUT};
+
+// Sets a number, or a single float or double to `real`.
+void SetNumber(const Chart& chart, UINT id, int number, double real) {
+    const int size = kHandles.contains(id) ? 0 : QGvget(chart, id, nullptr);
+    const float single = static_cast<float>(real);
+    if (size == sizeof real) {
+        QGvset(chart, id, &real, 1);
+    } else if (size == sizeof single) {
+        QGvset(chart, id, &single, 1);
+    } else if (size < 0) {
+        QGnset(chart, id, number);
+    }
+}
+
+// Whatever a chart accepts, however wild, it must be able to load again.
+TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
+    using Real = std::numeric_limits<double>;
+    const std::pair<int, double> kEdges[] = {{INT_MIN, -Real::infinity()},
+                                             {-1, -Real::max()},
+                                             {0, Real::quiet_NaN()},
+                                             {1, Real::denorm_min()},
+                                             {2, -0.0},
+                                             {0x7FFF, 1e300},
+                                             {0xFFFF, Real::infinity()},
+                                             {0x10000, Real::max()},
+                                             {0x3FFFFFFF, 1e-300},
+                                             {INT_MAX, 3.4e38}};
+    for (const auto& [number, real] : kEdges) {
+        Chart chart(GetParam());
+        ForEachProperty(chart, [&](UINT id, int) { SetNumber(chart, id, number, real); });
+        if (LoadsAgain(chart)) {
+            continue;
+        }
+        // Which settings it takes, each on a chart of its own.
+        std::set<UINT> culprits;
+        for (UINT id = kFirstId; id <= kLastId; ++id) {
+            if (!QGValidateProperty(GetParam(), id)) {
+                continue;
+            }
+            Chart alone(GetParam());
+            SetNumber(alone, id, number, real);
+            if (!LoadsAgain(alone)) {
+                culprits.insert(id);
+            }
+        }
+        ADD_FAILURE() << "after " << number << " or " << real << ": " << testing::PrintToString(culprits);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StreamOfKind, testing::ValuesIn(kAllChartTypes),
