@@ -48,6 +48,32 @@ stop_printer() {
     unset printer_pid CUPS_SERVER
 }
 
+# A file system of a few blocks, which the tests of a full disk fill, as the drive Q: of each prefix. Only root
+# can mount one; elsewhere those tests skip themselves.
+mount_small_disk() {
+    small_disk=$(mktemp -d)
+    if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=256k qggraphs-small-disk "$small_disk" 2>/dev/null; then
+        export QG_SMALL_DISK='Q:\'
+    else
+        echo "Cannot mount a small file system here, so the tests of a full disk skip themselves"
+        rmdir "$small_disk"
+        small_disk=
+    fi
+}
+
+# Empty, in the prefix in use.
+offer_small_disk() {
+    [ -n "${small_disk:-}" ] || return 0
+    find "$small_disk" -mindepth 1 -delete
+    ln -sfn "$small_disk" "$WINEPREFIX/dosdevices/q:"
+}
+
+unmount_small_disk() {
+    [ -n "${small_disk:-}" ] || return 0
+    umount "$small_disk" && rmdir "$small_disk"
+    small_disk=
+}
+
 # expect WHAT ACTUAL PATTERN
 expect() {
     [[ $2 =~ ^($3)$ ]] || { echo "FAILED: $1 is '$2', not '$3'" >&2; return 1; }

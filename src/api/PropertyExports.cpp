@@ -93,6 +93,11 @@ int WINAPI QGsetglobal(HWND handle, const GlobalPropsRecord* record) {
         return Refuse(QGERR_NULLDATA);
     }
     return WithChart(handle, 0, [&](RBaseEnt& chart) {
+        // Refused whole, as QGnset refuses them: what a chart stores must load again.
+        if (!chart.AreCredibleCounts(record->subsets, record->points)) {
+            Diagnose(QGERR_INVALIDDATA);
+            return 0;
+        }
         SetGlobalProps(chart.State(), *record);
         return 1;
     });

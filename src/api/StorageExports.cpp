@@ -2,8 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <tuple>
-#include <utility>
 
 #include "api/ChartKinds.h"
 #include "api/Frame.h"
@@ -25,25 +23,24 @@ Bytes Store(RBaseEnt& chart, bool partial = false) {
     return archive.TakeStored();
 }
 
-// Throws for a damaged stream. The chart keeps what was read until then, but for its counts: those of a
-// damaged stream may be any numbers, and a later count of the host's would multiply them into arrays of any
-// size. Counts that the data do not meet are damage too, a few bytes must not claim gigabytes: the data of a
-// whole stream, or for a partial one, which holds none, those the chart has. The counts that the chart had
-// already are the host's business.
-void Load(RBaseEnt& chart, ByteView stream, bool partial = false) {
-    ChartData& data = chart.State().data;
-    const std::pair counts{data.subsets, data.points};
+// Throws for a damaged stream, and for counts that its data cannot credibly meet: those of a whole stream, or
+// for a partial one, which holds none, the chart's own. They are refused as the setters refuse them, so that
+// whatever a chart stores loads again.
+void LoadInto(RBaseEnt& chart, ByteView stream, bool partial) {
     Archive archive(stream);
-    try {
-        chart.SerializeProperties(archive, partial);
-        const bool declaresCounts = !partial || std::pair{data.subsets, data.points} != counts;
-        if (declaresCounts && !chart.HasCountsMetByData()) {
-            throw ArchiveError("counts beyond the data");
-        }
-    } catch (...) {
-        std::tie(data.subsets, data.points) = counts;
-        throw;
+    chart.SerializeProperties(archive, partial);
+    if (!chart.HasCredibleCounts()) {
+        throw ArchiveError("counts beyond the data");
     }
+}
+
+// The stream is read into a copy of the chart's records, which the chart takes only once the whole stream
+// has been read: a failed load leaves it exactly as it was.
+void Load(RBaseEnt& chart, ByteView stream, bool partial = false) {
+    const ChartPtr copy = FindKind(chart.ObjectType())->construct();
+    copy->TakeRecords(chart, RBaseEnt::Transfer::Copy);
+    LoadInto(*copy, stream, partial);
+    chart.TakeRecords(*copy, RBaseEnt::Transfer::Move);
 }
 
 int StoreInBlock(HWND handle, HGLOBAL* block, DWORD* size, bool partial) {
@@ -196,10 +193,13 @@ HWND WINAPI QGcreatefromfile(const char* fileName, HWND parent, const RECT* rect
             return nullptr;
         }
         // A file must not be able to name a live chart, which would be created anew.
-        if (!FindKind(file->objectType)) {
+        const ChartKind* kind = FindKind(file->objectType);
+        if (!kind) {
             Diagnose(QGERR_CREATETYPE);
             return nullptr;
         }
+        // A damaged file is found out before the host sees a window come and go.
+        LoadInto(*MakeChart(*kind), file->stream, false);
         const HWND handle = CreateChart(file->objectType, {WS_VISIBLE, FromWin32(*rect), parent, controlId});
         if (handle && !LoadAndBuild(handle, *file)) {
             DestroyChart(handle);

@@ -22,8 +22,6 @@ namespace qg {
 
 // Counts that ask for more cells than this beyond the data are taken for a mistake.
 inline constexpr int kMostMissingCells = 1 << 24;
-// A stream holds its own data, so the counts that it declares may promise only a few cells more.
-inline constexpr int kMostCellsMissingFromStream = 1 << 16;
 
 struct ChartData {
     int subsets = 1;           // QGP_nSUBSETS

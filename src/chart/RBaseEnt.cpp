@@ -220,11 +220,12 @@ bool RBaseEnt::GetHotSpot(Point image) {
     return false;
 }
 
-bool RBaseEnt::CountsExceedByAtMost(int heldCells, int missingCells) const {
+bool RBaseEnt::AreCredibleCounts(int subsets, int points) const {
     constexpr int kMostMissingSubsets = 1 << 16;
-    const std::int64_t subsets = std::max(m_state.data.subsets, 1);
-    const std::int64_t cells = subsets * std::max(m_state.data.points, 1);
-    return subsets - heldCells <= kMostMissingSubsets && cells - heldCells <= missingCells;
+    const int held = HeldCells();
+    const std::int64_t rows = std::max(subsets, 1);
+    const std::int64_t cells = rows * std::max(points, 1);
+    return rows - held <= kMostMissingSubsets && cells - held <= MostMissingCells();
 }
 
 std::string RBaseEnt::ExportText(const TextExportOptions& options) const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "chart/ChartState.h"
 #include "chart/dialogs/ChartDialogs.h"
@@ -62,6 +63,13 @@ public:
     // and keeps what was read until then.
     virtual void SerializeProperties(Archive& ar, bool partial) = 0;
 
+    enum class Transfer { Copy, Move };
+    // Gives this chart the records of another of its kind: the settings and data that a stream holds, and
+    // what is derived from them. The window, the image, the dialogs and the menus stay as they are.
+    virtual void TakeRecords(RBaseEnt& source, Transfer transfer) {
+        TakeRecord(m_state, source.m_state, transfer);
+    }
+
     // The image.
 
     // Fails inside another build, without valid data, and when drawing throws. A size of 0 is the window's.
@@ -112,12 +120,11 @@ public:
     void RepaintAfterCancel() const;
 
     // Short arrays are allowed, but all work grows with the counts. False for counts that claim vastly more
-    // than the host has supplied, which would cost minutes and gigabytes.
-    bool HasCredibleCounts() const { return CountsExceedByAtMost(HeldCells(), MostMissingCells()); }
-    // False for counts that a damaged stream declares and its data do not meet.
-    bool HasCountsMetByData() const {
-        return CountsExceedByAtMost(HeldCells(), std::min(MostMissingCells(), kMostCellsMissingFromStream));
-    }
+    // than the host has supplied, which would cost minutes and gigabytes. The setters and the loads refuse
+    // such counts, and the data may not shrink below them.
+    bool HasCredibleCounts() const { return AreCredibleCounts(m_state.data.subsets, m_state.data.points); }
+    // The same for counts that the chart does not have yet.
+    bool AreCredibleCounts(int subsets, int points) const;
 
     // For a print job that goes on through the subsets.
     virtual SubsetPages ScrolledSubsets() const { return {}; }
@@ -128,10 +135,18 @@ public:
 protected:
     explicit RBaseEnt(int objectType);
 
+    template <typename Record>
+    static void TakeRecord(Record& target, Record& source, Transfer transfer) {
+        if (transfer == Transfer::Move) {
+            target = std::move(source);
+        } else {
+            target = source;
+        }
+    }
+
     // The cells of the array that is sized to the counts.
     virtual int HeldCells() const { return m_state.data.x.GetSize(); }
     virtual int MostMissingCells() const { return kMostMissingCells; }
-    bool CountsExceedByAtMost(int heldCells, int missingCells) const;
 
     // Runs before a build looks at the change marks.
     virtual void PrepareBuild() {}

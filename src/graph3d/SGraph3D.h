@@ -20,6 +20,10 @@ public:
     void SetQuickStyle(int style) override;
     Property FindProperty(UINT id) override;
     void SerializeProperties(Archive& ar, bool partial) override;
+    void TakeRecords(RBaseEnt& source, Transfer transfer) override {
+        RBaseEnt::TakeRecords(source, transfer);
+        TakeRecord(m_graph, static_cast<SGraph3D&>(source).m_graph, transfer);
+    }
     int PartialResetImage(int firstPoint, int count) override;
     int HeldCells() const override;
     int MostMissingCells() const override;

@@ -20,6 +20,10 @@ public:
     void SeedUserSettings() override;
     Property FindProperty(UINT id) override;
     void SerializeProperties(Archive& ar, bool partial) override;
+    void TakeRecords(RBaseEnt& source, Transfer transfer) override {
+        RBaseEnt::TakeRecords(source, transfer);
+        TakeRecord(m_pie, static_cast<PieChart&>(source).m_pie, transfer);
+    }
     TextExportTypes ExportTypes() const override;
 
 private:

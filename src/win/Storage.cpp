@@ -1,16 +1,70 @@
 // Files, global memory and the clipboard.
 #include "win/Storage.h"
 
+#include <cstdio>
+#include <string>
+#include <utility>
+
 namespace qg {
 namespace {
 
 using UniqueFile = UniqueHandle<HANDLE, &::CloseHandle>;
+
+// Names a file that a write left behind when its process ended.
+constexpr char kTemporaryPrefix[] = "qg~";
 
 UniqueFile Open(const char* path, DWORD access, DWORD disposition) {
     const HANDLE file = path ? ::CreateFileA(path, access, FILE_SHARE_READ, nullptr, disposition,
                                              FILE_ATTRIBUTE_NORMAL, nullptr)
                              : INVALID_HANDLE_VALUE;
     return UniqueFile(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
+
+bool WriteAll(HANDLE file, ByteView bytes) {
+    DWORD written = 0;
+    return ::WriteFile(file, bytes.data(), Saturate(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+
+// The folder part of a full path; empty if there is none.
+std::string FolderOf(const char* path) {
+    std::string full(MAX_PATH, '\0');
+    char* name = nullptr;
+    DWORD length = ::GetFullPathNameA(path, Saturate(full.size()), full.data(), &name);
+    if (length >= full.size()) {
+        full.resize(length);
+        length = ::GetFullPathNameA(path, Saturate(full.size()), full.data(), &name);
+    }
+    return length > 0 && length < full.size() && name ? full.substr(0, name - full.data()) : std::string();
+}
+
+struct TemporaryFile {
+    std::string name;
+    UniqueFile file;
+};
+
+// A new file of a name of its own in the folder of `path`, so that moving it there renames it and copies
+// nothing.
+std::optional<TemporaryFile> CreateTemporaryBeside(const char* path) {
+    constexpr int kMostAttempts = 64;
+    static unsigned s_serial = ::GetCurrentProcessId() * 0x9E3779B1U + ::GetTickCount();
+    const std::string folder = FolderOf(path);
+    if (folder.empty()) {
+        return std::nullopt;
+    }
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        char unique[16];
+        std::snprintf(unique, sizeof unique, "%08X", ++s_serial);
+        std::string name = folder + kTemporaryPrefix + unique + ".tmp";
+        if (UniqueFile file = Open(name.c_str(), GENERIC_WRITE, CREATE_NEW)) {
+            return TemporaryFile{std::move(name), std::move(file)};
+        }
+        if (const DWORD error = ::GetLastError();
+            error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+            break;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -30,21 +84,32 @@ std::optional<Bytes> ReadWholeFile(const char* path) {
 }
 
 WriteResult TryWriteFile(const char* path, ByteView bytes) {
-    UniqueFile file = Open(path, GENERIC_WRITE, CREATE_ALWAYS);
-    if (!file) {
+    if (!path) {
         return WriteResult::CannotOpen;
     }
-    const bool onDisk = ::GetFileType(file.Get()) == FILE_TYPE_DISK;
-    DWORD written = 0;
-    const bool complete = ::WriteFile(file.Get(), bytes.data(), Saturate(bytes.size()), &written, nullptr) &&
-                          written == bytes.size();
-    if (::CloseHandle(file.Release()) && complete) {
-        return WriteResult::Written;
+    // A device or a pipe cannot be replaced, only written to. Opening an existing file this way truncates
+    // nothing.
+    if (const UniqueFile existing = Open(path, GENERIC_WRITE, OPEN_EXISTING);
+        existing && ::GetFileType(existing.Get()) != FILE_TYPE_DISK) {
+        return WriteAll(existing.Get(), bytes) ? WriteResult::Written : WriteResult::CannotWrite;
     }
-    if (onDisk) {
-        ::DeleteFileA(path);
+    std::optional<TemporaryFile> temporary = CreateTemporaryBeside(path);
+    if (!temporary) {
+        return WriteResult::CannotOpen;
     }
-    return WriteResult::CannotWrite;
+    // The bytes must be on the disk before they take the old file's place.
+    const bool complete = WriteAll(temporary->file.Get(), bytes) && ::FlushFileBuffers(temporary->file.Get());
+    WriteResult result = WriteResult::CannotWrite;
+    if (::CloseHandle(temporary->file.Release()) && complete) {
+        result =
+            ::MoveFileExA(temporary->name.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+                ? WriteResult::Written
+                : WriteResult::CannotOpen;
+    }
+    if (result != WriteResult::Written) {
+        ::DeleteFileA(temporary->name.c_str());
+    }
+    return result;
 }
 
 UniqueGlobal CopyToGlobal(ByteView bytes) {

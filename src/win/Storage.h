@@ -20,7 +20,8 @@ std::optional<Bytes> ReadWholeFile(const char* path);
 
 enum class WriteResult { Written, CannotOpen, CannotWrite };
 
-// Creates or replaces the file. A short write and a failed close are failures, and leave no partial file.
+// Creates or replaces the file. The bytes go into a new file beside it, which takes its place only once
+// every one is written: a full disk, a short write or a failed close leaves the old file and no new one.
 WriteResult TryWriteFile(const char* path, ByteView bytes);
 
 inline bool WriteWholeFile(const char* path, ByteView bytes) {

@@ -21,6 +21,10 @@ public:
     SubsetPages ScrolledSubsets() const override;
     Property FindProperty(UINT id) override;
     void SerializeProperties(Archive& ar, bool partial) override;
+    void TakeRecords(RBaseEnt& source, Transfer transfer) override {
+        RBaseEnt::TakeRecords(source, transfer);
+        TakeRecord(m_xy, static_cast<BaseGrph&>(source).m_xy, transfer);
+    }
 
     // Has what a BuildLevel::Points build changes painted anew: graph, X labels and data table.
     virtual void InvalidatePointPage() { Messenger().InvalidateImage(); }

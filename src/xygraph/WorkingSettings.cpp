@@ -13,12 +13,10 @@ namespace qg {
 namespace {
 
 constexpr int kHotSpotLimit = 900000;
-constexpr int kLargestSeparator = 300;
 constexpr int kSmallestTextSize = 20;
 constexpr int kLargestTextSize = 500;
 constexpr int kFewestPointsPerPage = 2;
 
-constexpr int kDefaultSeparator = 100;
 constexpr int kDefaultLogMinorTickDecades = 7;
 constexpr int kDefaultDepthPointLimit = 100;
 
@@ -111,9 +109,7 @@ void ClampSettings(ChartState& chart, XyState& xy) {
     xy.plot.hotSpotLimit = kHotSpotLimit;
     RepairLegendStyle(chart.legend, xy);
 
-    if (xy.multi.separatorSize < 0 || xy.multi.separatorSize > kLargestSeparator) {
-        xy.multi.separatorSize = kDefaultSeparator;
-    }
+    xy.multi.separatorSize = ValidSeparatorSize(xy.multi.separatorSize);
     if (xy.axisOptions.logMinorTickDecades < 1) {
         xy.axisOptions.logMinorTickDecades = kDefaultLogMinorTickDecades;
     }

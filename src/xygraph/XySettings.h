@@ -70,6 +70,12 @@ struct MultiAxisSettings {
     int separatorLine = 0;  // QGP_nAXISSEPARATORLINE and its ALT identifier; the polar graph's angle offset
 };
 
+// A gap between axes outside 0..300 percent becomes the default one, whether the host or a stream gives it.
+inline int ValidSeparatorSize(int size) {
+    constexpr int kWidestSeparator = 300;
+    return size < 0 || size > kWidestSeparator ? MultiAxisSettings{}.separatorSize : size;
+}
+
 // What holds for all axes.
 struct AxisOptions {
     int gridStyle = 0;             // QGP_nGRIDSTYLE

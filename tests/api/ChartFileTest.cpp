@@ -61,6 +61,8 @@ TEST_F(ChartFiles, BothFilesAreAHeaderAndTheStream) {
     EXPECT_EQ(ReadFile(),
               (Words({0x10000, 3175, 3175, 96}) + Bytes{0, 0, 1} + Words({stream.size()}) + stream));
 
+    // A device is written to, never replaced.
+    EXPECT_EQ(QGsavetofile(m_saved, "NUL"), 1);
     for (const char* path : {"Z:\\dev\\full", "no\\such\\folder.bin", static_cast<const char*>(nullptr)}) {
         EXPECT_EQ(QGsavetofile(m_saved, path), 0);
         EXPECT_EQ(QGserializetofile(m_saved, path), 0);

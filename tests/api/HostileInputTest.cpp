@@ -15,13 +15,13 @@
 namespace qg::test {
 namespace {
 
-// Without the arrays that setting the counts one by one would bring, as a damaged stream does it.
-void DeclareCounts(Chart& chart, int subsets, int points) {
+// Without the arrays that setting the counts one by one would bring.
+int DeclareCounts(Chart& chart, int subsets, int points) {
     GlobalPropsRecord record{};
     QGgetglobal(chart, &record);
     record.subsets = subsets;
     record.points = points;
-    QGsetglobal(chart, &record);
+    return QGsetglobal(chart, &record);
 }
 
 int CALLBACK NoteFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
@@ -46,26 +46,28 @@ struct Case {
 };
 
 const Case kCases[] = {
+    // A cell may become five polygons, so it may lack fewer cells than a graph.
     {"Graph3DRefusesCountsFarBeyondItsData", QGO_SGRAPH3D,
      [](Chart& chart) {
-         DeclareCounts(chart, 4, 1000000);
-         EXPECT_FALSE(QGreinitialize(chart));
+         EXPECT_EQ(DeclareCounts(chart, 4, 1000000), 0);
+         EXPECT_EQ(DeclareCounts(chart, 4, 10000), 1);
+         EXPECT_TRUE(QGreinitialize(chart));
      }},
     {"DialogsDoNotListCountsFarBeyondTheData", QGO_GRAPH,
      [](Chart& chart) {
          chart.Set(QGP_nUSEMODALDIALOGS, 0);
-         DeclareCounts(chart, 1 << 30, 1);
+         EXPECT_EQ(DeclareCounts(chart, 1 << 30, 1), 0);
          SheetUser(chart, QGP_nALLOWSUBSETSPAGE).Finish(IDCANCEL);
          QGlaunchtextexport(chart, 0, nullptr);
          const PageUser dialog(OpenDialogs().at(0));
-         EXPECT_TRUE(dialog.Entries(IDC_SUBSETS_TO_EXPORT).empty());
+         EXPECT_EQ(dialog.Entries(IDC_SUBSETS_TO_EXPORT).size(), 1U);
          dialog.Click({IDOK});
      }},
     {"StacksAreSummedOnlyAsFarAsThereAreData", QGO_GRAPH,
      [](Chart& chart) {
          chart.Set({{QGP_nSTACKEDLATERPASS, 0}, {QGP_nPLOTTINGMETHOD, QGPM_BARSTACKED}});
          ASSERT_TRUE(chart.Set({{QGP_nAUTOSCALEVISIBLEDATA, 1}, {QGP_nAUTOREINITIALIZE, 0}}).Build());
-         DeclareCounts(chart, 1, INT_MAX);
+         ASSERT_EQ(DeclareCounts(chart, 1, 1 << 24), 1);
          EXPECT_TRUE(QGresetimage(chart, 0, 0));
      }},
     {"NoCharacterIsLargerThanTheImage", QGO_GRAPH,
@@ -101,8 +103,8 @@ const Case kCases[] = {
          chart.Set(QGP_nPOINTS, 1);
          EXPECT_LT(QGvget(chart, QGP_faYDATA, nullptr), 1 << 20);
      }},
-    // Twelve rows of a million points were contoured from a file that held 144 values, and a pie of a million
-    // slices drawn from a look that came without data.
+    // Twelve rows of a million points were contoured from a file that held 144 values. A stream may lack as
+    // many cells as a host may leave without data, and no more.
     {"AStreamMayNotDeclareFarMoreCellsThanTheChartHolds", QGO_GRAPH,
      [](Chart& chart) {
          for (const bool partial : {false, true}) {
@@ -118,7 +120,7 @@ const Case kCases[] = {
                  return changed;
              };
              chart.Set(QGP_nPOINTS, 3);
-             EXPECT_FALSE(chart.Load(declaring(1'000'000), partial));
+             EXPECT_FALSE(chart.Load(declaring(2'000'000), partial));
              EXPECT_EQ(chart.Get(QGP_nPOINTS), 3);
              EXPECT_TRUE(chart.Load(declaring(5000), partial));  // a few cells short is the host's business
              EXPECT_EQ(chart.Get(QGP_nPOINTS), 5000);
@@ -284,7 +286,7 @@ const Case kCases[] = {
      [](Chart& chart) {
          ASSERT_TRUE(chart.Set(QGP_nMEMORYBUFFERING, 1).SetData({{1, 2, 3}}).Build());
          RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);  // the image it draws into
-         QGnset(chart, QGP_nPOINTS, INT_MAX);
+         ASSERT_EQ(DeclareCounts(chart, 1, 1 << 24), 1);
          EXPECT_EQ(QGpartialresetimage(chart, 2, 1 << 30), 1);
      }},
     // Its lines are so tall that at a cell height of a pixel or two its em has no pixels at all.

@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <limits>
+#include <set>
 
 #include "support/EveryProperty.h"
 #include "support/StreamEncoder.h"
@@ -81,6 +85,114 @@ TEST_P(StreamOfKind, ADamagedStreamLeavesAChartThatStillWorks) {
         chart.Load(stream);
         chart.Build(200, 150);
         EXPECT_EQ(QGreset(chart), 1) << at;
+    }
+}
+
+// A stream that is damaged, or that is refused only once it has been read to its end, leaves the chart as it
+// was on every way in, down to what no stream holds.
+TEST_P(StreamOfKind, AFailedLoadLeavesTheChartExactlyAsItWas) {
+    constexpr char kFile[] = "failed-load.bin";
+    constexpr RECT kRect{0, 0, 400, 300};
+    const int type = GetParam();
+    Chart source(type);
+    Scramble(source);
+    source.Set(QGP_nPOINTS, 0x1234);
+    Host host;
+    Chart chart(host, type);
+    ASSERT_TRUE(chart.SetLabels(QGP_szaCUSTOMMENUTEXT, {"Kept"}).Build());
+    host.TakeCodes();
+    const Snapshot before = TakeSnapshot(chart);
+    const Bytes stored = chart.Store();
+
+    for (const bool partial : {false, true}) {
+        const Bytes intact = source.Store(partial);
+        Bytes beyondItsData = intact;
+        Overwrite(beyondItsData, Find(intact, std::string("\3\0\0\0\x34\x12\0\0", 8)) + 4, 1 << 25);
+        for (const Bytes& stream : {Bytes(intact.begin(), intact.begin() + intact.size() / 2),
+                                    Bytes(intact.begin(), intact.end() - 1), beyondItsData}) {
+            SCOPED_TRACE(testing::Message() << (partial ? "partial, " : "") << stream.size() << " bytes");
+            EXPECT_FALSE(chart.Load(stream, partial));
+            if (!partial) {
+                const std::uint32_t header[11] = {3, static_cast<std::uint32_t>(type),
+                                                  static_cast<std::uint32_t>(stream.size())};
+                std::ofstream file(kFile, std::ios::binary);
+                file.write(reinterpret_cast<const char*>(header), sizeof header);
+                file.write(reinterpret_cast<const char*>(stream.data()), std::ssize(stream));
+                file.close();
+                EXPECT_EQ(QGloadfromfile(chart, kFile), 0);
+                EXPECT_FALSE(QGcreatefromfile(kFile, host.Window(), &kRect, 9));
+            }
+            EXPECT_TRUE(SameBytes(chart.Store(), stored));
+        }
+    }
+    std::remove(kFile);
+    EXPECT_EQ(Differences(before, TakeSnapshot(chart)), std::set<UINT>{});
+    EXPECT_EQ(host.TakeCodes(), std::vector<int>{});  // nor did a window of QGcreatefromfile come and go
+
+    ASSERT_TRUE(chart.Load(source.Store()));
+    EXPECT_TRUE(SameBytes(chart.Store(), source.Store()));
+}
+
+// A chart's whole stream loads into a fresh chart, which stores the same bytes, and its look loads back into
+// it.
+bool LoadsAgain(Chart& chart) {
+    const Bytes stream = chart.Store();
+    Chart copy(chart.Get(QGP_nOBJECTTYPE));
+    const Bytes look = chart.Store(/*partial=*/true);
+    return copy.Load(stream) && copy.Store() == stream && chart.Load(look, /*partial=*/true) &&
+           chart.Store(/*partial=*/true) == look;
+}
+
+// Handles: a stream keeps only the cursors that are alive, since no handle outlives its process.
+const std::set<UINT> kHandles = {QGP_nHOSTWINDOW,    QGP_nNORMALCURSOR, QGP_nZOOMCURSOR,
+                                 QGP_nHOTSPOTCURSOR, QGP_nNOZOOMCURSOR, QGP_nAXISRESIZECURSOR,
+                                 QGP_nDEBUGOUTPUT};
+
+// Sets a number, or a single float or double to `real`.
+void SetNumber(const Chart& chart, UINT id, int number, double real) {
+    const int size = kHandles.contains(id) ? 0 : QGvget(chart, id, nullptr);
+    const float single = static_cast<float>(real);
+    if (size == sizeof real) {
+        QGvset(chart, id, &real, 1);
+    } else if (size == sizeof single) {
+        QGvset(chart, id, &single, 1);
+    } else if (size < 0) {
+        QGnset(chart, id, number);
+    }
+}
+
+// Whatever a chart accepts, however wild, it must be able to load again.
+TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
+    using Real = std::numeric_limits<double>;
+    const std::pair<int, double> kEdges[] = {{INT_MIN, -Real::infinity()},
+                                             {-1, -Real::max()},
+                                             {0, Real::quiet_NaN()},
+                                             {1, Real::denorm_min()},
+                                             {2, -0.0},
+                                             {0x7FFF, 1e300},
+                                             {0xFFFF, Real::infinity()},
+                                             {0x10000, Real::max()},
+                                             {0x3FFFFFFF, 1e-300},
+                                             {INT_MAX, 3.4e38}};
+    for (const auto& [number, real] : kEdges) {
+        Chart chart(GetParam());
+        ForEachProperty(chart, [&](UINT id, int) { SetNumber(chart, id, number, real); });
+        if (LoadsAgain(chart)) {
+            continue;
+        }
+        // Which settings it takes, each on a chart of its own.
+        std::set<UINT> culprits;
+        for (UINT id = kFirstId; id <= kLastId; ++id) {
+            if (!QGValidateProperty(GetParam(), id)) {
+                continue;
+            }
+            Chart alone(GetParam());
+            SetNumber(alone, id, number, real);
+            if (!LoadsAgain(alone)) {
+                culprits.insert(id);
+            }
+        }
+        ADD_FAILURE() << "after " << number << " or " << real << ": " << testing::PrintToString(culprits);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "support/DebugLog.h"
 #include "support/EveryProperty.h"
@@ -303,7 +304,7 @@ TEST(Properties, LargeCountsSizeTheArraysWithoutTouchingData) {
     graph.Set(QGP_nPOINTS, 25);
     EXPECT_EQ(graph.GetText(QGP_szaPOINTLABELS), std::string(25, '\t'));
     SetCell(graph, QGP_faYDATA, 999, 7.0F);
-    graph.Set(QGP_nPOINTS, 25).Set(QGP_nPOINTS, INT_MAX);
+    graph.Set(QGP_nPOINTS, 25);
     EXPECT_EQ(graph.GetArray<float>(QGP_faYDATA).size(), 1000U);
     EXPECT_EQ(graph.GetArray<float>(QGP_faYDATA).back(), 7.0F);
 
@@ -311,6 +312,38 @@ TEST(Properties, LargeCountsSizeTheArraysWithoutTouchingData) {
     surface.Set({{QGP_nDOUBLEZDATA, 1}, {QGP_nPOINTS, 100}});
     EXPECT_EQ(surface.GetArray<float>(QGP_faXDATA).size(), 1000U);
     EXPECT_EQ(surface.GetArray<double>(QGP_daZDATA).size(), 1000U);
+}
+
+// A chart must be able to load what it stores, and a load refuses counts that far exceed the data.
+TEST(Properties, CountsThatNoDataCanMeetAreRefused) {
+    DebugLog log;
+    for (const int type : kAllChartTypes) {
+        Chart chart(type);
+        const int points = chart.Get(QGP_nPOINTS);
+        GlobalPropsRecord record;
+        QGgetglobal(chart, &record);
+        record.points = 1 << 30;
+        EXPECT_EQ(QGnset(chart, QGP_nSUBSETS, INT_MAX), 0);
+        EXPECT_EQ(QGnset(chart, QGP_nPOINTS, 0x3FFFFFFF), 0);
+        EXPECT_EQ(QGsetglobal(chart, &record), 0);
+        EXPECT_EQ(std::pair(chart.Get(QGP_nSUBSETS), chart.Get(QGP_nPOINTS)),
+                  std::pair(record.subsets, points));
+        EXPECT_EQ(std::ranges::count(log.Take(), QGERR_INVALIDDATA), 3);
+        chart.Set(QGP_nPOINTS, 100'000);  // ahead of the data, whose arrays are sized to the counts
+    }
+
+    // Nor may data become that much shorter than the counts: a 3-D graph may lack the fewest cells.
+    Chart surface(QGO_SGRAPH3D);
+    surface.Set(QGP_nPOINTS, 10'000);
+    const float one = 1;
+    EXPECT_EQ(QGvset(surface, QGP_faXDATA, &one, 1), 1);
+    EXPECT_EQ(QGvset(surface, QGP_faYDATA, &one, 1), 1);
+    EXPECT_EQ(QGvset(surface, QGP_faZDATA, &one, 1), 0);
+    EXPECT_EQ(QGvsetcell(surface, QGP_faZDATA, -1, &one), 0);
+    EXPECT_EQ(surface.GetArray<float>(QGP_faZDATA).size(), 100'000U);
+    EXPECT_EQ(std::ranges::count(log.Take(), QGERR_INVALIDDATA), 2);
+    surface.Set(QGP_nPOINTS, 1);
+    EXPECT_EQ(QGvsetcell(surface, QGP_faZDATA, -1, &one), 1);
 }
 
 TEST(Properties, TheCursorRefusesPointsThatAreNotThere) {

@@ -151,7 +151,7 @@ TEST(WindowTest, BufferedPaintingShowsTheSamePictureAndKeepsItsBitmapOnlyWhenAsk
 TEST(WindowTest, AChartWithoutAnImageShowsThePlaceholderOrAWhiteBuffer) {
     Host host;
     Chart chart(host, QGO_GRAPH, 500, 500);
-    chart.Set(QGP_nSUBSETS, 100000).SetFloats(QGP_faYDATA, {1});  // far too few values
+    chart.SpoilRange();
     const RECT face = Repaint(chart).Bounds(0);
     EXPECT_NEAR(face.left, 100, 1);
     EXPECT_NEAR(face.bottom, 400, 1);

@@ -33,7 +33,7 @@ protected:
             .Build();
     }
 
-    void SpoilData() { chart.Set(QGP_nSUBSETS, INT_MAX); }
+    void SpoilData() { chart.SpoilRange(); }
 
     // A path at which there is no file. scripts/lib/exports.sh has other programs read some of them.
     static std::string FreshPath(const std::string& name) {

@@ -152,8 +152,7 @@ void FuzzStoredChart(Dice& dice) {
         session.Load(stream, partial);
     } else {
         WriteChartFile(dice, type, stream);
-        dice.OneIn(2) ? session.CreateFromFile(kChartFile)
-                      : void(CALL(QGloadfromfile, session.Chart(), kChartFile));
+        dice.OneIn(2) ? session.CreateFromFile(kChartFile) : session.LoadFile(kChartFile);
     }
     for (const auto action :
          {&Session::Build, &Session::Paint, &Session::Locate, &Session::Scroll, &Session::Mouse,

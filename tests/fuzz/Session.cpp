@@ -10,6 +10,7 @@
 #include "fuzz/Monitor.h"
 #include "fuzz/Properties.h"
 #include "fuzz/Samples.h"
+#include "support/CrashReport.h"
 #include "support/Picture.h"
 
 namespace qg::fuzz {
@@ -35,6 +36,21 @@ constexpr Action kActions[] = {
     {8, &Session::Key},         {14, &Session::Mouse},        {10, &Session::Scroll},
     {8, &Session::Locate},      {3, &Session::Export},        {2, &Session::Launch},
     {4, &Session::WorkDialog},  {2, &Session::Reload},        {1, &Session::Recreate}};
+
+test::Bytes Stored(HWND chart) {
+    HGLOBAL block = nullptr;
+    DWORD size = 0;
+    return QGstore(chart, &block, &size) ? test::TakeBlock(block, size) : test::Bytes{};
+}
+
+// A load that fails must leave the chart as it was, to its last byte.
+template <typename Load>
+void LoadOrChangeNothing(HWND chart, Load load) {
+    const test::Bytes before = Stored(chart);
+    if (!load() && Stored(chart) != before) {
+        test::ReportCrash("a refused load changed the chart");
+    }
+}
 
 LPARAM Packed(POINT place) {
     return MAKELPARAM(place.x, place.y);
@@ -314,8 +330,14 @@ void Session::Launch() {
 void Session::Load(const test::Bytes& stream, bool partial) {
     HGLOBAL block = GlobalAlloc(GMEM_FIXED, stream.size());
     std::ranges::copy(stream, static_cast<std::uint8_t*>(block));
-    partial ? CALL(QGloadpartial, m_chart, &block) : CALL(QGload, m_chart, &block);
+    LoadOrChangeNothing(m_chart, [&] {
+        return partial ? CALL(QGloadpartial, m_chart, &block) : CALL(QGload, m_chart, &block);
+    });
     GlobalFree(block);
+}
+
+void Session::LoadFile(const char* fileName) {
+    LoadOrChangeNothing(m_chart, [&] { return CALL(QGloadfromfile, m_chart, fileName); });
 }
 
 void Session::Reload() {
@@ -323,6 +345,10 @@ void Session::Reload() {
     DWORD size = 0;
     test::Bytes earlier = std::exchange(
         m_stored, CALL(QGstore, m_chart, &block, &size) ? test::TakeBlock(block, size) : test::Bytes{});
+    // Whatever a chart stores must load again.
+    if (!m_stored.empty() && !test::Chart(QGnget(m_chart, QGP_nOBJECTTYPE)).Load(m_stored)) {
+        test::ReportCrash("a stored chart does not load again");
+    }
     if (m_dice.OneIn(4)) {
         CALL(QGreset, m_chart);
         return;

@@ -45,7 +45,9 @@ public:
     void DestroyChart();
     void DestroyParent();
 
+    // Each makes a refused load that changed the chart a crash.
     void Load(const test::Bytes& stream, bool partial = false);
+    void LoadFile(const char* fileName);
     void CreateFromFile(const char* fileName);
 
     // Runs while a modal dialog or a menu is open.

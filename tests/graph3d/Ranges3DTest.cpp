@@ -135,9 +135,13 @@ TEST(Ranges3D, CountsThatWereNeverValidatedDoNoHarm) {
     for (const int mode : {QGPLY_SURFACE, QGPLY_SCATTER}) {
         Chart chart(QGO_SGRAPH3D);
         ASSERT_TRUE(chart.Set({{QGP_nPOLYMODE, mode}, {QGP_nCONTOUR2D, QGCT_LINESTOP}}).Build());
-        chart.Set({{QGP_nSUBSETS, INT_MAX}, {QGP_nPOINTS, INT_MAX}});
+        // As many cells as a 3-D graph may lack, without the arrays that QGnset would bring.
+        GlobalPropsRecord record{};
+        QGgetglobal(chart, &record);
+        record.subsets = record.points = 250;
+        ASSERT_EQ(QGsetglobal(chart, &record), 1);
         EXPECT_TRUE(QGreinitializecustoms(chart) && QGresetimage(chart, 400, 300));
-        EXPECT_FALSE(QGreinitialize(chart));
+        EXPECT_EQ(QGnset(chart, QGP_nPOINTS, INT_MAX), 0);
     }
 }
 

@@ -80,9 +80,9 @@ TEST(GraphImage, StackOfComparisonSubsetsAloneFallsBackOnAllSubsets) {
 TEST(GraphImage, CountsThatNoArrayCanHoldFailCleanly) {
     for (const int type : {QGO_GRAPH, QGO_SGRAPH, QGO_PGRAPH}) {
         Chart chart(type);
-        chart.Set({{QGP_nSUBSETS, 3}, {QGP_nPOINTS, INT_MAX}});
-        EXPECT_EQ(QGreinitialize(chart), 0);
-        EXPECT_EQ(QGresetimage(chart, 800, 600), 0);
+        chart.Set(QGP_nSUBSETS, 3);
+        EXPECT_EQ(QGnset(chart, QGP_nPOINTS, INT_MAX), 0);
+        EXPECT_EQ(chart.Get(QGP_nPOINTS), 4);
         EXPECT_TRUE(chart.SetData({{1, 2, 3}}).Build(800, 600));
     }
 }

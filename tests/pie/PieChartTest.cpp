@@ -63,7 +63,7 @@ TEST_F(PieChart, AValueThatCannotBeASliceFailsTheChartInAnyRow) {
     }
     chart.SetData({{1, 2}}, QGP_faXDATA).Set(QGP_nPOINTS, 3).Build();
     EXPECT_THAT(chart.GetArray<float>(QGP_faXDATA), ElementsAre(1, 2, 0));
-    EXPECT_FALSE(chart.Set({{QGP_nSUBSETS, INT_MAX}, {QGP_nPOINTS, INT_MAX}}).Build());
+    EXPECT_EQ(QGnset(chart, QGP_nSUBSETS, INT_MAX) + QGnset(chart, QGP_nPOINTS, INT_MAX), 0);
 }
 
 TEST_F(PieChart, TheMenuChangesTheTierThatTheHostLetsTheUserEdit) {

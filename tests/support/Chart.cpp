@@ -2,6 +2,7 @@
 #include "support/Chart.h"
 
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace qg::test {
@@ -64,6 +65,12 @@ std::string Chart::GetText(UINT id) const {
     std::vector<char> buffer(1 << 16);
     QGszget(m_handle, id, buffer.data());
     return buffer.data();
+}
+
+Chart& Chart::SpoilRange() {
+    return Set(QGP_nMANUALSCALECONTROLY, QGSC_MINMAX)
+        .SetDouble(QGP_dMANUALMINY, -std::numeric_limits<double>::max())
+        .SetDouble(QGP_dMANUALMAXY, std::numeric_limits<double>::max());
 }
 
 bool Chart::Build(int width, int height) {

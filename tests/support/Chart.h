@@ -76,6 +76,8 @@ public:
 
     // Reinitialises and rebuilds; 0 x 0 is the window's size. True when both succeeded.
     bool Build(int width = 0, int height = 0);
+    // Gives it a range wider than any axis can show, so that no build succeeds.
+    Chart& SpoilRange();
     // Sends a popup-menu command.
     void Command(int id);
     HotSpotRecord HotSpotAt(int x, int y) const;

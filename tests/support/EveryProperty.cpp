@@ -14,9 +14,9 @@ bool IsPerTable(UINT id) {
     return id >= QGP_nTAROWS && id <= QGP_szaTACELLFONT;
 }
 
-// Calls `visit` for each identifier that the chart accepts, under each axis or table; 0 comes last.
-template <typename Visitor>
-void ForEachProperty(const Chart& chart, Visitor visit) {
+}  // namespace
+
+void ForEachProperty(const Chart& chart, const std::function<void(UINT id, int index)>& visit) {
     const int type = chart.Get(QGP_nOBJECTTYPE);
     const int axes = QGValidateProperty(type, QGP_nWORKINGAXIS) ? kAxes : 1;
     for (UINT id = kFirstId; id <= kLastId; ++id) {
@@ -29,6 +29,8 @@ void ForEachProperty(const Chart& chart, Visitor visit) {
         }
     }
 }
+
+namespace {
 
 std::optional<std::string> Read(const Chart& chart, UINT id) {
     if (QGvget(chart, id, nullptr) >= 0) {

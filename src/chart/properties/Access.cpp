@@ -3,6 +3,9 @@
 
 #include <cstring>
 #include <new>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "chart/Diagnostics.h"
 #include "chart/RBaseEnt.h"
@@ -101,6 +104,26 @@ std::optional<int> CellIndex(const ChartState& state, UINT id, int row, int colu
             break;
     }
     return Saturate(index) == index ? std::optional(Saturate(index)) : std::nullopt;
+}
+
+// Data may not become so short that the counts call for far more than a chart may lack: whatever a chart
+// stores must load again. Only a list of data that gets shorter is kept aside for that.
+template <typename Array, typename Change>
+bool ChangeList(RBaseEnt& chart, Array& array, std::int64_t size, Change change) {
+    if constexpr (std::is_same_v<Array, NCFloatArray> || std::is_same_v<Array, NCDoubleArray>) {
+        if (size < array.GetSize() && chart.HasCredibleCounts()) {
+            Array previous = array;
+            change();
+            if (!chart.HasCredibleCounts()) {
+                array = std::move(previous);
+                Diagnose(QGERR_INVALIDDATA);
+                return false;
+            }
+            return true;
+        }
+    }
+    change();
+    return true;
 }
 
 void GrowList(RBaseEnt& chart, UINT id, int size) {
@@ -205,11 +228,8 @@ bool SetValue(RBaseEnt& chart, UINT id, const void* data, int count) {
         },
         [&](const Action& action) { return action.run(data, count); },
         [&]<typename Array>(const Cells<Array>& list) {
-            if (!lists::CanHold(list.array, count)) {
-                return false;
-            }
-            lists::SetAll(list.array, data, count);
-            return true;
+            return lists::CanHold(list.array, count) &&
+                   ChangeList(chart, list.array, count, [&] { lists::SetAll(list.array, data, count); });
         });
 }
 
@@ -262,7 +282,8 @@ bool SetCell(RBaseEnt& chart, UINT id, int cell, const void* value) {
         },
         [&]<typename Array>(const Cells<Array>& list) {
             if (cell == kResizeCell) {
-                return lists::Resize(list.array, value);
+                const std::optional<int> size = lists::SizeFrom<Array>(value);
+                return size && ChangeList(chart, list.array, *size, [&] { list.array.SetSize(*size); });
             }
             if (HasCell(list.settable, cell) && lists::CanHold(list.array, cell, 1)) {
                 lists::SetCell(list.array, cell, value);

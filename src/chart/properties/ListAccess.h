@@ -120,9 +120,9 @@ inline void SetCell(CLabelArray& labels, int cell, const void* value) {
     labels.SetAtGrow(cell, std::string_view(static_cast<const char*>(value)).substr(0, kMaxCellLabelLength));
 }
 
-// Resizes to a size given as one of the list's own elements. Only lists of ints take a negative one, as 0.
+// A size given as one of the list's own elements. Only lists of ints take a negative one, as 0.
 template <typename Array>
-bool Resize(Array& array, const void* value) {
+std::optional<int> SizeFrom(const void* value) {
     using T = typename Array::value_type;
     double size = 0.0;
     if constexpr (std::is_same_v<T, std::string>) {
@@ -133,10 +133,9 @@ bool Resize(Array& array, const void* value) {
         size = Read<T>(value);
     }
     if (!(size >= 0.0 && size <= kMaxSize<T>)) {
-        return false;
+        return std::nullopt;
     }
-    array.SetSize(ToInt(size));
-    return true;
+    return ToInt(size);
 }
 
 }  // namespace qg::lists

@@ -1,4 +1,8 @@
 // The rows that need the chart itself, and not only its records.
+#include <algorithm>
+#include <utility>
+
+#include "chart/Diagnostics.h"
 #include "chart/RBaseEnt.h"
 #include "chart/image/ClientArea.h"
 #include "chart/properties/Access.h"
@@ -7,8 +11,19 @@
 namespace qg {
 namespace {
 
+// Counts that the data cannot credibly meet, even once the arrays are sized to them, are refused, as a load
+// refuses them: whatever a chart stores must load again.
 Property Count(RBaseEnt& chart, int& count) {
-    return Clamped(count, 1).Then([&chart] { PresizeData(chart); });
+    return Number{count, [&chart, &count](int value) {
+                      const int old = std::exchange(count, std::max(value, 1));
+                      PresizeData(chart);
+                      if (!chart.HasCredibleCounts()) {
+                          count = old;
+                          Diagnose(QGERR_INVALIDDATA);
+                          return false;
+                      }
+                      return true;
+                  }};
 }
 
 Property QuickStyle(RBaseEnt& chart) {

@@ -88,7 +88,8 @@ Property OptionRow(XyState& xy, UINT id) {
         case QGP_nTXAXISCOMPARISONSUBSETS: return xy.multi.topXSubsets;
         case QGP_nSEVERALAXES: return xy.multi.severalAxes;
         case QGP_nMULTIAXISSTYLE: return xy.multi.style;
-        case QGP_nMULTIAXISSEPARATORSIZE: return xy.multi.separatorSize;
+        // As a load and a reinitialisation would take it: what a chart stores must load as it is.
+        case QGP_nMULTIAXISSEPARATORSIZE: return Adjusted(xy.multi.separatorSize, ValidSeparatorSize);
         case QGP_nAXISSEPARATORLINE: return xy.multi.separatorLine;
         case QGP_nAXISSEPARATORLINEALT: return xy.multi.separatorLine;
         case QGP_nGRIDSTYLE: return xy.axisOptions.gridStyle;

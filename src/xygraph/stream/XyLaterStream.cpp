@@ -7,8 +7,6 @@
 namespace qg {
 namespace {
 
-constexpr int kWidestSeparator = 300;
-
 // Runs that both orders have.
 
 void StreamFirstAdditions(Archive& ar, ChartState& s, XyState& xy) {
@@ -200,8 +198,8 @@ void StreamVersions3018To3024(Archive& ar, ChartState& s, XyState& xy) {
     if (Since(ar, 3021)) {
         ar.io(xy.promptLocation, separator);
     }
-    if (ar.IsLoading() && (!Since(ar, 3021) || separator < 0 || separator > kWidestSeparator)) {
-        separator = MultiAxisSettings{}.separatorSize;
+    if (ar.IsLoading()) {
+        separator = Since(ar, 3021) ? ValidSeparatorSize(separator) : MultiAxisSettings{}.separatorSize;
     }
     if (Since(ar, 3023)) {
         SubsetStyles& styles = s.subsetStyles;
