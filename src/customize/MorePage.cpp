@@ -68,7 +68,7 @@ private:
         FollowMenuSwitch(Compares() ? methodSwitch : QGMC_HIDE, {IDC_COMPARISONS_3D},
                          IDC_COMPARISONS_3D_LABEL);
         if (m_graph.IsScatter()) {
-            Items().Show({IDC_DETAIL + QGRD_WIREFRAME}, false);
+            CloseUpRotationDetail();
         }
         for (int step = 0; step < cmd::kRotationIncrementCount; ++step) {
             Items().AddToCombo(IDC_INCREMENT, ResourceString(IDS_INCREMENT_15 + step));
@@ -106,6 +106,27 @@ private:
             const Setting setting = Tier(State().look, member);
             *setting.stored = *setting.shown;
         }
+    }
+
+    // Points have no wire frame to fall back on while rotating: the other two choices move up into its place.
+    void CloseUpRotationDetail() const {
+        const Controls items = Items();
+        items.Show({IDC_DETAIL + QGRD_WIREFRAME}, false);
+        const auto place = [&](int id) {
+            RECT rect;
+            GetWindowRect(items.Item(id), &rect);
+            MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&rect), 2);
+            return rect;
+        };
+        const int pitch = place(IDC_DETAIL + 1).top - place(IDC_DETAIL).top;
+        for (const int id : {IDC_DETAIL + 1, IDC_DETAIL + 2}) {
+            const RECT rect = place(id);
+            SetWindowPos(items.Item(id), nullptr, rect.left, rect.top - pitch, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        const RECT group = place(IDC_DETAIL_GROUP);
+        SetWindowPos(items.Item(IDC_DETAIL_GROUP), nullptr, 0, 0, group.right - group.left,
+                     group.bottom - group.top - pitch, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     bool Compares() const { return m_graph.IsScatter() && m_graph.scatter.comparisonSubsets != 0; }

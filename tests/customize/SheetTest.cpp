@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
+
 #include "resources/CustomizeIds.h"
 #include "support/Chart.h"
 #include "support/ObjectCounts.h"
@@ -12,6 +15,103 @@ namespace qg::test {
 namespace {
 
 using Texts = std::vector<std::string>;
+
+RECT PlaceOn(HWND page, HWND control) {
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+bool IsInFrame(const RECT& frame, const RECT& place) {
+    const POINT middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    return PtInRect(&frame, middle);
+}
+
+int DialogUnits(HWND page, int across) {
+    RECT units{0, 0, across, 0};
+    MapDialogRect(page, &units);
+    return units.right;
+}
+
+// Where a control's caption ends on its page if it is drawn whole, as the system lays it out: a radio or
+// check box puts its mark and half a digit's width before the text. Nothing for controls without a caption.
+std::optional<int> CaptionEnd(HWND page, HWND control, std::string& why) {
+    char kind[32] = "";
+    GetClassNameA(control, kind, sizeof kind);
+    const LONG style = GetWindowLongA(control, GWL_STYLE);
+    const LONG type = style & BS_TYPEMASK;
+    const bool marked = !lstrcmpiA(kind, "Button") && type != BS_GROUPBOX && type != BS_PUSHBUTTON &&
+                        type != BS_DEFPUSHBUTTON && type != BS_OWNERDRAW;
+    const bool label = !lstrcmpiA(kind, "Static") && (style & SS_TYPEMASK) == SS_LEFT;
+    char text[256] = "";
+    GetWindowTextA(control, text, sizeof text);
+    if (!(marked || label) || !*text) {
+        return std::nullopt;
+    }
+    const HDC dc = GetDC(control);
+    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    SIZE digit{};
+    GetTextExtentPoint32A(dc, "0", 1, &digit);
+    RECT client;
+    GetClientRect(control, &client);
+    const int room = marked ? GetSystemMetrics(SM_CXMENUCHECK) + digit.cx / 2 : 0;
+    RECT ink{0, 0, client.right - room, 0};
+    const bool wraps = marked ? (style & BS_MULTILINE) != 0 : true;
+    DrawTextA(dc, text, -1, &ink, DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+    SelectObject(dc, font);
+    ReleaseDC(control, dc);
+    const RECT place = PlaceOn(page, control);
+    why = std::string(text) + " ends at " + std::to_string(place.left + room + ink.right) + ", is " +
+          std::to_string(ink.bottom) + " high, has " + std::to_string(client.right) + " x " +
+          std::to_string(client.bottom);
+    // A caption that wraps to more lines than the control shows is cut as well.
+    return ink.bottom > client.bottom ? LONG_MAX : place.left + room + ink.right;
+}
+
+// Every caption shows whole inside its control and keeps clear of the frame round it, and a group's first
+// control sits under its caption, with no hole left by a hidden one.
+void ExpectEveryCaptionWhole(HWND page) {
+    std::vector<HWND> groups, controls;
+    for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsWindowVisible(child)) {
+            const bool group = (GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX &&
+                               SendMessageA(child, WM_GETDLGCODE, 0, 0) & DLGC_STATIC;
+            (group ? groups : controls).push_back(child);
+        }
+    }
+    const int frameGap = DialogUnits(page, 3);
+    for (const HWND control : controls) {
+        const RECT place = PlaceOn(page, control);
+        std::string why;
+        const std::optional<int> end = CaptionEnd(page, control, why);
+        if (end) {
+            EXPECT_LE(*end, place.right) << why;
+        }
+        for (const HWND group : groups) {
+            const RECT frame = PlaceOn(page, group);
+            if (IsInFrame(frame, place)) {
+                EXPECT_LE(std::min<long>(end.value_or(place.right), place.right), frame.right - frameGap)
+                    << why;
+            }
+        }
+    }
+    for (const HWND group : groups) {
+        const RECT frame = PlaceOn(page, group);
+        std::optional<long> firstTop;
+        for (const HWND control : controls) {
+            const RECT place = PlaceOn(page, control);
+            if (IsInFrame(frame, place)) {
+                firstTop = std::min(firstTop.value_or(place.top), place.top);
+            }
+        }
+        char caption[64] = "";
+        GetWindowTextA(group, caption, sizeof caption);
+        if (firstTop) {
+            EXPECT_LE(*firstTop - frame.top, DialogUnits(page, 12)) << caption;
+        }
+    }
+}
 
 struct SheetTest : testing::Test {
     Host host;
@@ -66,6 +166,28 @@ TEST(SheetPages, ChangeNothingWithoutAnEditAndLeakNothing) {
             EXPECT_EQ(chart.Get(QGP_nUSEUSERSETTINGS), !hostSettings);
             EXPECT_EQ(chart.GetText(hostSettings ? QGP_szLABELFONT : QGP_szUSERLABELFONT), "No Such Face");
         }
+    }
+}
+
+TEST(SheetPages, ShowEveryCaptionWholeAndInsideItsFrame) {
+    const struct {
+        int type;
+        int polyMode;
+    } kinds[] = {{QGO_GRAPH, 0},    {QGO_SGRAPH, 0},   {QGO_PGRAPH, 0},
+                 {QGO_PIECHART, 0}, {QGO_SGRAPH3D, 0}, {QGO_SGRAPH3D, QGPLY_SCATTER}};
+    for (const auto& [type, polyMode] : kinds) {
+        Host host;
+        Chart chart(host, type);
+        if (polyMode != 0) {
+            chart.Set(QGP_nPOLYMODE, polyMode);
+        }
+        chart.Build();
+        const SheetUser sheet(chart);
+        for (const std::string& tab : sheet.Tabs()) {
+            SCOPED_TRACE(testing::Message() << type << " " << polyMode << " " << tab);
+            ExpectEveryCaptionWhole(sheet.Turn(tab).Window());
+        }
+        sheet.Finish(IDCANCEL);
     }
 }
 
