@@ -165,6 +165,29 @@ TEST(LegendFrameOf3D, ACompactSideLegendHasRoomForSampleAndText) {
     EXPECT_NEAR(picture.Bounds(kText).right, 785, 15);
 }
 
+TEST(LegendFlow, AboveAGraphThatFillsTheImageKeepsItsFirstSampleWhole) {
+    constexpr COLORREF kFirst = RGB(0, 0, 200);
+    const struct {
+        int type;
+        int polyMode;
+    } kinds[] = {{QGO_PGRAPH, 0}, {QGO_SGRAPH3D, QGPLY_SCATTER}};
+    for (const auto& [type, polyMode] : kinds) {
+        SCOPED_TRACE(type);
+        Chart chart(type);
+        if (polyMode != 0) {
+            chart.Set(QGP_nPOLYMODE, polyMode);
+        }
+        chart.Set({{QGP_nLEGENDLOCATION, QGLL_TOP}, {QGP_nLEGENDSTYLE, QGLS_COMPACT}});
+        ASSERT_TRUE(chart.SetColors(QGP_dwaSUBSETCOLORS, {kFirst}).Build(800, 600));
+        const Picture picture = Draw(800, 600, [&](HDC dc) {
+            SetMapMode(dc, MM_ANISOTROPIC);
+            SetViewportExtEx(dc, 800, 600, nullptr);
+            PlayMetaFile(dc, QGgetmeta(chart));
+        });
+        EXPECT_GE(picture.Bounds(kFirst).left, 2);
+    }
+}
+
 TEST(LegendFrameOf3D, TheColourBarOfFewBandsStaysOnTheImage) {
     constexpr COLORREF kLowest = RGB(0, 0, 200);
     Chart chart(QGO_SGRAPH3D);

@@ -1,6 +1,8 @@
 // Draws the legend's entries in their grid cells or flowing rows.
 #include "chart/legend/LegendDrawing.h"
 
+#include <algorithm>
+
 #include "chart/legend/LegendArrangement.h"
 #include "chart/marks/Samples.h"
 #include "chart/tables/TableLayout.h"
@@ -154,11 +156,13 @@ void DrawLegend(const ChartState& state, Canvas& canvas, int bottom) {
     }
 }
 
+// The flow starts at the graph's left edge, but a graph that reaches the image's edge, as a polar or 3-D one
+// does, would cut the first sample there: the flow then keeps the indent of a compact column.
 void DrawLegendColumn(const ChartState& state, Canvas& canvas, int bottom) {
     if (BeginLegend(state, canvas)) {
         const int rise = Scale(state.layout.legend.font.height, 0.1F);
-        DrawLegendGroup(state, canvas, 0, state.layout.graph.left, SatSub(bottom, rise),
-                        state.work.colors.deskText);
+        const int left = std::max(state.layout.graph.left, state.layout.baseFont.width / 2);
+        DrawLegendGroup(state, canvas, 0, left, SatSub(bottom, rise), state.work.colors.deskText);
     }
 }
 
