@@ -84,10 +84,15 @@ void DrawFloorLabel(const Scene3D& scene, WorldAxis axis, float position, const 
     const Direction reading(angle);
     Point at = scene.project(FloorPoint(axis, position, view.Side() * (kCubeEdge + gap)));
     at = at - Point{0, Scale(font.height, reading.cos / 2)};
+    const int width = scene.canvas.MeasureTextWidth(font, text);
     if (view.EndsAtEdge()) {
-        const int width = scene.canvas.MeasureTextWidth(font, text);
         at = at + Point{Scale(width, -reading.cos), Scale(width, reading.sin * aspect)};
     }
+    // The label at the front corner can reach below the graph, where the image ends: it rises to show whole.
+    const int drop =
+        std::max(Scale(width, -reading.sin * aspect), 0) + std::max(Scale(font.height, reading.cos), 0);
+    const int overflow = SatSub(SatAdd(at.y, drop), SatSub(scene.chart.layout.graph.bottom, font.height / 8));
+    at.y = SatSub(at.y, std::max(overflow, 0));
     Write(scene, at, font.Turned(angle), TA_LEFT, text);
 }
 

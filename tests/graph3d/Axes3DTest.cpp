@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "graph3d/Cube3D.h"
+#include "support/Picture.h"
 
 namespace qg::test {
 namespace {
@@ -103,6 +104,38 @@ TEST_F(Axes3D, AFloorTitleStandsUprightWhenItsEdgePointsAtTheEye) {
         };
         EXPECT_LT(offBy("X Axis", x), 40) << rotation;
         EXPECT_LT(offBy("Z Axis", z), 40) << rotation;
+    }
+}
+
+TEST(Axes3DNumbers, AtTheFrontCornerStayInsideTheBorder) {
+    constexpr COLORREF kNumbers = RGB(0, 0, 200);  // also the border's colour
+    constexpr int kSide = 10;
+    std::vector<std::vector<float>> x(kSide), y(kSide), z(kSide);
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            x[row].push_back(1.0F + column);
+            y[row].push_back(100.0F * ((row + column) % 9));
+            z[row].push_back(1.0F + row);
+        }
+    }
+    Chart chart(QGO_SGRAPH3D);
+    chart.SetData(y).SetData(x, QGP_faXDATA).SetData(z, QGP_faZDATA);
+    chart.SetText(QGP_szMAINTITLE, "Terrain").SetText(QGP_szSUBTITLE, "A shaded surface");
+    chart.Set({{QGP_nPOLYMODE, QGPLY_SURFACE},
+               {QGP_nBORDERSTYLE, QGBS_LINE},
+               {QGP_nDEGREEOFROTATION, 325},
+               {QGP_nVIEWINGHEIGHT, 8}});
+    chart.Set(QGP_dwGRAPHFORECOLOR, kNumbers);
+    for (const auto& [width, height] : {std::pair{400, 300}, {900, 600}, {1200, 800}}) {
+        ASSERT_TRUE(chart.Build(width, height));
+        const Picture picture = Render(chart, width, height);
+        int touching = 0;
+        for (int row = height - 3; row < height - 1; ++row) {
+            for (int column = 2; column < width - 2; ++column) {
+                touching += picture.At(column, row) == kNumbers;
+            }
+        }
+        EXPECT_EQ(touching, 0) << width;
     }
 }
 
