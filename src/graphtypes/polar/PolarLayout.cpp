@@ -74,7 +74,9 @@ PolarRooms MeasureRooms(const AxisScene& scene) {
 Rect AreaOfCircle(const ChartLayout& layout, const PolarRooms& rooms, bool stacked) {
     const Rect& graph = layout.graph;
     const FontSize font = rooms.labelFont;
-    Rect area = graph.Inflated(-rooms.degreeLabel, -font.height);
+    // A quarter of a line more than the labels above and below the circle need: on a small image their
+    // glyphs, set in whole pixels, would otherwise reach the frame.
+    Rect area = graph.Inflated(-rooms.degreeLabel, -SatAdd(font.height, font.height / 4));
     if (!stacked) {
         return area;
     }
