@@ -25,7 +25,7 @@ std::string TextPlacedAt(const std::string& text, char delimiter, DataPoint valu
 class AnnotationDrag final : public Drag {
 public:
     AnnotationDrag(BaseGrph& chart, int index)
-        : Drag(Annotation),
+        : Drag(Kind::Annotation),
           m_chart(chart),
           m_index(index),
           m_axis(chart.Xy().annotations.graphAxes.GetAt(index)) {}

@@ -13,7 +13,7 @@ namespace qg {
 // Its owner holds the mouse capture and draws the band. A drag that is dropped unreleased changes no more.
 class Drag : Pinned {
 public:
-    enum Kind { Zoom, Separator, Annotation };
+    enum class Kind { Zoom, Separator, Annotation };
 
     virtual ~Drag() = default;
 

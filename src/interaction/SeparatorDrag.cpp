@@ -22,7 +22,7 @@ class SeparatorDrag final : public Drag {
 public:
     // The separator lies below the region with this index, which is not the last.
     SeparatorDrag(BaseGrph& chart, const std::vector<SlotRun>& regions, int index, int y)
-        : Drag(Separator), m_chart(chart), m_index(index) {
+        : Drag(Kind::Separator), m_chart(chart), m_index(index) {
         const BySlot<SlotLayout>& slots = chart.Xy().layout.slots;
         const SlotLayout& upper = slots[regions[index].first];
         const SlotLayout& lower = slots[regions[index + 1].first];

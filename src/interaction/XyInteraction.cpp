@@ -38,7 +38,7 @@ bool XyInteraction::OnButtonDown(Point pixel, bool shift) {
 
 bool XyInteraction::OnMouseMove(Point pixel) {
     m_chart.State().exchange.mousePosition = pixel;
-    if (Dragging(Drag::Annotation)) {
+    if (Dragging(Drag::Kind::Annotation)) {
         MoveDrag(pixel);
         return true;
     }
@@ -74,7 +74,7 @@ bool XyInteraction::BeginDrag(DragPtr drag) {
     }
     // Taking the capture tells its last holder, which may be this very window.
     SetCapture(m_chart.Handle());
-    if (drag->What() == Drag::Zoom) {
+    if (drag->What() == Drag::Kind::Zoom) {
         ReplaceCursorMarks(nullptr, CursorDraw::Erase);
     }
     InvertBand(*drag);
@@ -100,7 +100,7 @@ DragPtr XyInteraction::EndDrag() {
         return nullptr;
     }
     InvertBand(*drag);
-    if (drag->What() == Drag::Zoom) {
+    if (drag->What() == Drag::Kind::Zoom) {
         ReplaceCursorMarks(nullptr, CursorDraw::Move);
     }
     if (GetCapture() == m_chart.Handle()) {
@@ -148,7 +148,7 @@ void XyInteraction::DrawCursor(HDC dc, CursorDraw reason) {
     if (m_drag && reason == CursorDraw::Paint) {
         InvertBand(*m_drag, dc);
     }
-    if (Dragging(Drag::Zoom)) {
+    if (Dragging(Drag::Kind::Zoom)) {
         return;
     }
     ReplaceCursorMarks(dc, reason);

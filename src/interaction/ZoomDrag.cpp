@@ -38,7 +38,7 @@ public:
 
 protected:
     BoxDrag(BaseGrph& chart, Mark::Shape shape, Point anchor)
-        : Drag(Zoom), m_chart(chart), m_band{shape, anchor, anchor} {}
+        : Drag(Kind::Zoom), m_chart(chart), m_band{shape, anchor, anchor} {}
 
     // By how much the shorter side exceeds that of the smallest box that zooms.
     virtual int Excess() const = 0;
