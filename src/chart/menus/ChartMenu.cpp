@@ -67,7 +67,9 @@ MenuRow MenuRow::CheckedWhen(Test test) && {
 }
 
 MenuRow MenuRow::GrayedWhen(Test test) && {
-    grayed = [earlier = std::move(grayed), test = std::move(test)] { return Holds(earlier) || Holds(test); };
+    grayed = [earlier = std::move(grayed), added = std::move(test)] {
+        return Holds(earlier) || Holds(added);
+    };
     return std::move(*this);
 }
 
