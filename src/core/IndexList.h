@@ -18,7 +18,10 @@ public:
         Iterator() = default;
         Iterator(const IndexList& list, int position) : m_list(&list), m_position(position) {}
         int operator*() const { return (*m_list)[m_position]; }
-        Iterator& operator++() { return ++m_position, *this; }
+        Iterator& operator++() {
+            ++m_position;
+            return *this;
+        }
         Iterator operator++(int) { return {*m_list, m_position++}; }
         bool operator==(const Iterator&) const = default;
 
