@@ -17,8 +17,9 @@ using Export = ExportFixture;
 using FileExporter = decltype(&QGcopymetatofile);
 
 constexpr SIZE kPixels{640, 480};
-constexpr FileExporter kFileExporters[] = {QGcopymetatofile, QGcopybitmaptofile, QGcopyjpegtofile,
-                                           QGcopypngtofile};
+// Not constexpr: the address of a function that a DLL exports is known only once the DLL is loaded.
+const FileExporter kFileExporters[] = {QGcopymetatofile, QGcopybitmaptofile, QGcopyjpegtofile,
+                                       QGcopypngtofile};
 
 TEST_F(Export, FilesAreWrittenAndTheWindowKeepsItsImage) {
     const Bytes image = ImageBytes(chart);
@@ -41,7 +42,9 @@ TEST_F(Export, FilesAreWrittenAndTheWindowKeepsItsImage) {
     EXPECT_EQ(metafile.size(), 22 + 2 * At<DWORD>(metafile, 22 + 6));
 
     const Bytes bitmap = Contents(bmp);
-    EXPECT_EQ(At<BITMAPFILEHEADER>(bitmap, 0).bfSize, bitmap.size());
+    // A copy: the header is packed, and a reference to its size would be misaligned.
+    const DWORD fileSize = At<BITMAPFILEHEADER>(bitmap, 0).bfSize;
+    EXPECT_EQ(fileSize, bitmap.size());
     EXPECT_EQ(bitmap.size(), 54u + 640 * 480 * At<BITMAPINFOHEADER>(bitmap, 14).biBitCount / 8);
 }
 
