@@ -45,8 +45,11 @@ TEST(ScrollingTest, KeysScrollTheSubsetsOrWithShiftThePoints) {
     user.Show({{QGP_nPOINTSTOGRAPH, 10}, {QGP_nSUBSETSTOGRAPH, 1}});
     std::vector<std::pair<UINT, int>> passedOn;
     user.host.onMessage = [&](UINT message, WPARAM wParam, LPARAM) {
-        const bool scroll = message == WM_HSCROLL || message == WM_VSCROLL;
-        return scroll && (passedOn.emplace_back(message, LOWORD(wParam)), true);
+        if (message != WM_HSCROLL && message != WM_VSCROLL) {
+            return false;
+        }
+        passedOn.emplace_back(message, LOWORD(wParam));
+        return true;
     };
     const struct {
         int key;
