@@ -1,6 +1,7 @@
 // The library as a module: what it exports and imports, loading and unloading, and its resource module.
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -35,7 +36,10 @@ TEST(Module, ExportsExactlyItsFunctionsUndecorated) {
     const auto* exports = At<IMAGE_EXPORT_DIRECTORY>(Directory(IMAGE_DIRECTORY_ENTRY_EXPORT));
     std::set<std::string> names;
     for (DWORD i = 0; i < exports->NumberOfNames; ++i) {
-        names.insert(At<char>(At<DWORD>(exports->AddressOfNames)[i]));
+        // A linker may leave the table of names unaligned, so each entry is copied out.
+        DWORD name = 0;
+        std::memcpy(&name, At<char>(exports->AddressOfNames + i * sizeof name), sizeof name);
+        names.insert(At<char>(name));
     }
     EXPECT_EQ(exports->NumberOfFunctions, 71u);
     EXPECT_EQ(names.size(), 71u);
