@@ -22,6 +22,19 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     # When optimising, GCC 12 raises these falsely inside its own std::string and std::optional.
     list(APPEND options -Wno-restrict -Wno-maybe-uninitialized)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang's checks beyond GCC's: shadowing by lambda captures, constructor parameters and fields; cases
+    # that run into the next; code that can never run; variables set on some paths only; loops whose
+    # variable never changes or whose element is copied; a misplaced comma; 64-bit values cut to 32 bits,
+    # which only the x64 build can meet; a string literal taken as a bool; comparisons that are always true
+    # or false; pointer arithmetic past an array; and a using-directive in a header.
+    list(APPEND options -Wshadow-all -Wimplicit-fallthrough -Wunreachable-code-aggressive
+        -Wconditional-uninitialized -Wloop-analysis -Wcomma -Wshorten-64-to-32 -Wstring-conversion
+        -Wtautological-overlap-compare -Warray-bounds-pointer-arithmetic -Wheader-hygiene)
+    # A false alarm: clang blames libstdc++ 12 for its own call of get_temporary_buffer in std::stable_sort.
+    # GCC still reports our own uses of what is deprecated.
+    list(APPEND options -Wno-deprecated-declarations)
+endif()
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # A 32-bit host keeps its stack aligned to four bytes only.
     list(APPEND options -msse2 -mfpmath=sse -mstackrealign)
@@ -31,6 +44,10 @@ endif()
 if(CMAKE_BUILD_TYPE STREQUAL "Checked")
     list(APPEND options -Og -g1 -D_GLIBCXX_ASSERTIONS
         -fsanitize=undefined,float-cast-overflow -fno-sanitize=vptr -fsanitize-undefined-trap-on-error)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # A trap of its own for each check, so that a crash report names the line that failed.
+        list(APPEND options -mllvm=-ubsan-unique-traps)
+    endif()
 endif()
 
 add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:${options}>")

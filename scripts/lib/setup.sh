@@ -5,6 +5,8 @@ cd "$root"
 
 build_packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest
     cmake ninja-build nasm dpkg-dev)
+# The x64-clang preset builds with clang and lld, against the MinGW-w64 GCC's headers and libraries.
+clang_packages=(clang-19 lld-19)
 run_packages=(wine wine64 wine32:i386 xvfb xauth fonts-liberation fonts-wine python3-fonttools)
 
 as_root() {
@@ -107,6 +109,7 @@ build_preset() {
     local preset=$1
     shift
     install_packages "${build_packages[@]}"
+    [[ $preset != *-clang ]] || install_packages "${clang_packages[@]}"
     build_dependencies "${preset%%-*}"
     if [ ! -e "build/$preset/build.ninja" ]; then
         echo "Configuring the $preset build"
