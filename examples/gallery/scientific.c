@@ -39,8 +39,11 @@ void SensorCalibration(HWND chart) {
     SetShape(chart, 2, Points);
     for (int point = 0; point < Points; ++point) {
         const double load = 5 + 4 * point;
-        SetPoint(chart, 0, point, load + Noise(), 12 + 0.35 * load + 0.004 * load * load + 3 * Noise());
-        SetPoint(chart, 1, point, load + Noise(), 4 + 0.8 * load - 0.004 * load * load + 3 * Noise());
+        // Each call draws one noise of its own: compilers compute a call's arguments in orders of their own.
+        double lift = 3 * Noise();
+        SetPoint(chart, 0, point, load + Noise(), 12 + 0.35 * load + 0.004 * load * load + lift);
+        lift = 3 * Noise();
+        SetPoint(chart, 1, point, load + Noise(), 4 + 0.8 * load - 0.004 * load * load + lift);
     }
     QGszset(chart, QGP_szaSUBSETLABELS, "Sensor A\tSensor B");
     QGszset(chart, QGP_szXAXISLABEL, "Load (kg)");
