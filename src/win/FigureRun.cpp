@@ -303,7 +303,8 @@ UniqueMetafile SpliceRuns(UniqueMetafile metafile, std::vector<FigureRun> runs) 
     in = {};
 
     header.mtSize = static_cast<DWORD>(out.size());
-    header.mtMaxRecord = std::max(header.mtMaxRecord, writer.Longest());
+    // A copy of the old length: the header is packed, so a reference to it would be misaligned.
+    header.mtMaxRecord = std::max(DWORD{header.mtMaxRecord}, writer.Longest());
     header.mtNoObjects = static_cast<WORD>(std::max<std::size_t>(header.mtNoObjects, table.Peak()));
     std::memcpy(out.data(), &header, sizeof header);
     UniqueMetafile spliceOut(::SetMetaFileBitsEx(static_cast<UINT>(out.size() * sizeof(WORD)),
