@@ -56,7 +56,10 @@ void FillSampleData(ChartData& data) {
     for (int subset = 0; subset < kSampleSize; ++subset) {
         for (int point = 0; point < kSampleSize; ++point) {
             data.x.Add(static_cast<float>(100 * point + 500));
-            data.y.Add(static_cast<float>(500 * std::cos(0.94F * point) + 500 * std::sin(0.8F * subset)));
+            // Single-precision angles, double-precision waves.
+            const double across = 500.0 * std::cos(double{0.94F * static_cast<float>(point)});
+            const double along = 500.0 * std::sin(double{0.8F * static_cast<float>(subset)});
+            data.y.Add(static_cast<float>(across + along));
             data.z.Add(static_cast<float>(5 * subset + 500));
         }
     }

@@ -1,4 +1,5 @@
 // The limits, powers of ten and numbers of the 3-D graph's axes.
+#include <cmath>
 #include <limits>
 
 #include "graph3d/Cube3D.h"
@@ -21,6 +22,18 @@ TEST(Ranges3D, ANewGraphIsASurfaceOfSampleData) {
     EXPECT_EQ(chart.GetArray<float>(QGP_faXDATA).at(9), 1400);
     EXPECT_EQ(chart.GetArray<float>(QGP_faYDATA).at(0), 500);
     EXPECT_EQ(chart.GetArray<float>(QGP_faZDATA).at(99), 545);
+    // Two waves: the angles in single precision, their sum in double, stored as a float.
+    const std::vector<float> heights = chart.GetArray<float>(QGP_faYDATA);
+    ASSERT_EQ(heights.size(), 100U);
+    for (int subset = 0; subset < 10; ++subset) {
+        for (int point = 0; point < 10; ++point) {
+            const float across = 0.94F * static_cast<float>(point);
+            const float along = 0.8F * static_cast<float>(subset);
+            const double wave = 500.0 * std::cos(double{across}) + 500.0 * std::sin(double{along});
+            EXPECT_EQ(heights[static_cast<std::size_t>(10 * subset + point)], static_cast<float>(wave))
+                << subset << ", " << point;
+        }
+    }
     const Drawing drawing = ReadDrawing(chart);
     EXPECT_EQ(drawing.Stroked(ShapeKind::Polyline, RGB(0, 128, 0)).size(), 81U);
     EXPECT_THAT(drawing.Strings(),
