@@ -168,6 +168,8 @@ protected:
     virtual CommandResult OnMenuCommand(int /*command*/) { return CommandResult::Changed; }
     // Copies the working settings that the kind's menu changes into the host tier.
     virtual void KeepHostSettings() {}
+    // Copies them into the user tier instead, when the host lets the end user keep choices of their own.
+    virtual void KeepUserSettings() { SeedUserSettings(); }
     // Grays the menu's item for the customisation sheet.
     virtual bool CustomizeBlocked() const { return false; }
 

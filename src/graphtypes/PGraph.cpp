@@ -96,6 +96,35 @@ CommandResult PGraph::OnMenuCommand(int command) {
     return XyChart::OnMenuCommand(command);
 }
 
+// The polar menu offers no point labels, tables or point selection, so their copies stay as they were.
+void PGraph::KeepHostSettings() {
+    Tiered<XyChoices>& choices = Xy().choices;
+    choices.host.gridLines = choices.working.gridLines;
+    choices.host.gridInFront = choices.working.gridInFront;
+}
+
+void PGraph::KeepUserSettings() {
+    Look& look = State().look.user;
+    const Look& shown = State().look.working;
+    look.markDataPoints = shown.markDataPoints;
+    look.showAnnotations = shown.showAnnotations;
+    look.tieredFlag = shown.tieredFlag;
+
+    Tiered<XyChoices>& choices = Xy().choices;
+    XyChoices& user = choices.user;
+    const XyChoices& working = choices.working;
+    user.method[0] = working.method[0];
+    user.comparisonMethod[0] = working.comparisonMethod[0];
+    user.gridLines = working.gridLines;
+    user.gridInFront = working.gridInFront;
+    user.includeDataLabels = working.includeDataLabels;
+    user.comparisonAsNormal = working.comparisonAsNormal;
+    // The end user's first choice starts from the subsets that the host fixed.
+    if (!State().tiers.useUserSettings) {
+        user.randomSubsets = choices.host.randomSubsets;
+    }
+}
+
 TextExportTypes PGraph::ExportTypes() const {
     return {.captions = {ResourceString(Xy().polar.IsRx() ? IDS_TEXT_R_AND_X : IDS_TEXT_DEGREES_RADIUS)},
             .pointSelectionLocked = Xy().pointAxis.labelSet != 0};

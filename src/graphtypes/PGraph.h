@@ -18,6 +18,8 @@ private:
     MenuRows MenuBody() const override;
     std::vector<MethodItem> MethodItems() const override;
     CommandResult OnMenuCommand(int command) override;
+    void KeepHostSettings() override;
+    void KeepUserSettings() override;
 
     TextCells ExportCells(const TextExportOptions& options) const override;
 };

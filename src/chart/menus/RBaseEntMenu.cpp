@@ -155,7 +155,7 @@ void RBaseEnt::ShowMenuChange(int notification) {
     if (m_state.tiers.customizeHostSettings) {
         KeepHostSettings();
     } else {
-        SeedUserSettings();
+        KeepUserSettings();
     }
     m_state.tiers.NoteUserChange();
     ReinitializeCustoms();

@@ -72,6 +72,37 @@ TEST_F(PolarMenu, CommandsChangeTheImageAndTellTheHost) {
     EXPECT_EQ(chart.Set(QGP_nWORKINGAXIS, 1).Get(QGP_nEXTENDYTICKS), 0);
 }
 
+// The end user's copies receive the settings that the polar menu offers, and nothing of the graph's own.
+TEST_F(PolarMenu, ACommandKeepsOnlyThePolarChoicesInTheUserCopies) {
+    struct Untouched {
+        int host;
+        int user;
+        int value;
+    };
+    const Untouched untouched[] = {
+        {QGP_nPOINTLABELORIENTATION, QGP_nUSERPOINTLABELORIENTATION, 2},
+        {QGP_nTABLEWHAT, QGP_nUSERTABLEWHAT, 1},
+        {QGP_nRANDOMPOINTSMODE, QGP_nUSERRANDOMPOINTSMODE, 1},
+    };
+    chart.Set(QGP_nCUSTOMIZEHOSTSETTINGS, 0);
+    for (const Untouched& row : untouched) {
+        chart.Set(row.host, row.value);
+    }
+    chart.Build();
+    Send(53046);
+    EXPECT_EQ(chart.Get(QGP_nUSERGRIDINFRONT), 0) << "the grid labels went off";
+    EXPECT_EQ(chart.Get(QGP_nUSEUSERSETTINGS), 1);
+    for (const Untouched& row : untouched) {
+        EXPECT_EQ(chart.Get(row.user), 0) << row.user;
+    }
+
+    // The end user's choices are in force; the host's own copies now take only the grid.
+    chart.Set({{QGP_nCUSTOMIZEHOSTSETTINGS, 1}, {QGP_nUSERPOINTLABELORIENTATION, 1}});
+    Send(53046);
+    EXPECT_EQ(chart.Get(QGP_nGRIDINFRONT), 1);
+    EXPECT_EQ(chart.Get(QGP_nPOINTLABELORIENTATION), 2);
+}
+
 TEST_F(PolarMenu, UndoZoomBringsTheWholeCircleBack) {
     chart.Set(QGP_nZOOMSTYLE, QGZS_BOTH);
     Build();
