@@ -1,5 +1,6 @@
 // What a pie chart draws: its slices, labels, captions, shadows, walls and legend.
 #include <climits>
+#include <map>
 
 #include "pie/PieFixture.h"
 #include "support/Picture.h"
@@ -236,6 +237,39 @@ TEST_F(PieImage, TheLegendNeedsBothSwitchesAndListsTheSlices) {
     }
     chart.Set(QGP_nSHOWLEGEND, 0);
     EXPECT_FALSE(Rebuilt().Shows("* Other"));
+}
+
+// Rows below the pie hold equally many entries but the last; an entry wider than half the pie gets a row
+// of its own, with a font that shrinks until it fits.
+TEST_F(PieImage, TheLegendBelowFillsItsRowsEvenly) {
+    chart.Set(
+        {{QGP_nSHOWPIELEGEND, 1}, {QGP_nLEGENDLOCATION, QGLL_BOTTOM}, {QGP_nSLICELABELS, QGSLICE_VALUE}});
+    const struct {
+        std::string first;
+        std::vector<int> rows;
+    } cases[] = {{"Quite a long label", {4, 3}}, {std::string(60, 'W'), {1, 1, 1, 1, 1, 1, 1}}};
+    std::vector<LONG> fontHeights;
+    for (const auto& c : cases) {
+        std::vector<std::string> names{c.first};
+        for (int i = 1; i < 7; ++i) {
+            names.push_back("Quite a long label " + std::to_string(i));
+        }
+        chart.SetData({std::vector<float>(7, 1)}, QGP_faXDATA).SetLabels(QGP_szaPOINTLABELS, names);
+        std::map<LONG, std::vector<const DrawnText*>> rows;
+        const Drawing drawing = Rebuilt();
+        for (const DrawnText& text : drawing.texts) {
+            if (std::ranges::find(names, text.text) != names.end()) {
+                rows[text.position.y].push_back(&text);
+            }
+        }
+        std::vector<int> counts;
+        for (const auto& [y, row] : rows) {
+            counts.push_back(static_cast<int>(row.size()));
+        }
+        ASSERT_EQ(counts, c.rows) << c.first;
+        fontHeights.push_back(std::abs(rows.begin()->second.front()->font.lfHeight));
+    }
+    EXPECT_LT(fontHeights[1], fontHeights[0]);
 }
 
 TEST_F(PieImage, CaptionEntriesAreHotSpotsWhateverTheirLabelsHold) {
