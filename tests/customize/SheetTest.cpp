@@ -69,6 +69,30 @@ std::optional<int> CaptionEnd(HWND page, HWND control, std::string& why) {
     return ink.bottom > client.bottom ? LONG_MAX : place.left + room + ink.right;
 }
 
+// The last column that a control's caption inks, taking the colour of its far right column for background.
+int InkEnd(HWND control) {
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const Picture shown = Capture(control);
+    const COLORREF background = shown.At(shown.width - 1, 0);
+    for (int x = shown.width - 1; x >= 0; --x) {
+        for (int y = 0; y < shown.height; ++y) {
+            if (shown.At(x, y) != background) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+// A greyed caption is drawn apart from the control's layout, and must keep the ink it shows when enabled.
+void ExpectGreyedCaptionWhole(HWND control, const std::string& why) {
+    const int greyed = InkEnd(control);
+    EnableWindow(control, TRUE);
+    const int enabled = InkEnd(control);
+    EnableWindow(control, FALSE);
+    EXPECT_GE(greyed, enabled) << why << " greyed";
+}
+
 // Every caption shows whole inside its control and keeps clear of the frame round it, and a group's first
 // control sits under its caption, with no hole left by a hidden one.
 void ExpectEveryCaptionWhole(HWND page) {
@@ -87,6 +111,9 @@ void ExpectEveryCaptionWhole(HWND page) {
         const std::optional<int> end = CaptionEnd(page, control, why);
         if (end) {
             EXPECT_LE(*end, place.right) << why;
+            if (!IsWindowEnabled(control)) {
+                ExpectGreyedCaptionWhole(control, why);
+            }
         }
         for (const HWND group : groups) {
             const RECT frame = PlaceOn(page, group);
