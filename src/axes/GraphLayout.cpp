@@ -230,8 +230,9 @@ Outcome LayoutRounds::SizeDataTable() {
     if (shown) {
         const FontSize font = m_chart.layout.dataTableFont;
         const AnnotationRows extraRows = CountAnnotationRows(m_chart);
+        // The labels end half a character left of the table; another half keeps them off the image's edge.
         m_around.rowHeaderWidth =
-            Length(CalcMaxLabelWidth(m_chart, m_scene.canvas, font, SubsetChoice::All).width);
+            Length(CalcMaxLabelWidth(m_chart, m_scene.canvas, font, SubsetChoice::All).width + font.width);
         m_layout.tableHeight =
             Length((static_cast<double>(m_layout.tableRows) + extraRows.all) * font.height);
         m_layout.tableHeadHeight = Length(static_cast<double>(extraRows.above) * font.height);

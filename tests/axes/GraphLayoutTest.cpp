@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 
 #include "axes/AxisFixture.h"
+#include "support/Picture.h"
 
 namespace qg::test {
 namespace {
 
 using ::testing::Contains;
 using GraphLayout = AxisTest;
+
+constexpr int kImageUnits = 5000;
 
 int Height(const RECT& rect) {
     return rect.bottom - rect.top;
@@ -191,6 +194,49 @@ TEST_F(GraphLayout, TheTableHasARowPerSubsetUnderThePoints) {
     const int height = TextOf(dressed, "$6.00!").font.lfHeight;
     graph.SetText(QGP_szLARGESTTABLEVALUE, "1e300");
     EXPECT_LT(TextOf(graph.Drawn(), "$6.00!").font.lfHeight, height);
+}
+
+// The leftmost pixel of a colour between two rows of a picture; the width when there is none.
+int LeftmostInk(const Picture& picture, COLORREF color, int top, int bottom) {
+    const auto inked = [](COLORREF pixel, COLORREF ink) {
+        // Smoothed letters blend the ink with the white desk: the red stays, the other two fall towards it.
+        return GetRValue(pixel) >= GetRValue(ink) - 8 && GetGValue(pixel) < 200 && GetBValue(pixel) < 200;
+    };
+    for (int x = 0; x < picture.width; ++x) {
+        for (int y = std::max(top, 0); y < std::min(bottom, picture.height); ++y) {
+            if (inked(picture.At(x, y), color))
+                return x;
+        }
+    }
+    return picture.width;
+}
+
+TEST(GraphTable, RowLabelsStayInsideTheImageAtEverySize) {
+    constexpr COLORREF kLabelColor = RGB(255, 0, 0);
+    const std::vector<std::vector<std::string>> labelSets = {{"Europe", "Americas", "Asia"},
+                                                             {"Europe", "North and South America", "Asia"}};
+    for (const auto& labels : labelSets) {
+        for (const auto& [width, height] : {std::pair{400, 300}, std::pair{1200, 800}}) {
+            SCOPED_TRACE(testing::Message() << labels[1] << " at " << width << " x " << height);
+            const Host host;
+            Chart chart(host, QGO_GRAPH, width, height);
+            chart.SetData({{412, 388, 455, 502, 547, 610},
+                           {305, 342, 338, 391, 420, 468},
+                           {168, 190, 236, 251, 297, 352}});
+            chart.SetLabels(QGP_szaSUBSETLABELS, labels);
+            chart.SetLabels(QGP_szaPOINTLABELS, {"Jan", "Feb", "Mar", "Apr", "May", "Jun"});
+            chart.Set({{QGP_nPLOTTINGMETHOD, QGPM_BAR}, {QGP_nGRAPHTABLEMODE, QGGT_BOTH}});
+            chart.Set(QGP_dwDESKBACKCOLOR, static_cast<int>(kLabelColor)).Build();
+            const Drawing drawing = ReadDrawing(chart);
+            const Picture picture = Render(chart, width, height);
+            for (const std::string& label : labels) {
+                const DrawnText row = TextOf(drawing, label);
+                const int top = row.position.y * height / kImageUnits;
+                const int bottom = (row.position.y + row.font.lfHeight) * height / kImageUnits;
+                EXPECT_GE(LeftmostInk(picture, kLabelColor, top, bottom), 2) << label;
+            }
+        }
+    }
 }
 
 // A title too wide for the corner shrinks a step at a time, each to the truncated nine tenths of the last.
