@@ -1,6 +1,7 @@
 // Walks the records of a classic metafile.
 #include "win/MetaRecords.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace qg {
@@ -24,6 +25,20 @@ bool MetaRecords::Damaged() const {
         ++record;
     }
     return record.Offset() != m_words.size();
+}
+
+EnumeratedRecord::EnumeratedRecord(const METARECORD* record) {
+    const auto* bytes = reinterpret_cast<const BYTE*>(record);
+    std::memcpy(&size, bytes + offsetof(METARECORD, rdSize), sizeof size);
+    std::memcpy(&function, bytes + offsetof(METARECORD, rdFunction), sizeof function);
+    if (size > kRecordHeadWords) {
+        std::memcpy(&firstParameter, bytes + offsetof(METARECORD, rdParm), sizeof firstParameter);
+    }
+}
+
+void CopyRecord(const METARECORD* record, std::vector<WORD>& words) {
+    words.resize(EnumeratedRecord(record).size);
+    std::memcpy(words.data(), static_cast<const void*>(record), words.size() * sizeof(WORD));
 }
 
 std::vector<WORD> MetafileWords(HMETAFILE metafile) {

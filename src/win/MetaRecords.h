@@ -65,6 +65,18 @@ private:
     std::span<const WORD> m_words;
 };
 
+// A record that GDI hands to an enumeration's callback, copied out of it, since records are only 2-byte
+// aligned. The size is GDI's own, of a metafile that it has played this far.
+struct EnumeratedRecord {
+    DWORD size = 0;
+    WORD function = 0;
+    WORD firstParameter = 0;  // 0 for a record without parameters
+
+    explicit EnumeratedRecord(const METARECORD* record);
+};
+// The whole of such a record, which MetaRecords then walks as one.
+void CopyRecord(const METARECORD* record, std::vector<WORD>& words);
+
 // A metafile's bits; empty when they cannot be had.
 std::vector<WORD> MetafileWords(HMETAFILE metafile);
 // The header of a metafile's bits, when they start with one of a classic metafile in memory or on disk.

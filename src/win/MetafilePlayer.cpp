@@ -259,17 +259,12 @@ public:
     ~Player() { Store(); }
 
     void OnRecord(HANDLETABLE* table, const METARECORD* record, int objects) {
-        struct {
-            DWORD size;
-            WORD function;
-        } head{};  // records are only 2-byte aligned
-        std::memcpy(&head, static_cast<const void*>(record), sizeof(DWORD) + sizeof(WORD));
+        const EnumeratedRecord head(record);
         Follow(head.function);
         if (m_inRun && head.function == META_SELECTOBJECT && SelectsRegion(table, record, objects)) {
             Store();  // what was stamped is clipped as it was drawn
         }
-        if (m_inRun && RoleOf(head.function) == Role::Figure && head.size >= kRecordHeadWords &&
-            Stamped(table, record, objects, head.size)) {
+        if (m_inRun && RoleOf(head.function) == Role::Figure && Stamped(table, record, objects)) {
             ++m_index;
             return;
         }
@@ -291,7 +286,8 @@ public:
     static void PlayRecord(HDC dc, HANDLETABLE* table, const METARECORD* record, int objects,
                            POINT regionShift) {
         if (SelectsRegion(table, record, objects)) {
-            const auto region = static_cast<HRGN>(table->objectHandle[ObjectOf(record)]);
+            const auto region =
+                static_cast<HRGN>(table->objectHandle[EnumeratedRecord(record).firstParameter]);
             if (regionShift.x == 0 && regionShift.y == 0) {
                 ::SelectClipRgn(dc, region);
                 return;
@@ -306,21 +302,10 @@ public:
     }
 
 private:
-    static WORD ObjectOf(const METARECORD* record) {
-        WORD object = 0;
-        std::memcpy(&object, reinterpret_cast<const BYTE*>(record) + offsetof(METARECORD, rdParm),
-                    sizeof object);
-        return object;
-    }
     static bool SelectsRegion(HANDLETABLE* table, const METARECORD* record, int objects) {
-        WORD function = 0;
-        std::memcpy(&function, reinterpret_cast<const BYTE*>(record) + offsetof(METARECORD, rdFunction),
-                    sizeof function);
-        if (function != META_SELECTOBJECT) {
-            return false;
-        }
-        const WORD object = ObjectOf(record);
-        return object < objects && ::GetObjectType(table->objectHandle[object]) == OBJ_REGION;
+        const EnumeratedRecord head(record);
+        return head.function == META_SELECTOBJECT && head.firstParameter < objects &&
+               ::GetObjectType(table->objectHandle[head.firstParameter]) == OBJ_REGION;
     }
 
     // Where in the runs the record of this index stands.
@@ -392,12 +377,15 @@ private:
         m_penWidth = std::max<LONG>(pen.lopnWidth.x, 0);
     }
 
-    bool Stamped(HANDLETABLE* table, const METARECORD* record, int objects, DWORD size) {
-        m_words.resize(size);
-        std::memcpy(m_words.data(), static_cast<const void*>(record), size * sizeof(WORD));
-        const auto parameters = std::span<const WORD>(m_words).subspan(kRecordHeadWords);
+    bool Stamped(HANDLETABLE* table, const METARECORD* record, int objects) {
+        CopyRecord(record, m_words);
+        const MetaRecords copy(m_words);
+        if (copy.begin() == copy.end()) {
+            return false;
+        }
+        const MetaRecord figure = *copy.begin();
         DWORD other = 0;
-        if (!ReadFigure(m_words[2], parameters, m_logical, other)) {
+        if (!ReadFigure(figure.function, figure.parameters, m_logical, other)) {
             return false;
         }
         if (!m_toolsKnown) {
@@ -412,8 +400,8 @@ private:
         }
         const POINT anchor = m_device[0];
         RECT box{anchor.x, anchor.y, anchor.x, anchor.y};
-        m_key.assign(
-            {static_cast<LONG>(m_words[2]), static_cast<LONG>(m_device.size()), static_cast<LONG>(other)});
+        m_key.assign({static_cast<LONG>(figure.function), static_cast<LONG>(m_device.size()),
+                      static_cast<LONG>(other)});
         m_key.insert(m_key.end(), m_toolKey.begin(), m_toolKey.end());
         for (std::size_t point = 0; point < m_device.size(); ++point) {
             const POINT device = m_device[point];
