@@ -131,8 +131,9 @@ int Reach(const AxisRooms& rooms) {
     return SatAdd(SatAdd(rooms.ticks / 2, rooms.numbers), rooms.title);
 }
 
-// The room of the extra X axes on a side. The layout's own sum (AxisMetrics::ExtraAxisPitch) rounds the
-// number room in two parts, so the two may differ by a unit.
+// The room of the extra X axes on a side. The layout's own sum (AxisMetrics::ExtraAxisPitch) scales the two
+// parts of the number room by the font height one by one, and truncates their sum; this scales their sum, so
+// the two may differ by a unit.
 int ExtraAxesHeight(const ChartState& chart, const XyState& xy, XSide side) {
     if (chart.objectType != QGO_SGRAPH) {
         return 0;
