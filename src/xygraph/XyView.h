@@ -52,10 +52,10 @@ struct Graphed {
 
     int Slots() const { return static_cast<int>(axes.size()); }
 
-    // The subset at a position among `subsets`; subset 0 where there is none.
-    int SubsetAt(int position) const {
+    // The subset at a position among `subsets`; `fallback` where there is none.
+    int SubsetAt(int position, int fallback = 0) const {
         return position >= 0 && position < std::ssize(subsets) ? subsets[static_cast<std::size_t>(position)]
-                                                               : 0;
+                                                               : fallback;
     }
 
     // The slot of an axis number, if that axis is graphed.

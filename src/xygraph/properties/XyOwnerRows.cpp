@@ -66,7 +66,9 @@ bool SetCursorPoint(BaseGrph& chart, int point) {
         return true;
     }
     // The cursor keeps a place among the graphed subsets; the point must exist in the subset found there.
-    const int subset = chart.Xy().graphed.SubsetAt(cursor.mode <= QGCM_BOX ? cursor.subsetPosition : 0);
+    // A position beyond the graphed subsets is taken as a subset number, as it always has been.
+    const int position = cursor.mode <= QGCM_BOX ? cursor.subsetPosition : 0;
+    const int subset = chart.Xy().graphed.SubsetAt(position, position);
     if (!HasPoint(chart.State(), chart.Xy(), subset, point)) {
         return false;
     }
