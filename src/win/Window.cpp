@@ -1,7 +1,6 @@
 // The binding between windows and objects, scroll bars, the wait cursor and the help contexts.
 #include "win/Window.h"
 
-#include <mutex>
 #include <unordered_map>
 
 #include "win/Resources.h"
@@ -20,10 +19,7 @@ Window* g_creating = nullptr;
 int g_waitDepth = 0;
 HCURSOR g_cursorBeforeWait = nullptr;
 
-struct HelpContexts {
-    std::mutex mutex;
-    std::unordered_map<HWND, WORD> byWindow;
-};
+using HelpContexts = std::unordered_map<HWND, WORD>;
 
 // Never destroyed, because charts remove their entries while the library is being unloaded.
 HelpContexts& TheHelpContexts() {
@@ -189,20 +185,18 @@ bool WaitCursor::IsShown() {
 
 void SetHelpContext(HWND window, WORD context) {
     if (window) {
-        const std::scoped_lock lock(TheHelpContexts().mutex);
-        TheHelpContexts().byWindow[window] = context;
+        TheHelpContexts()[window] = context;
     }
 }
 
 void RemoveHelpContext(HWND window) {
-    const std::scoped_lock lock(TheHelpContexts().mutex);
-    TheHelpContexts().byWindow.erase(window);
+    TheHelpContexts().erase(window);
 }
 
 WORD HelpContextOf(HWND window) {
-    const std::scoped_lock lock(TheHelpContexts().mutex);
-    const auto entry = TheHelpContexts().byWindow.find(window);
-    return entry != TheHelpContexts().byWindow.end() ? entry->second : 0;
+    const HelpContexts& contexts = TheHelpContexts();
+    const auto entry = contexts.find(window);
+    return entry != contexts.end() ? entry->second : 0;
 }
 
 }  // namespace qg
