@@ -1,8 +1,6 @@
 // Builds and plays export images.
 #include "export/ExportImage.h"
 
-#include <mutex>
-
 #include "chart/RBaseEnt.h"
 #include "export/Dib.h"
 #include "win/MetafilePlayer.h"
@@ -20,13 +18,10 @@ bool CoversBitmap(HDC target, const Rect& area) {
 
 // One readable bitmap that an export has finished with, for the next of its size. A fresh one costs a page
 // fault for every 4 KB of it on the first figures that land there, which under Wine made a few milliseconds
-// of each export at 1200 x 800. Larger bitmaps are not held, nor one that another thread has taken.
+// of each export at 1200 x 800. Larger bitmaps are not held.
 class SpareSurface {
 public:
-    UniqueBitmap Take(Size size) {
-        const std::lock_guard lock(m_mutex);
-        return m_size == size ? std::move(m_bitmap) : UniqueBitmap();
-    }
+    UniqueBitmap Take(Size size) { return m_size == size ? std::move(m_bitmap) : UniqueBitmap(); }
 
     void Keep(UniqueBitmap bitmap) {
         BITMAP description{};
@@ -34,7 +29,6 @@ public:
             static_cast<std::size_t>(description.bmWidthBytes) * description.bmHeight > kMaxBytes) {
             return;
         }
-        const std::lock_guard lock(m_mutex);
         m_bitmap = std::move(bitmap);
         m_size = {description.bmWidth, description.bmHeight};
     }
@@ -42,7 +36,6 @@ public:
 private:
     static constexpr std::size_t kMaxBytes = 16 << 20;
 
-    std::mutex m_mutex;
     UniqueBitmap m_bitmap;
     Size m_size;
 };
