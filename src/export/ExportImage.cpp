@@ -16,9 +16,41 @@ bool CoversBitmap(HDC target, const Rect& area) {
            area.left <= 0 && area.top <= 0 && area.right >= bitmap.bmWidth && area.bottom >= bitmap.bmHeight;
 }
 
+// One readable bitmap that an export has finished with, for the next of its size. A fresh one costs a page
+// fault for every 4 KB of it on the first figures that land there, which under Wine made a few milliseconds
+// of each export at 1200 x 800. Larger bitmaps are not held.
+class SpareSurface {
+public:
+    UniqueBitmap Take(Size size) { return m_size == size ? std::move(m_bitmap) : UniqueBitmap(); }
+
+    void Keep(UniqueBitmap bitmap) {
+        BITMAP description{};
+        if (!bitmap || GetObject(bitmap.Get(), sizeof description, &description) != sizeof description ||
+            static_cast<std::size_t>(description.bmWidthBytes) * description.bmHeight > kMaxBytes) {
+            return;
+        }
+        m_bitmap = std::move(bitmap);
+        m_size = {description.bmWidth, description.bmHeight};
+    }
+
+private:
+    static constexpr std::size_t kMaxBytes = 16 << 20;
+
+    UniqueBitmap m_bitmap;
+    Size m_size;
+};
+
+SpareSurface& Spare() {
+    static SpareSurface spare;
+    return spare;
+}
+
 UniqueBitmap MakeSurface(HDC screen, Size size, Surface surface) {
     if (surface == Surface::Readable &&
         GetDeviceCaps(screen, PLANES) * GetDeviceCaps(screen, BITSPIXEL) == kDeepBits) {
+        if (UniqueBitmap kept = Spare().Take(size)) {
+            return kept;
+        }
         BITMAPINFO info{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
                                       .biWidth = size.width,
                                       .biHeight = size.height,
@@ -112,6 +144,10 @@ UniqueBitmap RenderBitmap(RBaseEnt& chart, Size size, Surface surface) {
     UniqueBitmap bitmap = image ? PlayIntoBitmap(chart, image.Get(), size, surface) : UniqueBitmap();
     session.Finish();
     return bitmap;
+}
+
+void KeepSurface(UniqueBitmap bitmap) {
+    Spare().Keep(std::move(bitmap));
 }
 
 }  // namespace qg

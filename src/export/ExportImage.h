@@ -50,4 +50,7 @@ enum class Surface {
 // The chart in a bitmap of the screen's format; empty on failure.
 UniqueBitmap RenderBitmap(RBaseEnt& chart, Size size, Surface surface = Surface::Compatible);
 
+// Hands a readable bitmap that is no longer needed back, for the next export of its size to draw in.
+void KeepSurface(UniqueBitmap bitmap);
+
 }  // namespace qg

@@ -166,6 +166,7 @@ private:
                        filtered ? PNG_FILTER_SUB | PNG_FILTER_UP : PNG_FILTER_NONE);
         png_set_compression_level(m_codec, filtered ? Z_BEST_SPEED : kBusyLevel);
         png_set_compression_strategy(m_codec, filtered ? Z_RLE : Z_DEFAULT_STRATEGY);
+        png_set_compression_mem_level(m_codec, kMemoryLevel);
         png_write_info(m_codec, m_info);
         bool first = true;
         for (const Pass& pass : passes) {
@@ -200,16 +201,29 @@ private:
             }
             return;
         }
-        const std::size_t sourceBytes = m_sourceBytes;
-        for (int i = 0, x = pass.x0; i < columns; ++i, x += pass.dx) {
-            const png_byte* pixel = source + sourceBytes * static_cast<std::size_t>(x);
-            out[3 * i] = pixel[2];
-            out[3 * i + 1] = pixel[1];
-            out[3 * i + 2] = pixel[0];
+        // The step is a constant in each loop, so that no pixel's place is multiplied out.
+        m_sourceBytes == 4 ? GatherColors<4>(source, pass, columns) : GatherColors<3>(source, pass, columns);
+    }
+
+    template <std::size_t kSourceBytes>
+    void GatherColors(const png_byte* source, const Pass& pass, int columns) {
+        png_byte* out = m_row.data();
+        const png_byte* pixel = source + kSourceBytes * static_cast<std::size_t>(pass.x0);
+        const std::size_t step = kSourceBytes * static_cast<std::size_t>(pass.dx);
+        for (png_byte* const end = out + 3 * static_cast<std::size_t>(columns); out != end; out += 3) {
+            out[0] = pixel[2];
+            out[1] = pixel[1];
+            out[2] = pixel[0];
+            pixel += step;
         }
     }
 
     static constexpr int kBusyLevel = 3;
+    // zlib slides its hash table along with the window, every 32 KB of rows, and at the default of 8 that
+    // took a fifth of an export's time. A table and blocks of a quarter of that size slide faster, and the
+    // blocks, whose codes fit shorter stretches of the picture, made the six charts measured smaller or
+    // at most 1% larger.
+    static constexpr int kMemoryLevel = 6;
 
     png_structp m_codec = nullptr;
     png_infop m_info = nullptr;

@@ -68,7 +68,7 @@ std::optional<Bytes> CopyPngToMemFile(RBaseEnt& chart, Size size) {
         return std::nullopt;
     }
     // Most screens have 32 bits per pixel, and then the pixels are encoded where they were drawn.
-    const UniqueBitmap bitmap = RenderBitmap(chart, size, Surface::Readable);
+    UniqueBitmap bitmap = RenderBitmap(chart, size, Surface::Readable);
     const std::optional<DibView> section = SectionPixels(bitmap.Get());
     const std::optional<Dib> dib =
         section ? std::nullopt
@@ -81,7 +81,9 @@ std::optional<Bytes> CopyPngToMemFile(RBaseEnt& chart, Size size) {
         options.transparentColor = settings.pngTransparentColor;
     }
     if (section) {
-        return EncodePng(*section, options);
+        std::optional<Bytes> file = EncodePng(*section, options);
+        KeepSurface(std::move(bitmap));
+        return file;
     }
     return dib ? EncodePng(dib->View(), options) : std::nullopt;
 }

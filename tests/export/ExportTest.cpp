@@ -28,8 +28,12 @@ TEST_F(Export, FilesAreWrittenAndTheWindowKeepsItsImage) {
     const std::string bmp = FreshPath("chart.bmp");
     ASSERT_EQ(QGcopymetatofile(chart, &paper, wmf.c_str()), 1);
     ASSERT_EQ(QGcopybitmaptofile(chart, &kPixels, bmp.c_str()), 1);
+    // The library keeps one bitmap of a PNG export for the next; later exports of any size add none.
+    ASSERT_EQ(QGcopypngtofile(chart, &kPixels, FreshPath("chart.png").c_str()), 1);
     const int objects = CountGdiObjects();
     EXPECT_EQ(QGcopyjpegtofile(chart, &kPixels, FreshPath("chart.jpg").c_str()), 1);
+    const SIZE smaller{320, 240};
+    EXPECT_EQ(QGcopypngtofile(chart, &smaller, FreshPath("smaller.png").c_str()), 1);
     EXPECT_EQ(QGcopypngtofile(chart, &kPixels, FreshPath("chart.png").c_str()), 1);
     chart.Set({{QGP_nPNGINTERLACE, 0}, {QGP_nPNGTRANSPARENT, 1}, {QGP_dwPNGTRANSPARENTCOLOR, kDeskColor}});
     EXPECT_EQ(QGcopypngtofile(chart, &kPixels, FreshPath("transparent.png").c_str()), 1);
@@ -220,6 +224,22 @@ TEST_F(PngExport, HoldsEveryPixelOfTheBitmap) {
         EXPECT_GT(transparent, 0u);
         EXPECT_TRUE(decoded == expected);
     }
+}
+
+// An export draws on white, where a desk that is not filled leaves it, whatever an earlier export of the
+// same size drew there.
+TEST_F(PngExport, StartsOnWhite) {
+    SIZE size{300, 200};
+    const auto corner = [&] {
+        const std::string png = FreshPath("white.png");
+        EXPECT_EQ(QGcopypngtofile(chart, &size, png.c_str()), 1);
+        SIZE decodedSize{};
+        const Bytes pixels = DecodePng(Contents(png), decodedSize);
+        return pixels.size() < 3 ? COLORREF(CLR_INVALID) : RGB(pixels[0], pixels[1], pixels[2]);
+    };
+    EXPECT_EQ(corner(), kDeskColor);
+    chart.Set(QGP_dwDESKFORECOLOR, QGCOLOR_INHERIT).Build();
+    EXPECT_EQ(corner(), RGB(255, 255, 255));
 }
 
 TEST_F(Export, TheClipboardGetsEachFormat) {
