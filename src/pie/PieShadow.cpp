@@ -66,6 +66,8 @@ constexpr int kWidestPlayedPen = 200;
 // off at the radii of a whole image.
 constexpr double kLeastTurn = kFullTurn / 128;
 constexpr double kQuarterTurn = kFullTurn / 4;
+// Enough vertices for a whole turn.
+constexpr int kMostTurnSteps = 128;
 
 // In the plane where a pen's round ends are circles: the image's y is divided by its aspect.
 struct Round {
@@ -75,15 +77,16 @@ struct Round {
 
 // The points of a sector, or of a whole ellipse, in that plane; convex when it sweeps at most half a turn.
 std::vector<Round> SectorOutline(const Rect& box, double from, double to, bool whole, double aspect) {
-    const double cx = (box.left + box.right) / 2.0;
-    const double cy = (box.top + box.bottom) / 2.0;
-    const double rx = box.Width() / 2.0;
-    const double ry = box.Height() / 2.0;
+    // A shadow's box may reach far beyond the image, so its sums are taken in double.
+    const double cx = (static_cast<double>(box.left) + box.right) / 2.0;
+    const double cy = (static_cast<double>(box.top) + box.bottom) / 2.0;
+    const double rx = (static_cast<double>(box.right) - box.left) / 2.0;
+    const double ry = (static_cast<double>(box.bottom) - box.top) / 2.0;
     std::vector<Round> points;
     if (!whole) {
         points.push_back({cx, cy / aspect});
     }
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(from - to) / kLeastTurn)));
+    const int steps = std::clamp(ToInt(std::ceil(std::abs(from - to) / kLeastTurn)), 1, kMostTurnSteps);
     for (int step = 0; step <= steps - (whole ? 1 : 0); ++step) {
         const double angle = from + (to - from) * step / steps;
         points.push_back({cx + rx * std::cos(angle), (cy + ry * std::sin(angle)) / aspect});
@@ -110,7 +113,7 @@ std::vector<Round> Grown(const std::vector<Round>& polygon, double radius) {
         const double in = outward(polygon[(i + count - 1) % count], corner);
         double sweep = outward(corner, polygon[(i + 1) % count]) - in;
         sweep = std::remainder(sweep, kFullTurn);  // the short way, which a convex corner turns
-        const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kLeastTurn)));
+        const int steps = std::clamp(ToInt(std::ceil(std::abs(sweep) / kLeastTurn)), 1, kMostTurnSteps);
         for (int step = 0; step <= steps; ++step) {
             const double angle = in + sweep * step / steps;
             grown.push_back({corner.x + radius * std::cos(angle), corner.y + radius * std::sin(angle)});
@@ -126,8 +129,8 @@ void DrawWidened(const PieScene& scene, const Rect& box, const Slice& slice, int
     const double from = slice.start + scene.row.startOffset;
     const double to = slice.end + scene.row.startOffset;
     const bool whole = slice.sweep >= kWholeSweep;
-    const int parts =
-        whole ? 1 : std::max(1, static_cast<int>(std::ceil(std::abs(from - to) / kQuarterTurn)));
+    // A slice sweeps at most a whole turn, whatever its stored angles claim.
+    const int parts = whole ? 1 : std::clamp(ToInt(std::ceil(std::abs(from - to) / kQuarterTurn)), 1, 4);
     for (int part = 0; part < parts; ++part) {
         const double first = from + (to - from) * part / parts;
         const double last = from + (to - from) * (part + 1) / parts;
