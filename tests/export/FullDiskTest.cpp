@@ -44,9 +44,10 @@ public:
     explicit Filler(std::string path) : m_path(std::move(path)) {
         const HANDLE file = CreateFileA(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
-        const Bytes chunk(4096, 0xEE);
+        constexpr DWORD kChunk = 4096;
+        const Bytes chunk(kChunk, 0xEE);
         DWORD written = 0;
-        while (WriteFile(file, chunk.data(), chunk.size(), &written, nullptr) && written == chunk.size()) {
+        while (WriteFile(file, chunk.data(), kChunk, &written, nullptr) && written == kChunk) {
         }
         while (WriteFile(file, chunk.data(), 1, &written, nullptr) && written == 1) {
         }
