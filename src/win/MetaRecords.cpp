@@ -1,6 +1,7 @@
 // Walks the records of a classic metafile.
 #include "win/MetaRecords.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -39,6 +40,20 @@ EnumeratedRecord::EnumeratedRecord(const METARECORD* record) {
 void CopyRecord(const METARECORD* record, std::vector<WORD>& words) {
     words.resize(EnumeratedRecord(record).size);
     std::memcpy(words.data(), static_cast<const void*>(record), words.size() * sizeof(WORD));
+}
+
+bool ReadVertices(std::span<const WORD> parameters, std::vector<POINT>& vertices) {
+    vertices.clear();
+    if (parameters.empty()) {
+        return false;
+    }
+    const std::span<const WORD> pairs = parameters.subspan(1);
+    const std::size_t count = std::min<std::size_t>(parameters[0], pairs.size() / 2);
+    for (std::size_t vertex = 0; vertex < count; ++vertex) {
+        vertices.push_back(
+            {static_cast<SHORT>(pairs[2 * vertex]), static_cast<SHORT>(pairs[2 * vertex + 1])});
+    }
+    return pairs.size() == 2 * std::size_t{parameters[0]};
 }
 
 std::vector<WORD> MetafileWords(HMETAFILE metafile) {

@@ -77,6 +77,10 @@ struct EnumeratedRecord {
 // The whole of such a record, which MetaRecords then walks as one.
 void CopyRecord(const METARECORD* record, std::vector<WORD>& words);
 
+// The vertices of a polygon's or polyline's parameters: a count, then x and y of each. Reads as many as the
+// parameters hold; false when that is not exactly the count.
+bool ReadVertices(std::span<const WORD> parameters, std::vector<POINT>& vertices);
+
 // A metafile's bits; empty when they cannot be had.
 std::vector<WORD> MetafileWords(HMETAFILE metafile);
 // The header of a metafile's bits, when they start with one of a classic metafile in memory or on disk.

@@ -89,13 +89,7 @@ bool ReadFigure(WORD function, std::span<const WORD> parameters, std::vector<POI
         case META_POLYGON:
         case META_POLYLINE: {
             const std::size_t count = parameters.empty() ? 0 : parameters[0];
-            if (count == 0 || count > kMaxStampPoints || parameters.size() != 1 + 2 * count) {
-                return false;
-            }
-            for (std::size_t point = 0; point < count; ++point) {
-                points.push_back(PointAt(parameters, 1 + 2 * point, 2 + 2 * point));
-            }
-            return true;
+            return count != 0 && count <= kMaxStampPoints && ReadVertices(parameters, points);
         }
         case META_SETPIXEL:
             if (parameters.size() != 4) {

@@ -308,15 +308,9 @@ void Recorder::Device::DrawRun(const FigureRun& run) {
             ++selection;
             continue;
         }
-        const std::span<const WORD> vertices = record.parameters.subspan(1);
-        const std::size_t count = std::min<std::size_t>(record.parameters[0], vertices.size() / 2);
-        m_runVertices.resize(count);
-        for (std::size_t vertex = 0; vertex < count; ++vertex) {
-            m_runVertices[vertex] = {static_cast<SHORT>(vertices[2 * vertex]),
-                                     static_cast<SHORT>(vertices[2 * vertex + 1])};
-        }
+        ReadVertices(record.parameters, m_runVertices);  // a run's own records always hold their count
         (record.function == META_POLYGON ? ::Polygon : ::Polyline)(m_dc, m_runVertices.data(),
-                                                                   Saturate(count));
+                                                                   Saturate(m_runVertices.size()));
     }
 }
 
