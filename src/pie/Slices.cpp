@@ -142,8 +142,10 @@ void CutSlices(const ChartState& chart, const ChartedValues& values, SliceList& 
     }
 }
 
+// The host's flags stand until the user has picked a slice.
 void MarkExploded(const ChartData& data, const PieState& pie, SliceList& list) {
-    const bool custom = pie.options.working.sliceParams == QGSP_EXPLODECUSTOM;
+    const bool custom =
+        pie.options.working.sliceParams == QGSP_EXPLODECUSTOM && !pie.customExplodeSlices.IsEmpty();
     const std::unordered_set<int> picked(pie.customExplodeSlices.begin(), pie.customExplodeSlices.end());
     for (Slice& slice : list.slices) {
         const bool flagged = custom

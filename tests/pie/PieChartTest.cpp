@@ -169,6 +169,9 @@ TEST_F(PieChart, ADoubleClickExplodesTheSliceInItsRowOrInAll) {
 
 TEST_F(PieChart, TheUsersListTakesThePlaceOfTheExplodeFlags) {
     chart.Set(QGP_nEXPLODEONDBLCLK, QGEX_ONEROW).SetFloats(QGP_faYDATA, {1}).Build();
+    // Until the user has picked a slice, the host's flags stand.
+    LoadUserChoices({QGSP_EXPLODECUSTOM, 0, 0});
+    EXPECT_THAT(Exploded(), ElementsAre(0));
     LoadUserChoices({QGSP_EXPLODECUSTOM, 0, 2, 3, 77});
     EXPECT_THAT(Exploded(), ElementsAre(3));
     DoubleClick(" 150");
