@@ -34,7 +34,7 @@ double NumberOf(const PieScene& scene, const Slice& slice) {
     const double sweep = ToFloat(slice.sweep);
     if (!scene.ShowsValues())
         return sweep * kPercentPerRadian;
-    return slice.isOther ? scene.row.total * sweep * kTurnsPerRadian : slice.value;
+    return slice.isOther ? ToFloat(scene.row.total) * sweep * kTurnsPerRadian : slice.value;
 }
 
 Font Weighted(Font font, int weight) {

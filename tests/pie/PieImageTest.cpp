@@ -116,6 +116,13 @@ TEST_F(PieImage, TheNumberStandsNextToTheLeaderLine) {
     }
 }
 
+// The value of the grouped slice is the row's total, in single precision, times the share that is left.
+TEST_F(PieImage, TheOtherSliceShowsTheRestOfTheRowInSinglePrecision) {
+    chart.Set({{QGP_nGROUPING, QGGP_5PERCENT}, {QGP_nDATALABELTYPE, QGDLT_VALUE}, {QGP_nDATAPRECISION, 3}});
+    // A total of 3000000.234375 is 3000000.25 as a float.
+    EXPECT_TRUE(Show({std::vector<float>(30, 100000.01F)}).Shows("3000000.275"));
+}
+
 TEST_F(PieImage, ThePieIsAsLargeAsItsLabelsAllow) {
     constexpr COLORREF kInk = RGB(255, 0, 0);
     chart.Set({{QGP_dwGRAPHFORECOLOR, kInk}, {QGP_nBORDERSTYLE, QGBS_NONE}, {QGP_nPIESTARTANGLE, 0}});
