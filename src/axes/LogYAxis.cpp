@@ -70,7 +70,8 @@ void DrawTick(const PlacedYAxis& at, Recorder& out, const AxisPens& pens, AxisPa
     if (!grid || at.detached || !at.ownsGrid)
         return line(pens.Tick(tick.minor), at.Outward(at.tickMarks == QGTM_INSIDE ? -at.tickLength : 0),
                     outer);
-    line(pens.Grid(tick.minor), at.farX, 0);
+    // The grid line runs on to the end of the tick, which is drawn over it in its own pen.
+    line(pens.Grid(tick.minor), at.farX, outer);
     line(pens.Tick(tick.minor), at.x, outer);
 }
 

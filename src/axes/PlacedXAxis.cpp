@@ -17,8 +17,8 @@ Point XLabelOrigin(const AxisScene& scene, const Font& font, std::string_view te
 }
 
 Rect XLabelBox(const AxisMetrics& metrics, int escapement, Point origin, Size size) {
-    if (escapement == 0)
-        return TextRect(origin, size, TA_CENTER);
+    if (escapement == 0)  // so an odd width loses its last unit
+        return {origin.x - size.width / 2, origin.y, origin.x + size.width / 2, origin.y + size.height};
     const int sign = escapement == kReadingUp ? 1 : -1;
     return Rect::FromSize(origin, {sign * 2 * metrics.base.width, -sign * metrics.Upright(size.width)})
         .Normalized();

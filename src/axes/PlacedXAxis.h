@@ -26,7 +26,8 @@ inline UINT XLabelAlign(const Font& font) {
 Point XLabelOrigin(const AxisScene& scene, const Font& font, std::string_view text, Point at,
                    bool above = false);
 
-// The box of a label that begins at `origin` and is `size` large when flat.
+// The box of a label that begins at `origin` and is `size` large when flat. A flat one reaches half its
+// width to either side of `origin`.
 Rect XLabelBox(const AxisMetrics& metrics, int escapement, Point origin, Size size);
 
 // The band along an axis line at `y`, if the host wants hot spots there.

@@ -45,8 +45,8 @@ Rect BoxOf(const AxisScene& scene, const AxisMetrics& metrics, int escapement, P
            std::string_view text) {
     const FontSize size = scene.chart.layout.pointLabelFont;
     const int width = LabelWidth(scene, size, text);
-    if (escapement == 0)  // half the width to either side, so an odd width loses its last unit
-        return {origin.x - width / 2, origin.y, origin.x + width / 2, origin.y + size.height};
+    if (escapement == 0)
+        return XLabelBox(metrics, 0, origin, {width, size.height});
     const int sign = escapement == kReadingDown ? -1 : 1;
     return Rect::FromSize(origin, {sign * Length(size.width * 2.5), -sign * metrics.Upright(width)})
         .Normalized();

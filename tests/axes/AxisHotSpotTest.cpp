@@ -121,6 +121,30 @@ TEST_F(AxisHotSpot, AFlatPointLabelsSpotIsCentredOnIt) {
     }
 }
 
+// So do the spots of flat numbers along the bottom and the top X axis, whatever their widths.
+TEST_F(AxisHotSpot, AFlatXNumbersSpotIsCentredOnIt) {
+    scientific.RangeX(0, 1111111)
+        .StepsX(123457, 123457)
+        .Set({{QGP_nALLOWXAXISNUMBERHOTSPOTS, 1},
+              {QGP_nFORCETOPXAXIS, 1},
+              {QGP_nMANUALSCALECONTROLTX, QGSC_MINMAX}});
+    scientific.SetDouble(QGP_dMANUALMINTX, 0).SetDouble(QGP_dMANUALMAXTX, 1111111);
+    const Drawing drawing = scientific.Drawn();
+    int numbers = 0;
+    for (const DrawnText& drawn : drawing.texts) {
+        if (drawn.color != kXColor && drawn.color != kTopXColor)
+            continue;
+        SCOPED_TRACE(drawn.text);
+        const HotSpotRecord spot =
+            scientific.HotSpotAt(drawn.position.x / AxisChart::kUnitsPerPixel,
+                                 (drawn.position.y + kNear) / AxisChart::kUnitsPerPixel);
+        ASSERT_EQ(spot.kind, drawn.color == kXColor ? QGHS_XAXISNUMBER : QGHS_TXAXISNUMBER);
+        EXPECT_EQ(drawn.position.x - spot.left, spot.right - drawn.position.x);
+        ++numbers;
+    }
+    EXPECT_GE(numbers, 10);
+}
+
 TEST_F(AxisHotSpot, ScrollingRenewsTheValuesOfDateLabels) {
     graph.Ramps(1, 9).Set(
         {{QGP_nDATETIMEMODE, QGSD_FROM1899}, {QGP_nDATEDATAINTERVAL, QGDI_DAY}, {QGP_nDOUBLEXDATA, 1}});

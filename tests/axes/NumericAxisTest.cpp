@@ -120,6 +120,29 @@ TEST_F(NumericAxis, LogarithmicAxesCountDecades) {
     EXPECT_EQ(GridLines(scientific.Drawn(), false).size(), 3u);
 }
 
+// On a range of less than a decade every value is numbered. With the grid in front its grid line, in the
+// thick pen of minor lines, runs on to the end of the tick that points to its number, as on a linear axis.
+TEST_F(NumericAxis, LogarithmicGridLinesReachTheTicksOfTheirNumbers) {
+    scientific.RangeY(2, 5).Set({{QGP_nYAXISSCALECONTROL, QGAC_LOG},
+                                 {QGP_nGRIDLINECONTROL, QGGL_YAXIS},
+                                 {QGP_nGRIDSTYLE, QGGS_ONEPIXEL},
+                                 {QGP_nGRIDPENSTYLE, QGGS_THICK},
+                                 {QGP_nLOGOPTION, 0},
+                                 {QGP_nGRIDINFRONT, 1}});
+    for (const int marks : {QGTM_INSIDE, QGTM_OUTSIDE}) {
+        SCOPED_TRACE(marks);
+        scientific.Set(QGP_nYAXISTICKMARKS, marks);
+        EXPECT_EQ(scientific.Texts(kYColor), (Strings{"2", "3", "4", "5"}));
+        const RECT box = scientific.Graph();
+        const std::vector<RECT> lines = GridLines(scientific.Drawn(), false);
+        ASSERT_EQ(lines.size(), 4u);
+        for (const RECT& line : lines) {
+            EXPECT_LT(line.left, box.left - kNear) << "at " << line.top;
+            EXPECT_NEAR(line.right, box.right, kNear);
+        }
+    }
+}
+
 TEST_F(NumericAxis, TheHostIsOfferedEveryNumberUnderItsAxisOwnName) {
     scientific.RangeY(0, 4000).StepsY(2000, 1000).RangeX(1, 3).StepsX(2, 1);
     scientific.Set({{QGP_nMANUALYPOWEROFTEN, 3},
