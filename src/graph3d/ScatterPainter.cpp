@@ -106,10 +106,9 @@ private:
         m_subset = subset;
         m_color = m_colors[subset + (curtain ? 1 : 0)];
         m_pointColors = !m_styles.pointColors.IsEmpty() && AppliesTo(m_styles.pointColorSubsets, subset);
-        m_pen = curtain ? Pen::Solid(m_colors.front())
-                        : m_pens.CreateLineTypePen(m_styles.lineStyles.GetAt(subset), m_color,
-                                                   m_graph.cube.gridStyle);
-        m_out.SelectPen(m_pen);
+        m_linePen =
+            m_pens.CreateLineTypePen(m_styles.lineStyles.GetAt(subset), m_color, m_graph.cube.gridStyle);
+        m_out.SelectPen(curtain ? Pen::Solid(m_colors.front()) : m_linePen);
         m_out.SelectBrush(Brush::Solid(m_color));
         ProjectSubset();
     }
@@ -165,7 +164,8 @@ private:
         for (const Vertex& vertex : m_vertices)
             outline.push_back(vertex.at);
         outline.push_back(floorUnder(m_lastPoint));
-        SelectPointColor(m_pen, m_lastPoint);
+        // Point colours outline the curtain as they would draw a line.
+        SelectPointColor(m_linePen, m_lastPoint);
         m_out.Polygon(outline);
     }
 
@@ -177,7 +177,7 @@ private:
             if (m_method == QGSCM_LINE)
                 m_hotSpots.Add(vertex.at, m_subset, vertex.point);
             if (vertex.joined) {
-                SelectPointColor(m_pen, vertex.point);
+                SelectPointColor(m_linePen, vertex.point);
                 m_out.LineTo(vertex.at);
                 if (avoided)
                     m_obstacles.Add(previous, vertex.at);
@@ -283,7 +283,7 @@ private:
     // The subset in hand.
     int m_subset = 0;
     COLORREF m_color = 0;
-    Pen m_pen;
+    Pen m_linePen;  // the subset's line type; a curtain takes it only with point colours
     bool m_pointColors = false;
     std::vector<Vertex> m_vertices;
     int m_lastPoint = 0;  // that is not null

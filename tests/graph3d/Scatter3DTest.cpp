@@ -70,6 +70,18 @@ TEST_F(Scatter3D, CurtainsHangFromTheDrawnPointsFarOnesFirst) {
                                      kAligned));
 }
 
+// Per-point colours draw a curtain as they draw a line: in the subset's line type, with its last point's
+// colour.
+TEST_F(Scatter3D, ACurtainOfPointColoursIsOutlinedInItsSubsetsLineType) {
+    SetHeights({{2, 3, 4}});
+    chart.Set(QGP_nPLOTTINGMETHOD, QGSCM_AREA).SetColors(QGP_dwaPOINTCOLORS, {kBlue, kBlue, kLime});
+    chart.SetInts(QGP_naSUBSETLINESTYLES, {QGLT_DASH});
+    const auto curtains = Drawn().Filled(ShapeKind::Polygon, kLime);
+    ASSERT_THAT(curtains, SizeIs(1));
+    EXPECT_EQ(curtains[0].pen.lopnColor, kLime);
+    EXPECT_EQ(curtains[0].pen.lopnStyle, static_cast<UINT>(PS_DASH));
+}
+
 TEST_F(Scatter3D, LabelsShowWhatTheHostAllows) {
     const std::string longLabel(63, 'i');
     SetHeights({{1.5F, 2}});
