@@ -106,10 +106,9 @@ private:
         m_subset = subset;
         m_color = m_colors[subset + (curtain ? 1 : 0)];
         m_pointColors = !m_styles.pointColors.IsEmpty() && AppliesTo(m_styles.pointColorSubsets, subset);
-        m_pen = curtain ? Pen::Solid(m_colors.front())
-                        : m_pens.CreateLineTypePen(m_styles.lineStyles.GetAt(subset), m_color,
-                                                   m_graph.cube.gridStyle);
-        m_out.SelectPen(m_pen);
+        m_linePen =
+            m_pens.CreateLineTypePen(m_styles.lineStyles.GetAt(subset), m_color, m_graph.cube.gridStyle);
+        m_out.SelectPen(curtain ? Pen::Solid(m_colors.front()) : m_linePen);
         m_out.SelectBrush(Brush::Solid(m_color));
         ProjectSubset();
     }
@@ -165,7 +164,8 @@ private:
         for (const Vertex& vertex : m_vertices)
             outline.push_back(vertex.at);
         outline.push_back(floorUnder(m_lastPoint));
-        SelectPointColor(m_pen, m_lastPoint);
+        // Point colours outline the curtain as they would draw a line.
+        SelectPointColor(m_linePen, m_lastPoint);
         m_out.Polygon(outline);
     }
 
@@ -177,7 +177,7 @@ private:
             if (m_method == QGSCM_LINE)
                 m_hotSpots.Add(vertex.at, m_subset, vertex.point);
             if (vertex.joined) {
-                SelectPointColor(m_pen, vertex.point);
+                SelectPointColor(m_linePen, vertex.point);
                 m_out.LineTo(vertex.at);
                 if (avoided)
                     m_obstacles.Add(previous, vertex.at);
@@ -209,37 +209,63 @@ private:
             DrawAlignedSymbol(m_chart, m_out, QGPT_SOLIDCIRCLE, vertex.at, m_spotHalf);
     }
 
+    // Point by point: its label, then the symbol halfway from the point before, which may cover the label.
     void DecorateLine() {
-        if (m_labelled)
-            DrawLabels();
-        if (m_chart.look.working.viewingStyle != QGVS_MONOWITHSYMBOLS)
-            return;
-        for (std::size_t k = 1; k < m_vertices.size(); ++k) {
-            const Point middle = Midpoint(m_vertices[k - 1].at, m_vertices[k].at);
-            if (!m_spacer.HasRoomAt(middle))
-                continue;
-            DrawAlignedSymbol(m_chart, m_out, m_styles.pointTypes.GetAt(m_subset), middle, m_symbolHalf,
-                              m_color);
-            m_spacer.Placed(middle);
+        const bool symbols = m_chart.look.working.viewingStyle == QGVS_MONOWITHSYMBOLS;
+        const std::optional<LabelWriter> labels =
+            m_labelled ? std::optional(LabelWriter(*this)) : std::nullopt;
+        for (std::size_t k = 0; k < m_vertices.size(); ++k) {
+            if (labels)
+                labels->Write(m_vertices[k]);
+            if (symbols && k > 0)
+                DrawLineSymbol(Midpoint(m_vertices[k - 1].at, m_vertices[k].at));
         }
     }
 
-    void DrawLabels() {
-        const FontSize size = Scaled(m_chart.layout.baseFont, m_chart.fonts.axisLabelScale * kLabelScale);
-        const Font measuring = PlainFont(m_chart, m_chart.look.working.tableFont.face, size);
-        const Size gap{Scale(m_symbolHalf.width, kLabelGapInSymbols),
-                       Scale(m_symbolHalf.height, kLabelGapInSymbols)};
-        m_out.SelectFont(LabelFont(m_chart, size));
-        m_out.SetTextColor(m_chart.work.colors.graphFore);
-        m_out.SetBkMode(TRANSPARENT);
-        m_out.SetTextAlign(TA_LEFT | TA_TOP);
-        for (const Vertex& vertex : m_vertices) {
-            const std::string text = ' ' + LabelOf(vertex.point);
-            const Size extent{m_scene.canvas.MeasureTextWidth(measuring, text), size.height};
-            if (const auto rect = m_scene.canvas.Labels().PlaceLabelRect(vertex.at, extent, gap))
-                m_out.Text(rect->TopLeft(), text);
-        }
+    void DrawLineSymbol(Point middle) {
+        if (!m_spacer.HasRoomAt(middle))
+            return;
+        DrawAlignedSymbol(m_chart, m_out, m_styles.pointTypes.GetAt(m_subset), middle, m_symbolHalf, m_color);
+        m_spacer.Placed(middle);
     }
+
+    void DrawLabels() {
+        const LabelWriter labels(*this);
+        for (const Vertex& vertex : m_vertices)
+            labels.Write(vertex);
+    }
+
+    // Selects the label font and colours, and writes the labels of the subset in hand.
+    class LabelWriter {
+    public:
+        explicit LabelWriter(ScatterPainter& painter)
+            : m_painter(painter),
+              m_size(Scaled(painter.m_chart.layout.baseFont,
+                            painter.m_chart.fonts.axisLabelScale * kLabelScale)),
+              m_measuring(PlainFont(painter.m_chart, painter.m_chart.look.working.tableFont.face, m_size)),
+              m_gap{Scale(painter.m_symbolHalf.width, kLabelGapInSymbols),
+                    Scale(painter.m_symbolHalf.height, kLabelGapInSymbols)} {
+            Recorder& out = painter.m_out;
+            out.SelectFont(LabelFont(painter.m_chart, m_size));
+            out.SetTextColor(painter.m_chart.work.colors.graphFore);
+            out.SetBkMode(TRANSPARENT);
+            out.SetTextAlign(TA_LEFT | TA_TOP);
+        }
+
+        void Write(const Vertex& vertex) const {
+            Canvas& canvas = m_painter.m_scene.canvas;
+            const std::string text = ' ' + m_painter.LabelOf(vertex.point);
+            const Size extent{canvas.MeasureTextWidth(m_measuring, text), m_size.height};
+            if (const auto rect = canvas.Labels().PlaceLabelRect(vertex.at, extent, m_gap))
+                m_painter.m_out.Text(rect->TopLeft(), text);
+        }
+
+    private:
+        ScatterPainter& m_painter;
+        FontSize m_size;
+        Font m_measuring;
+        Size m_gap;
+    };
 
     std::string LabelOf(int point) const {
         switch (m_graph.allow.dataLabels) {
@@ -283,7 +309,7 @@ private:
     // The subset in hand.
     int m_subset = 0;
     COLORREF m_color = 0;
-    Pen m_pen;
+    Pen m_linePen;  // the subset's line type; a curtain takes it only with point colours
     bool m_pointColors = false;
     std::vector<Vertex> m_vertices;
     int m_lastPoint = 0;  // that is not null

@@ -2,6 +2,8 @@
 #include "graph3d/Cube3D.h"
 #include "support/Picture.h"
 
+#include <cstring>
+
 namespace qg::test {
 namespace {
 
@@ -70,6 +72,18 @@ TEST_F(Scatter3D, CurtainsHangFromTheDrawnPointsFarOnesFirst) {
                                      kAligned));
 }
 
+// Per-point colours draw a curtain as they draw a line: in the subset's line type, with its last point's
+// colour.
+TEST_F(Scatter3D, ACurtainOfPointColoursIsOutlinedInItsSubsetsLineType) {
+    SetHeights({{2, 3, 4}});
+    chart.Set(QGP_nPLOTTINGMETHOD, QGSCM_AREA).SetColors(QGP_dwaPOINTCOLORS, {kBlue, kBlue, kLime});
+    chart.SetInts(QGP_naSUBSETLINESTYLES, {QGLT_DASH});
+    const auto curtains = Drawn().Filled(ShapeKind::Polygon, kLime);
+    ASSERT_THAT(curtains, SizeIs(1));
+    EXPECT_EQ(curtains[0].pen.lopnColor, kLime);
+    EXPECT_EQ(curtains[0].pen.lopnStyle, static_cast<UINT>(PS_DASH));
+}
+
 TEST_F(Scatter3D, LabelsShowWhatTheHostAllows) {
     const std::string longLabel(63, 'i');
     SetHeights({{1.5F, 2}});
@@ -85,6 +99,38 @@ TEST_F(Scatter3D, LabelsShowWhatTheHostAllows) {
             EXPECT_EQ(Drawn().Strings(), texts) << method;
         }
     }
+}
+
+// The texts (T) and ellipses (O) of a chart's image, in the order in which they are drawn.
+std::string TextsAndEllipses(HWND chart) {
+    const std::vector<BYTE> bytes = ImageBytes(chart);
+    constexpr std::size_t kHeaderBytes = 9 * sizeof(WORD);
+    constexpr std::size_t kRecordHeaderBytes = sizeof(DWORD) + sizeof(WORD);
+    std::string order;
+    for (std::size_t at = kHeaderBytes; at + kRecordHeaderBytes <= bytes.size();) {
+        DWORD words = 0;
+        WORD function = 0;
+        std::memcpy(&words, &bytes[at], sizeof words);
+        std::memcpy(&function, &bytes[at + sizeof words], sizeof function);
+        if (function == META_TEXTOUT || function == META_EXTTEXTOUT)
+            order += 'T';
+        else if (function == META_ELLIPSE)
+            order += 'O';
+        if (words < kRecordHeaderBytes / sizeof(WORD))
+            break;
+        at += words * sizeof(WORD);
+    }
+    return order;
+}
+
+TEST_F(Scatter3D, ALineIsLabelledAndMarkedPointByPoint) {
+    SetHeights({{1, 5, 2}});
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGSCM_LINE},
+               {QGP_nVIEWINGSTYLE, QGVS_MONOWITHSYMBOLS},
+               {QGP_nINCLUDEDATALABELS, 1},
+               {QGP_nALLOWDATALABELS, QGDL_VALUES}});
+    ASSERT_TRUE(chart.Build());
+    EXPECT_EQ(TextsAndEllipses(chart), "TTOTO");  // the symbol between two points follows the second label
 }
 
 TEST_F(Scatter3D, MonochromeLinesAreToldApartBySymbols) {
