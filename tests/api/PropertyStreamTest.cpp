@@ -2,15 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <set>
+#include <sstream>
+#include <string_view>
 
 #include "support/EveryProperty.h"
 #include "support/StreamEncoder.h"
+#include "support/StreamLayouts.h"
 
 namespace qg::test {
 namespace {
@@ -218,6 +223,51 @@ TEST(PropertyStream, AnOldStreamGetsTheValuesThatItsChartHad) {
         {QGP_nBORDERSTYLE, QGBS_INSET}};
     for (const auto& [id, value] : expected) {
         EXPECT_EQ(chart.Get(id), value) << id;
+    }
+}
+
+// The version from which the x/y part of a graph's stream holds each property: 0 for all streams.
+std::map<UINT, int> FirstVersions() {
+    std::map<UINT, int> first;
+    int version = 0;
+    std::istringstream layout(std::string(kXyCoreLayout) + kCartesianLayout);
+    for (std::string token; layout >> token;) {
+        if (token.front() == '@') {
+            version = std::stoi(token.substr(1));
+        } else if (std::string_view("nsvFDUWLMGZ").find(token.front()) != std::string_view::npos &&
+                   token.size() > 1 && std::isdigit(static_cast<unsigned char>(token[1]))) {
+            first.try_emplace(static_cast<UINT>(std::stoi(token.substr(1))), version);
+        }
+    }
+    return first;
+}
+
+// What an older stream lacks keeps the chart's value, but for the few that such a stream's chart had fixed.
+TEST(PropertyStream, AnOldStreamLeavesWhatItLacks) {
+    const std::set<UINT> kGivenToOldStreams = {
+        QGP_dwOUTLINECOLOR,          QGP_dwHATCHBACKCOLOR,     QGP_nSCALEDATABYPOWEROFTEN,
+        QGP_nCUSTOMIZEHOSTSETTINGS,  QGP_nCUSTOMMENUDELIMITER, QGP_dwTABACKCOLOR,
+        QGP_dwTATEXTCOLOR,           QGP_nTATEXTSIZE,          QGP_nLEGENDSTYLE,
+        QGP_nMULTIAXISSEPARATORSIZE, QGP_nANGLEINDEX};
+    const std::map<UINT, int> first = FirstVersions();
+    for (const int type : {QGO_GRAPH, QGO_SGRAPH}) {
+        Chart scrambled(type);
+        Scramble(scrambled);
+        const Snapshot before = TakeSnapshot(scrambled);
+        for (const int version : OlderVersions()) {
+            SCOPED_TRACE(testing::Message() << type << " " << version);
+            Chart chart(type);
+            ASSERT_TRUE(chart.Load(scrambled.Store()));
+            ASSERT_TRUE(chart.Load(EncodeStream(Chart(type), version).bytes));
+            std::set<UINT> changed;
+            for (const UINT id : Differences(before, TakeSnapshot(chart))) {
+                const auto row = first.find(id);
+                if (row != first.end() && row->second > version && !kGivenToOldStreams.contains(id)) {
+                    changed.insert(id);
+                }
+            }
+            EXPECT_EQ(changed, std::set<UINT>{});
+        }
     }
 }
 
