@@ -110,8 +110,7 @@ static int RunWindow(void) {
 
 /* Exporting needs no window. With one, which nobody sees, the charts are made as the list makes them, and
    their pictures must be the same. */
-static int WritePictures(const char* folder, BOOL inWindow) {
-    const SIZE size = {900, 600};
+static int WritePictures(const char* folder, BOOL inWindow, SIZE size) {
     const RECT place = {0, 0, size.cx, size.cy};
     HWND parent =
         inWindow ? CreateWindowA("STATIC", NULL, WS_POPUP, 0, 0, size.cx, size.cy, NULL, NULL, NULL, NULL)
@@ -133,7 +132,21 @@ static int WritePictures(const char* folder, BOOL inWindow) {
     return failures;
 }
 
-/* "gallery FOLDER" writes the charts as PNG files, "gallery FOLDER window" those of charts in a window. */
+/* "gallery FOLDER" writes the charts as PNG files of 900 x 600, "gallery FOLDER window" those of charts in a
+   window; a last argument such as 400x300 gives another size. */
 int main(int argc, char** argv) {
-    return argc > 1 ? WritePictures(argv[1], argc > 2 && !strcmp(argv[2], "window")) : RunWindow();
+    if (argc < 2) {
+        return RunWindow();
+    }
+    BOOL inWindow = FALSE;
+    SIZE size = {900, 600};
+    for (int i = 2; i < argc; ++i) {
+        if (!strcmp(argv[i], "window")) {
+            inWindow = TRUE;
+        } else if (sscanf(argv[i], "%ldx%ld", &size.cx, &size.cy) != 2 || size.cx < 1 || size.cy < 1) {
+            fprintf(stderr, "usage: gallery [FOLDER [window] [WIDTHxHEIGHT]]\n");
+            return 2;
+        }
+    }
+    return WritePictures(argv[1], inWindow, size);
 }
