@@ -139,7 +139,11 @@ void PlotPlacement::TakePointMargins() {
     if (m_withTable) {
         m_graph = m_graph.Inflated(-Length(m_layout.x.steps.MajorUnits() / 2 * m_layout.x.unitsPerValue), 0);
     } else if (!m_layout.pointLabels.turned) {
-        if (const int half = HalfLabel(0); half != 0) {
+        // The first and last labels stand on the edges. They get room up to the image's edge when they
+        // are wide enough to matter; and as drawn, none may reach the edge, which would cut its last stroke.
+        if (m_scene.xy.dates.mode == 0) {
+            const int twoPixels = m_scene.canvas.Measurer().ToLogical(Point{2, 0}).x;
+            const int half = std::max(HalfLabel(0), (WidestFlatPointLabel(m_scene) + 1) / 2 + twoPixels);
             m_graph.left = std::max(m_graph.left, half);
             m_graph.right = std::min(m_graph.right, kImageExtent - half);
         }

@@ -155,6 +155,10 @@ int WidestPointLabel(const AxisScene& scene) {
     return Length(CalcMaxPointLabelWidth(scene.chart, scene.canvas).width);
 }
 
+int WidestFlatPointLabel(const AxisScene& scene) {
+    return LabelWidth(scene, scene.chart.layout.pointLabelFont, TextToFit(scene));
+}
+
 int LabelColumns(const XyState& xy) {
     if (xy.mode.histogram)
         return xy.ranges.histogram.bins;

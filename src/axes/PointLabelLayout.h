@@ -20,7 +20,10 @@ bool LimitTurnedLabelFont(const AxisScene& scene, const AxisMetrics& metrics);
 // The height that turned labels need below the axis.
 int TurnedLabelRoom(const AxisScene& scene, const AxisMetrics& metrics);
 
+// The layout measures point labels turned, as they would stand upright; a flat label drawn on a small
+// picture may come out wider than that.
 int WidestPointLabel(const AxisScene& scene);
+int WidestFlatPointLabel(const AxisScene& scene);
 
 // How many labels, or columns of the data table, stand side by side.
 int LabelColumns(const XyState& xy);

@@ -196,19 +196,31 @@ TEST_F(GraphLayout, TheTableHasARowPerSubsetUnderThePoints) {
     EXPECT_LT(TextOf(graph.Drawn(), "$6.00!").font.lfHeight, height);
 }
 
-// The leftmost pixel of a colour between two rows of a picture; the width when there is none.
-int LeftmostInk(const Picture& picture, COLORREF color, int top, int bottom) {
-    const auto inked = [](COLORREF pixel, COLORREF ink) {
-        // Smoothed letters blend the ink with the white desk: the red stays, the other two fall towards it.
-        return GetRValue(pixel) >= GetRValue(ink) - 8 && GetGValue(pixel) < 200 && GetBValue(pixel) < 200;
-    };
+// The columns of the first and last pixels between two rows of a picture that a test calls ink;
+// {width, -1} when there is none.
+template <typename IsInk>
+std::pair<int, int> InkedColumns(const Picture& picture, int top, int bottom, IsInk isInk) {
+    std::pair<int, int> span{picture.width, -1};
     for (int x = 0; x < picture.width; ++x) {
         for (int y = std::max(top, 0); y < std::min(bottom, picture.height); ++y) {
-            if (inked(picture.At(x, y), color))
-                return x;
+            if (isInk(picture.At(x, y))) {
+                span = {std::min(span.first, x), x};
+            }
         }
     }
-    return picture.width;
+    return span;
+}
+
+// The leftmost pixel of a colour between two rows of a picture; the width when there is none.
+int LeftmostInk(const Picture& picture, COLORREF color, int top, int bottom) {
+    return InkedColumns(picture, top, bottom,
+                        [color](COLORREF pixel) {
+                            // Smoothed letters blend the ink with the white desk: the red stays, the other
+                            // two fall towards it.
+                            return GetRValue(pixel) >= GetRValue(color) - 8 && GetGValue(pixel) < 200 &&
+                                   GetBValue(pixel) < 200;
+                        })
+        .first;
 }
 
 TEST(GraphTable, RowLabelsStayInsideTheImageAtEverySize) {
@@ -236,6 +248,29 @@ TEST(GraphTable, RowLabelsStayInsideTheImageAtEverySize) {
                 EXPECT_GE(LeftmostInk(picture, kLabelColor, top, bottom), 2) << label;
             }
         }
+    }
+}
+
+// Points at the graph's edges put their labels' middles there; on a small picture the fonts keep a
+// least size, and the last label must still end inside the image.
+TEST(PointLabels, TheEndLabelsOfEdgeToEdgePointsStayInsideTheImage) {
+    for (const auto& [width, height] : {std::pair{400, 300}, std::pair{320, 240}, std::pair{1200, 800}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const Host host;
+        Chart chart(host, QGO_GRAPH, width, height);
+        chart.SetData({{61, 58, 52, 47, 40, 33, 29, 22}, {34, 36, 39, 41, 44, 42, 40, 38}});
+        chart.SetLabels(QGP_szaPOINTLABELS, {"2010", "2012", "2014", "2016", "2018", "2020", "2022", "2024"});
+        chart.Set({{QGP_nSTACKEDLATERPASS, FALSE}, {QGP_nPLOTTINGMETHOD, QGPM_AREASTACKED}});
+        chart.Build();
+        const DrawnText last = TextOf(ReadDrawing(chart), "2024");
+        const Picture picture = Render(chart, width, height);
+        const int top = last.position.y * height / kImageUnits;
+        const int bottom = top + std::abs(last.font.lfHeight) * height / kImageUnits + 1;
+        const auto [first, end] = InkedColumns(picture, top, bottom, [](COLORREF pixel) {
+            return GetRValue(pixel) < 128 && GetGValue(pixel) < 128 && GetBValue(pixel) < 128;
+        });
+        EXPECT_GE(first, 1);
+        EXPECT_LE(end, width - 2);
     }
 }
 
