@@ -74,9 +74,7 @@ PolarRooms MeasureRooms(const AxisScene& scene) {
 Rect AreaOfCircle(const ChartLayout& layout, const PolarRooms& rooms, bool stacked) {
     const Rect& graph = layout.graph;
     const FontSize font = rooms.labelFont;
-    // A quarter of a line more than the labels above and below the circle need: on a small image their
-    // glyphs, set in whole pixels, would otherwise reach the frame.
-    Rect area = graph.Inflated(-rooms.degreeLabel, -SatAdd(font.height, font.height / 4));
+    Rect area = graph.Inflated(-rooms.degreeLabel, -font.height);
     if (!stacked) {
         return area;
     }
