@@ -12,11 +12,8 @@ static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPA
 }
 
 int main(void) {
-    const WNDCLASSA windowClass = {.lpfnWndProc = WindowProc, .lpszClassName = "Hello"};
-    RegisterClassA(&windowClass);
+    RegisterClassA(&(WNDCLASSA){.lpfnWndProc = WindowProc, .lpszClassName = "Hello"});
     HWND window = CreateWindowA("Hello", "Hello", WS_OVERLAPPEDWINDOW, 50, 50, 800, 600, 0, 0, 0, 0);
-
-    const float revenue[] = {120, 135, 160, 210};
     chart = QGcreate(QGO_GRAPH, WS_VISIBLE, &(RECT){0, 0, 800, 600}, window, 1);
     QGszset(chart, QGP_szMAINTITLE, "Revenue in 2025");
     QGszset(chart, QGP_szSUBTITLE, "");
@@ -24,7 +21,7 @@ int main(void) {
     QGszset(chart, QGP_szYAXISLABEL, "Thousands of euros");
     QGszset(chart, QGP_szaPOINTLABELS, "Q1\tQ2\tQ3\tQ4");
     QGnset(chart, QGP_nPOINTS, 4);
-    QGvset(chart, QGP_faYDATA, revenue, 4);
+    QGvset(chart, QGP_faYDATA, (float[]){120, 135, 160, 210}, 4);
     QGnset(chart, QGP_nPLOTTINGMETHOD, QGPM_BAR);
     QGnset(chart, QGP_nSHOWLEGEND, FALSE);
     QGvset(chart, QGP_dMANUALMINY, &(double){0}, 1); /* the window has ranged its sample data already */
@@ -38,7 +35,6 @@ int main(void) {
     QGnset(chart, QGP_dwGRAPHFORECOLOR, RGB(130, 130, 130)); /* the axes and the grid */
     QGreinitialize(chart);
     ShowWindow(window, SW_SHOW);
-
     MSG message;
     while (GetMessageA(&message, NULL, 0, 0) > 0) {
         TranslateMessage(&message);
