@@ -1,6 +1,7 @@
 // How wide the chart finds its texts.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,38 @@ TEST(WidestPointLabel, ADefaultLabelIsMeasuredAsTheTextItShows) {
     ASSERT_NE(all, graph("Arial", kPoints));
     for (const int stored : {0, 3}) {
         EXPECT_EQ(graph(face, stored), all) << stored;
+    }
+}
+
+// Charts ask for fonts of a given height and width; Windows scales such a font's letters by the width over
+// the face's average character width. The fonts that stand in for the common faces must do the same, or every
+// picture comes out narrower than on Windows. The expected widths add up the faces' published advances.
+TEST(StandInFonts, GiveTheWidthsOfWindows) {
+    constexpr int kEm = 200;  // pixels
+    constexpr int kUnitsPerEm = 2048;
+    struct Face {
+        const char* name;
+        int advances;      // of "Revenue in 2025", in font units
+        int averageWidth;  // of a character, in font units
+    };
+    for (const Face face : {Face{"Arial", 15486, 904}, Face{"Times New Roman", 13878, 821}}) {
+        const double natural = 1.0 * face.advances * kEm / kUnitsPerEm;
+        const int average = face.averageWidth * kEm / kUnitsPerEm;
+        for (const int width : {0, 85}) {
+            SCOPED_TRACE(testing::Message() << face.name << ", width " << width);
+            LOGFONTA description{.lfHeight = -kEm, .lfWidth = width};
+            strcpy(description.lfFaceName, face.name);
+            const HFONT font = CreateFontIndirectA(&description);
+            const HDC dc = CreateCompatibleDC(nullptr);
+            const HGDIOBJ old = SelectObject(dc, font);
+            SIZE extent{};
+            GetTextExtentPoint32A(dc, "Revenue in 2025", 15, &extent);
+            SelectObject(dc, old);
+            DeleteDC(dc);
+            DeleteObject(font);
+            const double expected = width == 0 ? natural : natural * width / average;
+            EXPECT_NEAR(extent.cx, expected, expected * 0.015);
+        }
     }
 }
 
