@@ -106,6 +106,14 @@ TEST(Spline, SamplesOnlyWhatIsNearTheImage) {
     EXPECT_EQ(curve.back().x, 15000);
 }
 
+// The curve goes through the values themselves; where it reaches 0 or below, it lies on the axis's minimum.
+TEST(Spline, TakesValuesWithoutALogarithmOnALogarithmicAxis) {
+    Plot plot(QGO_SGRAPH, QGPM_SPLINE, {{100, 100, 0, 100, 100}}, {{1, 2, 3, 4, 5}});
+    plot.YRange(1, 1000).Set(QGP_nYAXISSCALECONTROL, QGAC_LOG);
+    const auto curve = plot.Shapes().Stroked(ShapeKind::Polyline, kBrick).at(0).points;
+    EXPECT_GE(std::ranges::max(curve, {}, &POINT::y).y, plot.PixelOf(3, 1).y * 5);
+}
+
 void SetRamp(Plot& plot) {
     plot.SetFloats(QGP_faZDATA, {0, 2, 0, 2}).SetDouble(QGP_dMANUALZSPACING, 1);
 }
