@@ -59,7 +59,7 @@ public:
                    mapping.x.min + (bounds.right - origin) / mapping.x.scale + m_step};
     }
 
-    void Sample(const SlidingSpline& spline, std::optional<SplineStretch> stretch) const {
+    void Sample(SlidingSpline& spline, std::optional<SplineStretch> stretch) const {
         if (!stretch) {
             return;
         }
@@ -90,7 +90,7 @@ private:
     static constexpr int kMaxSamples = 65536;  // one for every coordinate that a metafile has
 
     // What has no logarithm lies on the axis's minimum.
-    void Emit(const SlidingSpline& spline, double x) const {
+    void Emit(SlidingSpline& spline, double x) const {
         const double y = spline(m_mapping.x.FromUnits(x));
         m_sink({x - m_mapping.x.min, m_mapping.y.log && y <= 0 ? 0 : m_mapping.y.Offset(y)});
     }
