@@ -39,6 +39,7 @@ std::optional<SplineStretch> SlidingSpline::Settle(std::size_t from, std::size_t
         return std::nullopt;
     }
     SolveCurvatures();
+    m_interval = 0;
     const bool isFirst = !std::exchange(m_started, true);
     return SplineStretch{m_x[isFirst ? 0 : from], m_x[to]};
 }
@@ -68,11 +69,32 @@ void SlidingSpline::SolveCurvatures() {
     }
 }
 
-double SlidingSpline::operator()(double x) const {
-    std::size_t i = 0;
-    while (i + 2 < m_count && x > m_x[i + 1]) {
-        ++i;
+// The last interval from its end on; else the one used before, while it holds x; else the one that halving
+// the window finds, which assumes x values in order: out of order, they could lead it past the last interval.
+std::size_t SlidingSpline::IntervalOf(double x) {
+    const std::size_t last = m_count - 2;
+    if (x >= m_x[m_count - 1]) {
+        return last;
     }
+    if (m_x[m_interval] <= x && x <= m_x[m_interval + 1]) {
+        return m_interval;
+    }
+    std::size_t low = 0;
+    std::size_t high = m_count;
+    while (low + 1 < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (m_x[middle] > x) {
+            high = middle;
+        } else {
+            low = middle;
+        }
+    }
+    m_interval = std::min(low, last);
+    return m_interval;
+}
+
+double SlidingSpline::operator()(double x) {
+    const std::size_t i = IntervalOf(x);
     const double width = m_x[i + 1] - m_x[i];
     const double cubic = (m_curvature[i + 1] - m_curvature[i]) / (6 * width);
     const double square = m_curvature[i] / 2;

@@ -24,8 +24,9 @@ public:
     // Returns what is left of the curve when the points end without one marked as the last.
     std::optional<SplineStretch> Finish();
 
-    // The curve's value within the stretch returned last.
-    double operator()(double x) const;
+    // The curve's value within the stretch returned last. Where x values out of order give more than one
+    // interval that holds x, the one that served the value before is kept.
+    double operator()(double x);
 
 private:
     static constexpr std::size_t kWindow = 6;
@@ -33,11 +34,13 @@ private:
 
     std::optional<SplineStretch> Settle(std::size_t from, std::size_t to);
     void SolveCurvatures();
+    std::size_t IntervalOf(double x);
 
     std::array<double, kWindow> m_x{};
     std::array<double, kWindow> m_y{};
     std::array<double, kWindow> m_curvature{};  // second derivatives
     std::size_t m_count = 0;
+    std::size_t m_interval = 0;  // the one of the window that served the last value
     bool m_started = false;
     bool m_finished = false;
 };

@@ -17,8 +17,12 @@ int StepsAcrossAxis(const XyState& xy) {
     return resolution == QGSZ_SMALL ? kCoarse : resolution == QGSZ_LARGE ? kFine : kMedium;
 }
 
+bool HasXLogarithm(const Mapping& mapping, double x) {
+    return !mapping.x.log || x > 0;
+}
+
 bool HasLogarithms(const Mapping& mapping, DataPoint value) {
-    return (!mapping.x.log || value.x > 0) && (!mapping.y.log || value.y > 0);
+    return HasXLogarithm(mapping, value.x) && (!mapping.y.log || value.y > 0);
 }
 
 int DegreeOf(const PlotJob& job, const PlottedSubset& subset) {
@@ -55,7 +59,7 @@ public:
                    mapping.x.min + (bounds.right - origin) / mapping.x.scale + m_step};
     }
 
-    void Sample(const SlidingSpline& spline, std::optional<SplineStretch> stretch) const {
+    void Sample(SlidingSpline& spline, std::optional<SplineStretch> stretch) const {
         if (!stretch) {
             return;
         }
@@ -86,7 +90,7 @@ private:
     static constexpr int kMaxSamples = 65536;  // one for every coordinate that a metafile has
 
     // What has no logarithm lies on the axis's minimum.
-    void Emit(const SlidingSpline& spline, double x) const {
+    void Emit(SlidingSpline& spline, double x) const {
         const double y = spline(m_mapping.x.FromUnits(x));
         m_sink({x - m_mapping.x.min, m_mapping.y.log && y <= 0 ? 0 : m_mapping.y.Offset(y)});
     }
@@ -133,7 +137,8 @@ void SampleSpline(const PlotJob& job, const PlottedSubset& subset, const Mapping
     const Series series(job, subset.number);
     SlidingSpline spline;
     for (int position = 0; position < series.Count(); ++position) {
-        if (const auto value = series.ValueAt(position); value && HasLogarithms(mapping, *value)) {
+        // The spline runs through the values themselves; a logarithmic Y axis only shows where it goes.
+        if (const auto value = series.ValueAt(position); value && HasXLogarithm(mapping, value->x)) {
             sampler.Sample(spline, spline.Add(value->x, value->y, position + 1 == series.Count()));
         }
     }

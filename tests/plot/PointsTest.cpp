@@ -106,6 +106,27 @@ TEST(Spline, SamplesOnlyWhatIsNearTheImage) {
     EXPECT_EQ(curve.back().x, 15000);
 }
 
+// The curve goes through the values themselves; where it reaches 0 or below, it lies on the axis's minimum.
+TEST(Spline, TakesValuesWithoutALogarithmOnALogarithmicAxis) {
+    Plot plot(QGO_SGRAPH, QGPM_SPLINE, {{100, 100, 0, 100, 100}}, {{1, 2, 3, 4, 5}});
+    plot.YRange(1, 1000).Set(QGP_nYAXISSCALECONTROL, QGAC_LOG);
+    const auto curve = plot.Shapes().Stroked(ShapeKind::Polyline, kBrick).at(0).points;
+    EXPECT_GE(std::ranges::max(curve, {}, &POINT::y).y, plot.PixelOf(3, 1).y * 5);
+}
+
+// Where X values out of order give several pieces over one place, the curve keeps to the piece it is on, and
+// looks for another by halving the points.
+TEST(Spline, KeepsToItsPieceWhereXValuesAreOutOfOrder) {
+    Plot plot(QGO_SGRAPH, QGPM_SPLINE, {{3, 8, 1, 8, 9, 9}}, {{3, 0, 6, 1, 5, 7}});
+    plot.Set(QGP_nPOINTSKIPTOLERANCE, 0);
+    const auto curve = plot.Shapes().Stroked(ShapeKind::Polyline, kBrick).at(0).points;
+    for (const auto& [x, y] : {std::pair{3.5, 5.913}, {4.5, 8.148}, {5.5, 9.425}, {6.5, 9.303}}) {
+        const int across = plot.PixelOf(x, 0).x * 5;
+        const POINT nearest = std::ranges::min(curve, {}, [&](POINT at) { return std::abs(at.x - across); });
+        EXPECT_NEAR(nearest.y, plot.PixelOf(x, y).y * 5, 25) << x;
+    }
+}
+
 void SetRamp(Plot& plot) {
     plot.SetFloats(QGP_faZDATA, {0, 2, 0, 2}).SetDouble(QGP_dMANUALZSPACING, 1);
 }
