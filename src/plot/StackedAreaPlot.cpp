@@ -1,4 +1,5 @@
 // Paints areas piled on each other, as sums or as percentages.
+#include <optional>
 #include <vector>
 
 #include "plot/Areas.h"
@@ -20,7 +21,9 @@ struct AreaLayer {
 // From the bottom up, without the subsets that have no point.
 std::vector<AreaLayer> PileUp(const PlotJob& job) {
     const PositionClamp clamp(job.xy);
-    PointHotSpots hotSpots(job.chart.layout, job.canvas, job.MarkerSize(), job.CollectsHotSpots());
+    // With methods of their own, subsets are painted one by one, and a hot spot gives way only to the one
+    // recorded before it in the same subset.
+    std::optional<PointHotSpots> hotSpots;
     std::vector<Pile> stacks(static_cast<std::size_t>(job.points.Count()));
     std::vector<AreaLayer> layers;
     for (const PlottedSubset& subset : job.subsets) {
@@ -32,6 +35,9 @@ std::vector<AreaLayer> PileUp(const PlotJob& job) {
         const Mapping mapping = MappingFor(job.chart, job.xy, {.slot = job.axis.slot, .ySide = code.ySide});
         const double scale = mapping.y.scale;
         const double zero = mapping.origin.y + mapping.y.min * scale;
+        if (!hotSpots || HasSubsetMethods(job.xy)) {
+            hotSpots.emplace(job.chart.layout, job.canvas, job.MarkerSize(), job.CollectsHotSpots());
+        }
         const Series series(job, subset.number);
         AreaOutline outline;
         Point top;
@@ -49,7 +55,7 @@ std::vector<AreaLayer> PileUp(const PlotJob& job) {
             top = {clamp.X(mapping.origin.x + mapping.x.scale * (position + 1.0 - mapping.x.min)),
                    clamp.Y(zero - segment.to)};
             outline.Add(top);
-            hotSpots.Add(top, subset.number, point);
+            hotSpots->Add(top, subset.number, point);
         }
         if (!outline.Empty()) {
             outline.Close(job.axis.region.bottom, top.x);

@@ -157,6 +157,21 @@ TEST(AreaPlot, StacksSkipNullsWithoutLosingTheSum) {
     }
 }
 
+// A point's hot spot gives way to the one recorded just before it in the same painting, and with methods of
+// their own every stacked subset is painted apart.
+TEST(AreaPlot, AStackedHotSpotGivesWayOnlyWithinItsOwnPainting) {
+    for (const bool perSubset : {false, true}) {
+        Plot plot(QGO_GRAPH, QGPM_AREASTACKED, {{5}, {0.05F}});
+        plot.YRange(0, 10);
+        if (perSubset) {
+            plot.SetInts(QGP_naSUBSETPLOTTINGMETHODS, std::vector(2, QGPM_AREASTACKED));
+        }
+        ASSERT_TRUE(plot.Build());
+        EXPECT_EQ(plot.HotSpotOn(1, 5), "0/0");
+        EXPECT_EQ(plot.HotSpotOn(1, 5.07), perSubset ? "1/0" : "") << perSubset;
+    }
+}
+
 TEST(Painters, ValuesWithoutAPlaceAreNullAndWildOnesAreClamped) {
     Plot plot(QGO_GRAPH, QGPM_POINTSPLUSLINE, {{10, -5, 100, NAN}});
     plot.YRange(1, 1000).Set(QGP_nYAXISSCALECONTROL, QGAC_LOG);
