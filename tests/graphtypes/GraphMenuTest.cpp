@@ -142,12 +142,19 @@ TEST_F(GraphMenu, CommandsReachTheTierBeingEdited) {
     }
 }
 
+// Nothing is written either: not even the viewing style of the copy in force into the copy being edited.
 TEST_F(GraphMenu, ChoosingWhatIsInForceDoesNothing) {
-    Chart chart(m_host, QGO_GRAPH);
-    for (const char* item : {"Line", "&Graph", "&Auto", "Thin Grid Lines", "&Show X and Y Axis Grid Lines"}) {
-        EXPECT_THAT(Pick(chart, item), ElementsAre()) << item;
+    for (const int editsHost : {1, 0}) {
+        Chart chart(m_host, QGO_GRAPH);
+        chart.Set({{QGP_nCUSTOMIZEHOSTSETTINGS, editsHost}, {QGP_nUSEUSERSETTINGS, editsHost}});
+        chart.Set(editsHost ? QGP_nUSERVIEWINGSTYLE : QGP_nVIEWINGSTYLE, QGVS_MONO);
+        for (const char* item :
+             {"Line", "&Graph", "&Auto", "Thin Grid Lines", "&Show X and Y Axis Grid Lines"}) {
+            EXPECT_THAT(Pick(chart, item), ElementsAre()) << item;
+        }
+        EXPECT_EQ(chart.Get(QGP_nCHANGEDBYUSER), 0);
+        EXPECT_EQ(chart.Get(editsHost ? QGP_nVIEWINGSTYLE : QGP_nUSERVIEWINGSTYLE), QGVS_COLOR) << editsHost;
     }
-    EXPECT_EQ(chart.Get(QGP_nCHANGEDBYUSER), 0);
 }
 
 TEST_F(GraphMenu, ExtendingTheTicksAppliesToEveryAxis) {
@@ -160,9 +167,10 @@ TEST_F(GraphMenu, ExtendingTheTicksAppliesToEveryAxis) {
 TEST_F(GraphMenu, UndoZoomWritesNoCopies) {
     Chart chart(m_host, QGO_SGRAPH);
     chart.Set({{QGP_nCUSTOMIZEHOSTSETTINGS, 0}, {QGP_nMARKDATAPOINTS, 1}, {QGP_nZOOMSTYLE, QGZS_BOTH}});
-    chart.Set(QGP_nZOOMED, 1);
+    chart.Set({{QGP_nVIEWINGSTYLE, QGVS_MONO}, {QGP_nZOOMED, 1}});
     Pick(chart, "Undo &Zoom");
     EXPECT_EQ(chart.Get(QGP_nUSERMARKDATAPOINTS), 0);
+    EXPECT_EQ(chart.Get(QGP_nUSERVIEWINGSTYLE), QGVS_COLOR);
     EXPECT_EQ(chart.Get(QGP_nUSEUSERSETTINGS), 0);
 }
 

@@ -24,8 +24,9 @@ CommandResult ApplyLookCommand(ChartState& state, int command) {
                          {cmd::kTableAnnotations, state.showTableAnnotations}});
 }
 
-// Every command keeps the common settings. Marking the data points and the tiered flag are the kind's to
-// keep, and not for a command, such as undoing a zoom, that keeps nothing.
+// Every command that changed something keeps the common settings; one that found its value in force, or
+// did all its work itself, such as undoing a zoom, keeps nothing. Marking the data points and the tiered
+// flag are the kind's to keep.
 void KeepLook(ChartState& state) {
     Tiered<Look>& look = state.look;
     if (!state.tiers.customizeHostSettings) {
@@ -144,7 +145,6 @@ CommandResult RBaseEnt::ChangeSetting(int command) {
     } else if (command == cmd::kBitmapGradient) {
         SetQuickStyle(m_state.style.quickStyle);
     }
-    KeepLook(m_state);
     if (ApplyLegendCommand(m_state, command) == CommandResult::Finished) {
         return CommandResult::Finished;
     }
@@ -152,6 +152,7 @@ CommandResult RBaseEnt::ChangeSetting(int command) {
 }
 
 void RBaseEnt::ShowMenuChange(int notification) {
+    KeepLook(m_state);
     if (m_state.tiers.customizeHostSettings) {
         KeepHostSettings();
     } else {
