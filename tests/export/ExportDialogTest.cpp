@@ -218,8 +218,12 @@ constexpr int kCopyId = 10000;
 
 TEST_F(MaximizeDialog, ShowsACopyThatOnlyLooks) {
     for (const int showsValues : {0, 1}) {
-        chart.Set(
-            {{QGP_nALLOWDATAHOTSPOTS, 1}, {QGP_nALLOWPOINTHOTSPOTS, 1}, {QGP_nDBLCLKSHOWVALUE, showsValues}});
+        // Fixed font sizes go with the prompt here, only to save a loop.
+        chart.Set({{QGP_nALLOWDATAHOTSPOTS, 1},
+                   {QGP_nALLOWPOINTHOTSPOTS, 1},
+                   {QGP_nDBLCLKSHOWVALUE, showsValues},
+                   {QGP_nFIXEDFONTS, showsValues},
+                   {QGP_nFONTSIZE, QGFS_MEDIUM}});
         ASSERT_EQ(QGlaunchmaximize(chart), 1);
         const DialogUser dialog = FindDialog("Click Here");
         const HWND copy = dialog.Item(kCopyId);
@@ -229,13 +233,44 @@ TEST_F(MaximizeDialog, ShowsACopyThatOnlyLooks) {
         EXPECT_TRUE(ReadDrawing(copy).Shows("Sales"));
         EXPECT_EQ(QGnget(copy, QGP_nALLOWDATAHOTSPOTS), showsValues);
         EXPECT_EQ(QGnget(copy, QGP_nALLOWPOINTHOTSPOTS), 0);
-        EXPECT_EQ(QGnget(copy, QGP_nFONTSIZE), QGFS_SMALL);
+        EXPECT_EQ(QGnget(copy, QGP_nFONTSIZE), showsValues ? QGFS_MEDIUM : QGFS_SMALL);
         EXPECT_EQ(QGlaunchmaximize(copy), 0);
 
         dialog.Press(VK_ESCAPE);
         EXPECT_FALSE(dialog.IsOpen());
         EXPECT_EQ(QGreinitialize(copy), 0);
         EXPECT_EQ(chart.Get(QGP_nALLOWPOINTHOTSPOTS), 1);
+    }
+}
+
+// Each kind keeps the hot spots that the copy can use without a host; subset hot spots go everywhere.
+TEST_F(MaximizeDialog, EachKindKeepsTheHotSpotsItCanUse) {
+    constexpr UINT kSwitches[] = {QGP_nALLOWGRAPHHOTSPOT, QGP_nALLOWPOINTHOTSPOTS, QGP_nALLOWTABLEHOTSPOT,
+                                  QGP_nALLOWDATAHOTSPOTS, QGP_nALLOWSUBSETHOTSPOTS};
+    const struct {
+        int type;
+        std::vector<UINT> kept;
+    } cases[] = {
+        {QGO_GRAPH, {}},
+        {QGO_SGRAPH, {QGP_nALLOWPOINTHOTSPOTS, QGP_nALLOWTABLEHOTSPOT}},
+        {QGO_PGRAPH, {QGP_nALLOWPOINTHOTSPOTS, QGP_nALLOWTABLEHOTSPOT}},
+        {QGO_PIECHART, {QGP_nALLOWGRAPHHOTSPOT, QGP_nALLOWTABLEHOTSPOT, QGP_nALLOWDATAHOTSPOTS}},
+        {QGO_SGRAPH3D,
+         {QGP_nALLOWGRAPHHOTSPOT, QGP_nALLOWPOINTHOTSPOTS, QGP_nALLOWTABLEHOTSPOT, QGP_nALLOWDATAHOTSPOTS}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Chart source(host, c.type);
+        for (const UINT id : kSwitches) {
+            QGnset(source, id, 1);  // a kind may refuse a switch that it does not have
+        }
+        ASSERT_EQ(QGlaunchmaximize(source), 1);
+        const DialogUser dialog = FindDialog("Click Here");
+        for (const UINT id : kSwitches) {
+            EXPECT_EQ(QGnget(dialog.Item(kCopyId), id), std::ranges::count(c.kept, id) ? source.Get(id) : 0)
+                << "property " << id;
+        }
+        dialog.Press(VK_ESCAPE);
     }
 }
 
