@@ -9,7 +9,7 @@
 #include "chart/ChartLayout.h"
 #include "chart/image/BackgroundRegion.h"
 #include "chart/image/ColorCycle.h"
-#include "chart/text/LabelSpace.h"
+#include "chart/image/LabelSpace.h"
 #include "chart/window/HotSpots.h"
 #include "win/Recorder.h"
 #include "win/TextMeasurer.h"
