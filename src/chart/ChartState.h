@@ -8,12 +8,12 @@
 
 #include "chart/ChartLayout.h"
 #include "chart/ChartSettings.h"
+#include "chart/HotSpots.h"
 #include "chart/InterfaceSettings.h"
 #include "chart/Look.h"
 #include "chart/Tiered.h"
 #include "chart/image/Background.h"
 #include "chart/tables/TableAnnotation.h"
-#include "chart/window/HotSpots.h"
 #include "core/Arrays.h"
 #include "core/Geometry.h"
 #include "core/Intl.h"
