@@ -298,7 +298,11 @@ std::optional<ScrollRequest> AnnounceScroll(RBaseEnt& chart, int reportedAs, Scr
     if (!chart.Handle() || exchange.scrollCode == kCancelScroll) {
         return std::nullopt;
     }
-    return ScrollRequest{exchange.scrollCode, exchange.scrollPosition};
+    const ScrollRequest asLeft{exchange.scrollCode, exchange.scrollPosition};
+    if (IsWindowVisible(chart.Handle()) && GetFocus() != chart.Handle()) {
+        SetFocus(chart.Handle());
+    }
+    return asLeft;
 }
 
 void PassOnScroll(const RBaseEnt& chart, int reportedAs, int code, int newPosition) {
