@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "api/Frame.h"
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "chart/properties/Access.h"
 #include "chart/properties/GlobalProps.h"
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 
 namespace qg {
 

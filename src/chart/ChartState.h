@@ -6,14 +6,14 @@
 #include <array>
 #include <cstdint>
 
+#include "chart/Background.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartSettings.h"
+#include "chart/HotSpots.h"
 #include "chart/InterfaceSettings.h"
 #include "chart/Look.h"
+#include "chart/TableAnnotation.h"
 #include "chart/Tiered.h"
-#include "chart/image/Background.h"
-#include "chart/tables/TableAnnotation.h"
-#include "chart/window/HotSpots.h"
 #include "core/Arrays.h"
 #include "core/Geometry.h"
 #include "core/Intl.h"

@@ -39,38 +39,46 @@ struct ListItem {
     bool offered;
 };
 
-// The graph offers its stacks only where `stacksHere`.
+struct ListEntry {
+    int method;
+    int textId;
+    bool graphOnly = false;
+};
+
+constexpr ListEntry kListEntries[] = {
+    {QGPM_RIBBON, IDS_LIST_RIBBON},
+    {QGPM_CONTOURLINES, IDS_LIST_CONTOUR_LINES},
+    {QGPM_CONTOURCOLORS, IDS_LIST_CONTOUR_COLORS},
+    {QGPM_LINE, IDS_LIST_LINE},
+    {QGPM_STEP, IDS_LIST_STEP},
+    {QGPM_BAR, IDS_LIST_BAR},
+    {QGPM_HORIZONTALBAR, IDS_LIST_HORZ_BAR, true},
+    {QGPM_HORZBARSTACKED, IDS_LIST_HORZ_BAR_STACKED, true},
+    {QGPM_HORZBARSTACKEDPERCENT, IDS_LIST_HORZ_BAR_STACKED_PERCENT, true},
+    {QGPM_POINT, IDS_LIST_POINT},
+    {QGPM_AREA, IDS_LIST_AREA},
+    {QGPM_BARSTACKED, IDS_LIST_BAR_STACKED},
+    {QGPM_BARSTACKEDPERCENT, IDS_LIST_BAR_STACKED_PERCENT},
+    {QGPM_AREASTACKED, IDS_LIST_AREA_STACKED},
+    {QGPM_AREASTACKEDPERCENT, IDS_LIST_AREA_STACKED_PERCENT},
+    {QGPM_POINTSPLUSBESTFITLINE, IDS_LIST_BEST_FIT_LINE},
+    {QGPM_POINTSPLUSBESTFITLINEII, IDS_LIST_BEST_FIT_LINE_II, true},
+    {QGPM_POINTSPLUSBESTFITCURVE, IDS_LIST_BEST_FIT_CURVE},
+    {QGPM_POINTSPLUSBESTFITCURVEII, IDS_LIST_BEST_FIT_CURVE_II, true},
+    {QGPM_POINTSPLUSLINE, IDS_LIST_POINTS_LINE},
+    {QGPM_POINTSPLUSSPLINE, IDS_LIST_POINTS_SPLINE},
+    {QGPM_SPLINE, IDS_LIST_SPLINE},
+    {QGPM_HISTOGRAM, IDS_LIST_HISTOGRAM, true},
+};
+
+// The graph offers its upright stacks only where `stacksHere`.
 std::vector<ListItem> ListItems(const XyState& xy, bool graph, bool stacksHere) {
-    const AllowedMethods& allow = xy.allow;
-    const bool stacks = !xy.plot.noStackedMethods && (stacksHere || !graph);
-    const bool positive = !xy.extents.negativeStack;
-    return {
-        {QGPM_RIBBON, IDS_LIST_RIBBON, allow.ribbon != 0},
-        {QGPM_CONTOURLINES, IDS_LIST_CONTOUR_LINES, allow.contourLines != 0},
-        {QGPM_CONTOURCOLORS, IDS_LIST_CONTOUR_COLORS, allow.contourColors != 0},
-        {QGPM_LINE, IDS_LIST_LINE, allow.line != 0},
-        {QGPM_STEP, IDS_LIST_STEP, allow.step != 0},
-        {QGPM_BAR, IDS_LIST_BAR, allow.bar != 0},
-        {QGPM_HORIZONTALBAR, IDS_LIST_HORZ_BAR, graph && allow.horizontalBar},
-        {QGPM_HORZBARSTACKED, IDS_LIST_HORZ_BAR_STACKED, graph && allow.horzBarStacked},
-        {QGPM_HORZBARSTACKEDPERCENT, IDS_LIST_HORZ_BAR_STACKED_PERCENT,
-         graph && allow.horzBarStacked && positive},
-        {QGPM_POINT, IDS_LIST_POINT, allow.point != 0},
-        {QGPM_AREA, IDS_LIST_AREA, allow.area != 0},
-        {QGPM_BARSTACKED, IDS_LIST_BAR_STACKED, stacks},
-        {QGPM_BARSTACKEDPERCENT, IDS_LIST_BAR_STACKED_PERCENT, stacks && positive},
-        {QGPM_AREASTACKED, IDS_LIST_AREA_STACKED,
-         stacks && positive && (graph || !xy.plot.floatingStackedBars)},
-        {QGPM_AREASTACKEDPERCENT, IDS_LIST_AREA_STACKED_PERCENT, stacks && positive},
-        {QGPM_POINTSPLUSBESTFITLINE, IDS_LIST_BEST_FIT_LINE, allow.bestFitLine != 0},
-        {QGPM_POINTSPLUSBESTFITLINEII, IDS_LIST_BEST_FIT_LINE_II, graph && allow.bestFitLineII},
-        {QGPM_POINTSPLUSBESTFITCURVE, IDS_LIST_BEST_FIT_CURVE, allow.bestFitCurve != 0},
-        {QGPM_POINTSPLUSBESTFITCURVEII, IDS_LIST_BEST_FIT_CURVE_II, graph && allow.bestFitCurveII},
-        {QGPM_POINTSPLUSLINE, IDS_LIST_POINTS_LINE, allow.pointsPlusLine != 0},
-        {QGPM_POINTSPLUSSPLINE, IDS_LIST_POINTS_SPLINE, allow.pointsPlusSpline != 0},
-        {QGPM_SPLINE, IDS_LIST_SPLINE, allow.spline != 0},
-        {QGPM_HISTOGRAM, IDS_LIST_HISTOGRAM, graph && allow.histogram},
-    };
+    std::vector<ListItem> items;
+    for (const ListEntry& entry : kListEntries) {
+        const bool listed = graph ? stacksHere || !MethodOf(entry.method).StackedUpright() : !entry.graphOnly;
+        items.push_back({entry.method, entry.textId, listed && IsOffered(xy, entry.method)});
+    }
+    return items;
 }
 
 class CPropPgPlot final : public CPropPage {

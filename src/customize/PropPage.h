@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "resources/CustomizeIds.h"
 #include "win/Dialog.h"
 #include "win/Resources.h"

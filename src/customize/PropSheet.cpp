@@ -5,7 +5,7 @@
 
 #include <commctrl.h>
 
-#include "chart/dialogs/ChartDialogBase.h"
+#include "chart/base/ChartDialogBase.h"
 #include "core/Text.h"
 #include "customize/Pages.h"
 #include "customize/SheetLayout.h"

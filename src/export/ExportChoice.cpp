@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "export/Export.h"
 #include "resources/StringIds.h"
 

@@ -2,7 +2,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "chart/dialogs/ChartDialogBase.h"
+#include "chart/base/ChartDialogBase.h"
 #include "core/Text.h"
 #include "export/Delivery.h"
 #include "export/ExportChoice.h"

@@ -1,7 +1,7 @@
 // Builds and plays export images.
 #include "export/ExportImage.h"
 
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "export/Dib.h"
 #include "win/MetafilePlayer.h"
 

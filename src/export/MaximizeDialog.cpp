@@ -1,6 +1,6 @@
 // Shows a copy of a chart over the whole screen.
 
-#include "chart/dialogs/ChartDialogBase.h"
+#include "chart/base/ChartDialogBase.h"
 #include "export/ExportDialogs.h"
 #include "resources/ExportIds.h"
 #include "win/Storage.h"

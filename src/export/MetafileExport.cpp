@@ -1,7 +1,7 @@
 // Exports a chart as a placeable metafile, a clipboard picture or an embedded object.
 #include <array>
 
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "export/Delivery.h"
 #include "export/Export.h"
 #include "export/ExportImage.h"

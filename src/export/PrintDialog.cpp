@@ -1,5 +1,5 @@
 // The dialog in which the end user chooses the printer, the printing style and the number of pages.
-#include "chart/dialogs/ChartDialogBase.h"
+#include "chart/base/ChartDialogBase.h"
 #include "export/ExportDialogs.h"
 #include "export/PrintJob.h"
 #include "resources/ExportIds.h"

@@ -1,7 +1,7 @@
 // Spools the pages of a chart while the end user watches, and may cancel.
 #include "export/PrintJob.h"
 
-#include "chart/dialogs/ChartDialogBase.h"
+#include "chart/base/ChartDialogBase.h"
 #include "core/Text.h"
 #include "export/Delivery.h"
 #include "export/ExportImage.h"

@@ -2,7 +2,7 @@
 #include "export/PrintPage.h"
 
 #include "chart/Diagnostics.h"
-#include "chart/dialogs/ChartDialogBase.h"
+#include "chart/base/ChartDialogBase.h"
 #include "core/Text.h"
 #include "export/Export.h"
 #include "export/ExportImage.h"

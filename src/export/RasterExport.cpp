@@ -1,6 +1,6 @@
 // Exports a chart as a bitmap, a BMP file, a JPEG or a PNG: render, encode, deliver.
 #include "chart/Diagnostics.h"
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "export/Codecs.h"
 #include "export/Delivery.h"
 #include "export/Export.h"

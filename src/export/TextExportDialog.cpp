@@ -1,5 +1,5 @@
 // The dialog in which the end user chooses what data to export as text, and the delivery of that text.
-#include "chart/dialogs/ChartDialogBase.h"
+#include "chart/base/ChartDialogBase.h"
 #include "export/Delivery.h"
 #include "export/ExportDialogs.h"
 #include "resources/ExportIds.h"

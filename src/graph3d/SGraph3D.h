@@ -1,7 +1,7 @@
 // The 3-D graph: a surface, bars, the host's polygons or a scatter, in a cube that the end user can turn.
 #pragma once
 
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "graph3d/Graph3DState.h"
 
 namespace qg {

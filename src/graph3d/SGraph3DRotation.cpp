@@ -127,8 +127,6 @@ void SGraph3D::OnScroll(int bar, ScrollRequest request) {
     const auto announced = AnnounceScroll(*this, bar, request, ScrollBar(Handle(), bar).Position());
     if (!announced)
         return;
-    if (::IsWindowVisible(Handle()) && ::GetFocus() != Handle())
-        ::SetFocus(Handle());
     if (IsStuck(*announced, steps))
         return;
 

@@ -89,31 +89,28 @@ MenuRows Graph::MenuBody() const {
 
 std::vector<MethodItem> Graph::MethodItems() const {
     const XyState& xy = Xy();
-    const AllowedMethods& allow = xy.allow;
-    const bool stacks = !xy.plot.noStackedMethods;
-    const bool positive = !xy.extents.negativeStack;
     return {
-        {QGPM_LINE, IDS_METHOD_LINE, allow.line != 0},
-        {QGPM_STEP, IDS_METHOD_STEP, allow.step != 0},
-        {QGPM_BAR, IDS_METHOD_BAR, allow.bar != 0},
-        {QGPM_HORIZONTALBAR, IDS_METHOD_HORZ_BAR, allow.horizontalBar != 0},
-        {QGPM_HORZBARSTACKED, IDS_METHOD_HORZ_BAR_STACKED, allow.horzBarStacked != 0},
-        {QGPM_HORZBARSTACKEDPERCENT, IDS_METHOD_HORZ_BAR_STACKED_PERCENT, allow.horzBarStacked && positive},
-        {QGPM_POINT, IDS_METHOD_POINT, allow.point != 0},
-        {QGPM_AREA, IDS_METHOD_AREA, allow.area != 0},
-        {QGPM_BARSTACKED, IDS_METHOD_BAR_STACKED, stacks},
-        {QGPM_BARSTACKEDPERCENT, IDS_METHOD_BAR_STACKED_PERCENT, stacks && positive},
-        {QGPM_AREASTACKED, IDS_METHOD_AREA_STACKED, stacks && positive && !xy.plot.floatingStackedBars},
-        {QGPM_AREASTACKEDPERCENT, IDS_METHOD_AREA_STACKED_PERCENT, stacks && positive},
-        {QGPM_POINTSPLUSBESTFITLINE, IDS_METHOD_BEST_FIT_LINE, allow.bestFitLine != 0},
-        {QGPM_POINTSPLUSBESTFITLINEII, IDS_METHOD_BEST_FIT_LINE_II, allow.bestFitLineII != 0},
-        {QGPM_POINTSPLUSBESTFITCURVE, IDS_METHOD_BEST_FIT_CURVE, allow.bestFitCurve != 0},
-        {QGPM_POINTSPLUSBESTFITCURVEII, IDS_METHOD_BEST_FIT_CURVE_II, allow.bestFitCurveII != 0},
-        {QGPM_POINTSPLUSLINE, IDS_METHOD_POINTS_LINE, allow.pointsPlusLine != 0},
-        {QGPM_POINTSPLUSSPLINE, IDS_METHOD_POINTS_SPLINE, allow.pointsPlusSpline != 0},
-        {QGPM_SPLINE, IDS_METHOD_SPLINE, allow.spline != 0},
-        {QGPM_HISTOGRAM, IDS_METHOD_HISTOGRAM, allow.histogram != 0},
-        {QGPM_RIBBON, IDS_METHOD_RIBBON, allow.ribbon != 0},
+        Offer(xy, QGPM_LINE, IDS_METHOD_LINE),
+        Offer(xy, QGPM_STEP, IDS_METHOD_STEP),
+        Offer(xy, QGPM_BAR, IDS_METHOD_BAR),
+        Offer(xy, QGPM_HORIZONTALBAR, IDS_METHOD_HORZ_BAR),
+        Offer(xy, QGPM_HORZBARSTACKED, IDS_METHOD_HORZ_BAR_STACKED),
+        Offer(xy, QGPM_HORZBARSTACKEDPERCENT, IDS_METHOD_HORZ_BAR_STACKED_PERCENT),
+        Offer(xy, QGPM_POINT, IDS_METHOD_POINT),
+        Offer(xy, QGPM_AREA, IDS_METHOD_AREA),
+        Offer(xy, QGPM_BARSTACKED, IDS_METHOD_BAR_STACKED),
+        Offer(xy, QGPM_BARSTACKEDPERCENT, IDS_METHOD_BAR_STACKED_PERCENT),
+        Offer(xy, QGPM_AREASTACKED, IDS_METHOD_AREA_STACKED),
+        Offer(xy, QGPM_AREASTACKEDPERCENT, IDS_METHOD_AREA_STACKED_PERCENT),
+        Offer(xy, QGPM_POINTSPLUSBESTFITLINE, IDS_METHOD_BEST_FIT_LINE),
+        Offer(xy, QGPM_POINTSPLUSBESTFITLINEII, IDS_METHOD_BEST_FIT_LINE_II),
+        Offer(xy, QGPM_POINTSPLUSBESTFITCURVE, IDS_METHOD_BEST_FIT_CURVE),
+        Offer(xy, QGPM_POINTSPLUSBESTFITCURVEII, IDS_METHOD_BEST_FIT_CURVE_II),
+        Offer(xy, QGPM_POINTSPLUSLINE, IDS_METHOD_POINTS_LINE),
+        Offer(xy, QGPM_POINTSPLUSSPLINE, IDS_METHOD_POINTS_SPLINE),
+        Offer(xy, QGPM_SPLINE, IDS_METHOD_SPLINE),
+        Offer(xy, QGPM_HISTOGRAM, IDS_METHOD_HISTOGRAM),
+        Offer(xy, QGPM_RIBBON, IDS_METHOD_RIBBON),
         HighLowItem(xy),
         {QGPM_BUBBLE, IDS_METHOD_BUBBLE, false},  // never offered, but taken as a command
     };

@@ -75,12 +75,12 @@ MenuRows PGraph::MenuBody() const {
 }
 
 std::vector<MethodItem> PGraph::MethodItems() const {
-    const AllowedMethods& allow = Xy().allow;
+    const XyState& xy = Xy();
     return {
-        {QGPM_POINT, IDS_METHOD_POINT, allow.point != 0},
-        {QGPM_LINE, IDS_METHOD_LINE, allow.line != 0},
-        {QGPM_PGRAPHSTICK, IDS_METHOD_STICK, allow.stick != 0},
-        {QGPM_POINTSPLUSLINE, IDS_METHOD_POINTS_LINE, allow.pointsPlusLine != 0},
+        Offer(xy, QGPM_POINT, IDS_METHOD_POINT),
+        Offer(xy, QGPM_LINE, IDS_METHOD_LINE),
+        {QGPM_PGRAPHSTICK, IDS_METHOD_STICK, xy.allow.stick != 0},
+        Offer(xy, QGPM_POINTSPLUSLINE, IDS_METHOD_POINTS_LINE),
     };
 }
 

@@ -28,24 +28,24 @@ MenuRows SGraph::MenuBody() const {
 }
 
 std::vector<MethodItem> SGraph::MethodItems() const {
-    const AllowedMethods& allow = Xy().allow;
+    const XyState& xy = Xy();
     return {
-        {QGPM_POINT, IDS_METHOD_POINT, allow.point != 0},
-        {QGPM_LINE, IDS_METHOD_LINE, allow.line != 0},
-        {QGPM_STEP, IDS_METHOD_STEP, allow.step != 0},
-        {QGPM_BAR, IDS_METHOD_BAR, allow.bar != 0},
-        {QGPM_AREA, IDS_METHOD_AREA, allow.area != 0},
-        {QGPM_SGRAPHSTICK, IDS_METHOD_STICK, allow.stick != 0},
-        {QGPM_POINTSPLUSBESTFITLINE, IDS_METHOD_BEST_FIT_LINE, allow.bestFitLine != 0},
-        {QGPM_POINTSPLUSBESTFITCURVE, IDS_METHOD_BEST_FIT_CURVE, allow.bestFitCurve != 0},
-        {QGPM_POINTSPLUSLINE, IDS_METHOD_POINTS_LINE, allow.pointsPlusLine != 0},
-        {QGPM_POINTSPLUSSPLINE, IDS_METHOD_POINTS_SPLINE, allow.pointsPlusSpline != 0},
-        {QGPM_SPLINE, IDS_METHOD_SPLINE, allow.spline != 0},
-        {QGPM_BUBBLE, IDS_METHOD_BUBBLE, allow.bubble != 0},
-        {QGPM_RIBBON, IDS_METHOD_RIBBON, allow.ribbon != 0},
-        {QGPM_CONTOURLINES, IDS_METHOD_CONTOUR_LINES, allow.contourLines != 0},
-        {QGPM_CONTOURCOLORS, IDS_METHOD_CONTOUR_COLORS, allow.contourColors != 0},
-        HighLowItem(Xy()),
+        Offer(xy, QGPM_POINT, IDS_METHOD_POINT),
+        Offer(xy, QGPM_LINE, IDS_METHOD_LINE),
+        Offer(xy, QGPM_STEP, IDS_METHOD_STEP),
+        Offer(xy, QGPM_BAR, IDS_METHOD_BAR),
+        Offer(xy, QGPM_AREA, IDS_METHOD_AREA),
+        {QGPM_SGRAPHSTICK, IDS_METHOD_STICK, xy.allow.stick != 0},
+        Offer(xy, QGPM_POINTSPLUSBESTFITLINE, IDS_METHOD_BEST_FIT_LINE),
+        Offer(xy, QGPM_POINTSPLUSBESTFITCURVE, IDS_METHOD_BEST_FIT_CURVE),
+        Offer(xy, QGPM_POINTSPLUSLINE, IDS_METHOD_POINTS_LINE),
+        Offer(xy, QGPM_POINTSPLUSSPLINE, IDS_METHOD_POINTS_SPLINE),
+        Offer(xy, QGPM_SPLINE, IDS_METHOD_SPLINE),
+        Offer(xy, QGPM_BUBBLE, IDS_METHOD_BUBBLE),
+        Offer(xy, QGPM_RIBBON, IDS_METHOD_RIBBON),
+        Offer(xy, QGPM_CONTOURLINES, IDS_METHOD_CONTOUR_LINES),
+        Offer(xy, QGPM_CONTOURCOLORS, IDS_METHOD_CONTOUR_COLORS),
+        HighLowItem(xy),
     };
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "resources/StringIds.h"
+#include "xygraph/PlotMethods.h"
 
 namespace qg {
 namespace {
@@ -26,6 +27,10 @@ int HighLowTextId(int style) {
 }
 
 }  // namespace
+
+MethodItem Offer(const XyState& xy, int method, int textId) {
+    return {method, textId, IsOffered(xy, method)};
+}
 
 MethodItem HighLowItem(const XyState& xy) {
     const int style = xy.y[0].highLowStyle;

@@ -15,6 +15,9 @@ struct MethodItem {
     bool offered;
 };
 
+// The item of `method`, offered where the host lets the end user choose it.
+MethodItem Offer(const XyState& xy, int method, int textId);
+
 // The item of the first axis's high/low style; not offered without one.
 MethodItem HighLowItem(const XyState& xy);
 

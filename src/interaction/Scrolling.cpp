@@ -132,9 +132,6 @@ void ScrollWithHost(BaseGrph& chart, const PagingBar& bar, int reportedAs, Scrol
         return;
     }
     const std::optional<ScrollRequest> request = AnnounceScroll(chart, reportedAs, asked, *bar.Position());
-    if (request && IsWindowVisible(chart.Handle()) && GetFocus() != chart.Handle()) {
-        SetFocus(chart.Handle());
-    }
     if (request && chart.Handle() && act(*request) == Outcome::Done && chart.Handle()) {
         PassOnScroll(chart, reportedAs, request->code, *bar.Position());
     }

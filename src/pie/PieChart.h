@@ -1,7 +1,7 @@
 // The pie chart: one pie for each subset, of which the vertical scroll bar chooses the one on show.
 #pragma once
 
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "pie/PieState.h"
 #include "pie/Slices.h"
 

@@ -51,8 +51,6 @@ void PieChart::OnScroll(int bar, ScrollRequest request) {
     const auto announced = AnnounceScroll(*this, bar, request, ScrollBar(Handle(), bar).Position());
     if (!announced)
         return;
-    if (::IsWindowVisible(Handle()) && ::GetFocus() != Handle())
-        ::SetFocus(Handle());
     const ScrollSteps steps = RowSteps(State().data);
     if (IsStuck(*announced, steps))
         return;

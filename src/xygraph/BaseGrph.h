@@ -1,7 +1,7 @@
 // What the graph, the scientific graph and the polar graph share: the x/y records and their upkeep.
 #pragma once
 
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "xygraph/Paging.h"
 #include "xygraph/XyState.h"
 

@@ -145,6 +145,42 @@ PlotMethod MethodOf(int objectType, int method) {
     }
 }
 
+bool IsOffered(const XyState& xy, int method) {
+    const AllowedMethods& allow = xy.allow;
+    const bool stacks = !xy.plot.noStackedMethods;
+    const bool positive = !xy.extents.negativeStack;
+    // clang-format off
+    switch (method) {
+        case QGPM_LINE:                     return allow.line != 0;
+        case QGPM_STEP:                     return allow.step != 0;
+        case QGPM_BAR:                      return allow.bar != 0;
+        case QGPM_HORIZONTALBAR:            return allow.horizontalBar != 0;
+        case QGPM_HORZBARSTACKED:           return allow.horzBarStacked != 0;
+        case QGPM_HORZBARSTACKEDPERCENT:    return allow.horzBarStacked != 0 && positive;
+        case QGPM_POINT:                    return allow.point != 0;
+        case QGPM_AREA:                     return allow.area != 0;
+        case QGPM_BARSTACKED:               return stacks;
+        case QGPM_BARSTACKEDPERCENT:
+        case QGPM_AREASTACKEDPERCENT:       return stacks && positive;
+        // A stacked area cannot start from the floating base that stacked bars take.
+        case QGPM_AREASTACKED:              return stacks && positive && !xy.plot.floatingStackedBars;
+        case QGPM_POINTSPLUSBESTFITLINE:    return allow.bestFitLine != 0;
+        case QGPM_POINTSPLUSBESTFITLINEII:  return allow.bestFitLineII != 0;
+        case QGPM_POINTSPLUSBESTFITCURVE:   return allow.bestFitCurve != 0;
+        case QGPM_POINTSPLUSBESTFITCURVEII: return allow.bestFitCurveII != 0;
+        case QGPM_POINTSPLUSLINE:           return allow.pointsPlusLine != 0;
+        case QGPM_POINTSPLUSSPLINE:         return allow.pointsPlusSpline != 0;
+        case QGPM_SPLINE:                   return allow.spline != 0;
+        case QGPM_HISTOGRAM:                return allow.histogram != 0;
+        case QGPM_RIBBON:                   return allow.ribbon != 0;
+        case QGPM_BUBBLE:                   return allow.bubble != 0;
+        case QGPM_CONTOURLINES:             return allow.contourLines != 0;
+        case QGPM_CONTOURCOLORS:            return allow.contourColors != 0;
+        default:                            return false;
+    }
+    // clang-format on
+}
+
 int MethodOfSubset(const XyState& xy, int subset) {
     if (HasSubsetMethods(xy)) {
         return SubsetCode(xy, subset).method;

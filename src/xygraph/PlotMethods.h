@@ -114,6 +114,11 @@ inline int GetMethodDrawPriority(int code) {
     return MethodOf(DecodeMethod(code).method).priority;
 }
 
+// Whether the host lets the end user choose a plain QGPM_ code, as the graph reads it, in the menu or on the
+// Plot page: its own allow setting, and for the stacked methods what the stacked data admit. Which methods a
+// kind lists is its own, and so are the sticks, which take codes of the graph's methods.
+bool IsOffered(const XyState& xy, int method);
+
 inline bool HasSubsetMethods(const XyState& xy) {
     return !xy.plot.subsetMethods.IsEmpty();
 }

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "chart/image/Background.h"
+#include "chart/Background.h"
 
 namespace qg {
 

@@ -78,6 +78,17 @@ TEST_F(XyPages, PlotEditsEachAxisAndOffersStacksOnOneOnly) {
     EXPECT_EQ(chart.Get(QGP_nCOMPARISONPLOTTINGMETHOD), QGPM_SPLINE);
 }
 
+// A stacked area cannot stand on the floating base of stacked bars: neither the menu nor the page offers it.
+TEST_F(XyPages, PlotOffersNoStackedAreaOnFloatingStackedBars) {
+    chart.Set({{QGP_nSTACKEDLATERPASS, 0}, {QGP_nFLOATINGSTACKEDBARS, 1}});
+    const SheetUser sheet = Open(QGP_nALLOWPLOTPAGE);
+    const std::vector<std::string> entries = sheet.Page().Entries(IDC_METHODS);
+    for (const auto& [text, count] :
+         {std::pair{"Bar, Stacked", 1}, {"Area, Stacked Percent", 1}, {"Area, Stacked", 0}}) {
+        EXPECT_EQ(std::ranges::count(entries, text), count) << text;
+    }
+}
+
 TEST_F(XyPages, PlotTellsTheHighLowFiguresApart) {
     chart.Set({{QGP_nHIGHLOWSTYLE, QGHL_OPENCLOSE}, {QGP_nPLOTTINGMETHOD, QGPM_HIGHLOW}});
     const SheetUser sheet = Open(QGP_nALLOWPLOTPAGE);

@@ -57,6 +57,10 @@ TEST_F(GraphMenu, RowsFollowTheChartsState) {
 
     chart.Set(QGP_nSTACKEDLATERPASS, 0);
     EXPECT_TRUE(Open(chart).Find("Area Stacked Percent"));
+    EXPECT_TRUE(Open(chart).Find("Area Stacked"));
+    chart.Set(QGP_nFLOATINGSTACKEDBARS, 1);
+    EXPECT_FALSE(Open(chart).Find("Area Stacked"));
+    chart.Set(QGP_nFLOATINGSTACKEDBARS, 0);
     chart.SetData({{1, -2, 3}, {4, 5, 6}});
     EXPECT_TRUE(Open(chart).Find("Bar Stacked"));
     EXPECT_FALSE(Open(chart).Find("Bar Stacked Percent"));

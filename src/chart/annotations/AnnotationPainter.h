@@ -5,7 +5,7 @@
 
 #include "chart/ChartState.h"
 #include "chart/image/Canvas.h"
-#include "chart/text/LabelSpace.h"
+#include "chart/image/LabelSpace.h"
 
 namespace qg {
 

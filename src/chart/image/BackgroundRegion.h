@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "chart/image/Background.h"
+#include "chart/Background.h"
 #include "core/Geometry.h"
 
 namespace qg {

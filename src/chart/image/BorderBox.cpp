@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "chart/image/DeviceGrid.h"
-#include "chart/tables/TableLayout.h"
 
 namespace qg {
 namespace {
@@ -38,14 +37,6 @@ struct Box {
     bool filled = false;
     BoxOutline outline;
 };
-
-bool ShowsRegions(COLORREF fill, const Background& background) {
-    return fill == kMarkerColor && HasRegions(background);
-}
-
-bool DeskShowsRegions(const ChartState& state) {
-    return ShowsRegions(state.work.colors.deskFill, state.backgrounds.desk);
-}
 
 void DrawQuad(Recorder& recorder, const Rect& r) {
     recorder.Polygon({r.TopLeft(), {r.right, r.top}, r.BottomRight(), {r.left, r.bottom}});
@@ -128,35 +119,15 @@ void DrawBox(const ChartState& state, Canvas& canvas, Layer layer, const Box& bo
     }
 }
 
-// What a table annotation lies on.
-struct Ground {
-    COLORREF ink = 0;
-    COLORREF fill = 0;
-    bool showsRegions = false;
-};
-
-Ground GroundAt(const ChartState& state, int location) {
-    const ColorSet& colors = state.work.colors;
-    if (location == QGTL_DATATABLE) {
-        return {colors.tableFore, colors.tableBack, ShowsRegions(colors.tableBack, state.backgrounds.table)};
-    }
-    if (HasDeskColors(location)) {
-        return {colors.deskText, colors.deskFill, DeskShowsRegions(state)};
-    }
-    return {colors.graphFore, colors.graphBack, colors.graphBack == kMarkerColor};
-}
-
-Rect WithoutHeadings(const TableAnnotation& table, const TablePlacement& placement) {
-    Rect rect = placement.rect;
-    const int header = placement.headerHeight;
-    rect.top = SatAdd(rect.top, header != 0 ? header : SatMul(table.headerRows, placement.font.height));
-    if (table.headerColumn && !HasPointColumns(table)) {
-        rect.left = SatAdd(rect.left, placement.ColumnWidth(0));
-    }
-    return rect;
-}
-
 }  // namespace
+
+bool ShowsRegions(COLORREF fill, const Background& background) {
+    return fill == kMarkerColor && HasRegions(background);
+}
+
+bool DeskShowsRegions(const ChartState& state) {
+    return ShowsRegions(state.work.colors.deskFill, state.backgrounds.desk);
+}
 
 void DrawBorderBox(const ChartState& state, Canvas& canvas, BoxKind kind, const Rect& box, BoxOutline outline,
                    Layer layer) {
@@ -177,17 +148,14 @@ void DrawBorderBox(const ChartState& state, Canvas& canvas, BoxKind kind, const 
              isTable ? colors.tableFore : colors.graphFore, fill, filled, outline});
 }
 
-void DrawTableAnnotationBox(const ChartState& state, Canvas& canvas, int index, Layer layer) {
-    const TableAnnotation& table = state.tables[index];
-    const TablePlacement& placement = state.layout.tables[index];
-    const Ground ground = GroundAt(state, table.location);
+void DrawOwnBox(const ChartState& state, Canvas& canvas, const OwnBox& box, Layer layer) {
     DrawBox(state, canvas, layer,
-            {.rect = WithoutHeadings(table, placement),
-             .style = table.borderStyle,
-             .depth = placement.shadow,
-             .shadow = ground.showsRegions && !canvas.IsDirect() ? Shadow::StripsOnTop : Shadow::Solid,
-             .outlineColor = table.textColor == kMarkerColor ? ground.ink : table.textColor,
-             .fillColor = table.backColor == kMarkerColor ? ground.fill : table.backColor,
+            {.rect = box.rect,
+             .style = box.style,
+             .depth = box.depth,
+             .shadow = box.overRegions && !canvas.IsDirect() ? Shadow::StripsOnTop : Shadow::Solid,
+             .outlineColor = box.ink,
+             .fillColor = box.fill,
              .filled = true,
              .outline = {}});
 }

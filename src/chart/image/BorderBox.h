@@ -25,8 +25,18 @@ struct BoxOutline {
 void DrawBorderBox(const ChartState& state, Canvas& canvas, BoxKind kind, const Rect& box,
                    BoxOutline outline = {}, Layer layer = Layer::Plot);
 
-// The box of table annotation `index`, in its own style and colours. Its headings lie outside the box.
-void DrawTableAnnotationBox(const ChartState& state, Canvas& canvas, int index, Layer layer);
+// A filled box in a border style and colours of its own, as a table annotation has. Over the regions of a
+// background its shadow goes on top of them.
+struct OwnBox {
+    Rect rect;
+    int style = 0;
+    ShadowDepth depth;
+    COLORREF ink = 0;  // of the outline
+    COLORREF fill = 0;
+    bool overRegions = false;
+};
+
+void DrawOwnBox(const ChartState& state, Canvas& canvas, const OwnBox& box, Layer layer);
 
 // Covers the desk round the graph, and round a second box under it, to hide what ran over their edges.
 void DrawGraphShadow(const ChartState& state, Canvas& canvas, const Rect& box,
@@ -35,6 +45,12 @@ void DrawGraphShadow(const ChartState& state, Canvas& canvas, const Rect& box,
 inline bool HasRegions(const Background& background) {
     return background.gradientStyle != 0 || background.bitmapStyle != 0;
 }
+
+// A fill of the marker colour, left open for the regions of `background`.
+bool ShowsRegions(COLORREF fill, const Background& background);
+
+// The same for the desk.
+bool DeskShowsRegions(const ChartState& state);
 
 // Records the gradient and the bitmap of an area, as far as it has them.
 void AddBackgroundRegions(const ChartState& state, Canvas& canvas, const Background& background,

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "chart/ChartLayout.h"
+#include "chart/HotSpots.h"
 #include "chart/image/BackgroundRegion.h"
 #include "chart/image/ColorCycle.h"
-#include "chart/text/LabelSpace.h"
-#include "chart/window/HotSpots.h"
+#include "chart/image/LabelSpace.h"
 #include "win/Recorder.h"
 #include "win/TextMeasurer.h"
 

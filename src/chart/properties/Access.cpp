@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "chart/Diagnostics.h"
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "chart/properties/ListAccess.h"
 #include "chart/properties/PropertyTable.h"
 

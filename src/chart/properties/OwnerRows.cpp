@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "chart/Diagnostics.h"
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "chart/image/ClientArea.h"
 #include "chart/properties/Access.h"
 #include "chart/properties/Sections.h"

@@ -37,6 +37,45 @@ Layer LayerOf(const TableAnnotation& table, TablePart part = TablePart::Body) {
     return onDesk || part == TablePart::Headings ? Layer::Frame : Layer::Plot;
 }
 
+// What a table annotation lies on.
+struct Ground {
+    COLORREF ink = 0;
+    COLORREF fill = 0;
+    bool showsRegions = false;
+};
+
+Ground GroundAt(const ChartState& state, int location) {
+    const ColorSet& colors = state.work.colors;
+    if (location == QGTL_DATATABLE) {
+        return {colors.tableFore, colors.tableBack, ShowsRegions(colors.tableBack, state.backgrounds.table)};
+    }
+    if (HasDeskColors(location)) {
+        return {colors.deskText, colors.deskFill, DeskShowsRegions(state)};
+    }
+    return {colors.graphFore, colors.graphBack, colors.graphBack == kMarkerColor};
+}
+
+// The box of table annotation `index`, in its own style and colours. Its headings lie outside the box.
+void DrawTableAnnotationBox(const ChartState& state, Canvas& canvas, int index, Layer layer) {
+    const TableAnnotation& table = state.tables[index];
+    const TablePlacement& placement = state.layout.tables[index];
+    Rect rect = placement.rect;
+    const int header = placement.headerHeight;
+    rect.top = SatAdd(rect.top, header != 0 ? header : SatMul(table.headerRows, placement.font.height));
+    if (table.headerColumn && !HasPointColumns(table)) {
+        rect.left = SatAdd(rect.left, placement.ColumnWidth(0));
+    }
+    const Ground ground = GroundAt(state, table.location);
+    DrawOwnBox(state, canvas,
+               {.rect = rect,
+                .style = table.borderStyle,
+                .depth = placement.shadow,
+                .ink = table.textColor == kMarkerColor ? ground.ink : table.textColor,
+                .fill = table.backColor == kMarkerColor ? ground.fill : table.backColor,
+                .overRegions = ground.showsRegions},
+               layer);
+}
+
 bool IsDrawable(const ChartState& state, int index) {
     return IsTableShown(state, index) && state.layout.tables[index].placed;
 }

@@ -1,35 +1,11 @@
-// Lets the host watch, redirect or cancel a scroll.
+// Where a scroll leads.
 #include "chart/window/ScrollExchange.h"
 
 #include <algorithm>
 
-#include "chart/RBaseEnt.h"
+#include "core/Numeric.h"
 
 namespace qg {
-namespace {
-
-constexpr int kCancelScroll = -1;
-
-}  // namespace
-
-std::optional<ScrollRequest> AnnounceScroll(RBaseEnt& chart, int reportedAs, ScrollRequest request,
-                                            int barPosition) {
-    HostExchange& exchange = chart.State().exchange;
-    exchange.scrollCode = request.code;
-    exchange.scrollPosition = request.MovesThumb() ? request.position : barPosition;
-    chart.Notify(reportedAs == SB_HORZ ? QGWN_HSCROLL : QGWN_VSCROLL);
-    if (!chart.Handle() || exchange.scrollCode == kCancelScroll) {
-        return std::nullopt;
-    }
-    return ScrollRequest{exchange.scrollCode, exchange.scrollPosition};
-}
-
-void PassOnScroll(const RBaseEnt& chart, int reportedAs, int code, int newPosition) {
-    if (const HWND listener = chart.Messenger().Listener()) {
-        SendMessageA(listener, reportedAs == SB_HORZ ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(code, newPosition),
-                     reinterpret_cast<LPARAM>(chart.Handle()));
-    }
-}
 
 bool IsStuck(const ScrollRequest& request, const ScrollSteps& steps) {
     if (request.code == SB_LINEUP || request.code == SB_PAGEUP)

@@ -1,5 +1,5 @@
 // Captions and help of a chart's dialogs.
-#include "chart/dialogs/ChartDialogBase.h"
+#include "chart/base/ChartDialogBase.h"
 
 #include "core/Text.h"
 #include "win/Resources.h"

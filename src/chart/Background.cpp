@@ -1,5 +1,5 @@
 // Loads the bitmaps of backgrounds.
-#include "chart/image/Background.h"
+#include "chart/Background.h"
 
 #include "core/Text.h"
 #include "resources/ImageIds.h"

@@ -1,5 +1,5 @@
 // Sorts hot spots into their lists and finds them by place.
-#include "chart/window/HotSpots.h"
+#include "chart/HotSpots.h"
 
 namespace qg {
 namespace {

@@ -1,5 +1,5 @@
 // A chart's defaults, its reinitialisation and the frame round its image builds.
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 
 #include <algorithm>
 

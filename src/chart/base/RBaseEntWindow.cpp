@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "chart/Diagnostics.h"
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "chart/image/BackgroundPainter.h"
 #include "chart/image/ClientArea.h"
 #include "chart/tables/TableDrawing.h"
@@ -16,6 +16,9 @@
 
 namespace qg {
 namespace {
+
+// What the host writes to the scroll code to cancel a scroll.
+constexpr int kCancelScroll = -1;
 
 constexpr int kMinWindowSide = 50;
 
@@ -284,6 +287,29 @@ void RBaseEnt::DrawTable(int table, HDC dc) {
 
 void RBaseEnt::DrawBackgrounds(HDC reference, HDC target, const Rect& area) const {
     PaintBackgrounds(m_state, m_stage.Regions(), reference, target, area);
+}
+
+std::optional<ScrollRequest> AnnounceScroll(RBaseEnt& chart, int reportedAs, ScrollRequest request,
+                                            int barPosition) {
+    HostExchange& exchange = chart.State().exchange;
+    exchange.scrollCode = request.code;
+    exchange.scrollPosition = request.MovesThumb() ? request.position : barPosition;
+    chart.Notify(reportedAs == SB_HORZ ? QGWN_HSCROLL : QGWN_VSCROLL);
+    if (!chart.Handle() || exchange.scrollCode == kCancelScroll) {
+        return std::nullopt;
+    }
+    const ScrollRequest asLeft{exchange.scrollCode, exchange.scrollPosition};
+    if (IsWindowVisible(chart.Handle()) && GetFocus() != chart.Handle()) {
+        SetFocus(chart.Handle());
+    }
+    return asLeft;
+}
+
+void PassOnScroll(const RBaseEnt& chart, int reportedAs, int code, int newPosition) {
+    if (const HWND listener = chart.Messenger().Listener()) {
+        SendMessageA(listener, reportedAs == SB_HORZ ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(code, newPosition),
+                     reinterpret_cast<LPARAM>(chart.Handle()));
+    }
 }
 
 }  // namespace qg

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "win/Dialog.h"
 
 namespace qg {

@@ -231,4 +231,14 @@ private:
     std::array<ChartDialogs::Made, kSlotCount> m_dialogs;
 };
 
+// The exchange with the host that surrounds every scroll. Tells the host of a scroll that is about to happen
+// on SB_HORZ or SB_VERT, and returns it as the host left it, or nothing when the host cancelled it or
+// destroyed the chart. `barPosition` replaces the request's position unless the thumb is being moved. A
+// scroll that goes ahead brings the focus to a shown chart.
+std::optional<ScrollRequest> AnnounceScroll(RBaseEnt& chart, int reportedAs, ScrollRequest request,
+                                            int barPosition);
+
+// Passes the scroll message on to the host once the scroll has been carried out.
+void PassOnScroll(const RBaseEnt& chart, int reportedAs, int code, int newPosition);
+
 }  // namespace qg

@@ -1,5 +1,5 @@
 // The search for a free place for a label.
-#include "chart/text/LabelSpace.h"
+#include "chart/image/LabelSpace.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "chart/Diagnostics.h"
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 
 namespace qg {
 namespace {

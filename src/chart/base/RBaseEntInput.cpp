@@ -1,5 +1,5 @@
 // What every chart does with the mouse, the keyboard and the focus.
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "chart/image/ClientArea.h"
 #include "chart/window/Keyboard.h"
 #include "chart/window/MousePointer.h"

@@ -1,5 +1,5 @@
 // Shows a chart's popup menu and carries out the commands that all kinds share.
-#include "chart/RBaseEnt.h"
+#include "chart/base/RBaseEnt.h"
 #include "win/Menu.h"
 
 namespace qg {
