@@ -154,12 +154,22 @@ const Case kCases[] = {
          EXPECT_GT(ticks(0.01), none + 1000);  // a ring of ticks
          EXPECT_EQ(ticks(1e-4), none);
      }},
-    // Points that the counts promised but the array did not hold were summed into stacks at every fitting.
-    {"AStackedPolarChartSumsOnlyThePointsItHolds", QGO_PGRAPH,
+    // Points that the counts promised but the array did not hold were summed into stacks at every fitting,
+    // and
+    // each null point drew the same piece of its band again: sixteen million records.
+    {"AStackedPolarChartDrawsItsPointsWithoutDataOnce", QGO_PGRAPH,
      [](Chart& chart) {
-         chart.Set(QGP_nPOLARMODE, QGPOLAR_STACKED).SetData({{1, 2, 3}, {4, 5, 6}});
-         DeclareCounts(chart, 2, 8'000'000);
-         EXPECT_TRUE(chart.Build());
+         chart.Set(QGP_nPOLARMODE, QGPOLAR_STACKED).SetData({{1, 2, 3, 4, 5, 6}});
+         const auto drawn = [&](int points) {
+             EXPECT_EQ(DeclareCounts(chart, 2, points), 1);
+             EXPECT_TRUE(chart.Build());
+             return ReadDrawing(chart);
+         };
+         const Drawing oneWithout = drawn(7);
+         const Drawing millions = drawn(8'000'000);
+         EXPECT_EQ(millions.Strings(), oneWithout.Strings());
+         EXPECT_EQ(millions.shapes.size(), oneWithout.shapes.size());
+         EXPECT_GT(oneWithout.shapes.size(), drawn(6).shapes.size());  // the point without data has its piece
      }},
     // A thousand shading steps, each outlined with a pen wide enough to cover the image, took long to play.
     {"APieShadowPlaysOnlyOneStepThatCoversTheImage", QGO_PIECHART,
