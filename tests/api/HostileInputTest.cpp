@@ -273,6 +273,25 @@ const Case kCases[] = {
              EXPECT_NEAR(grown[step].bottom, disc[1].y + half * aspect, 2) << step;
          }
      }},
+    // The widened shadow of a pie moved to the ends of the coordinates summed their corners in int.
+    {"AWidePenOfAPieShadowFarBeyondTheImageStaysThere", QGO_PIECHART,
+     [](Chart& chart) {
+         chart.Set(
+             {{QGP_nPIESHADINGDIVISOR, 2}, {QGP_nPIESHADINGSTEPS, 32768}, {QGP_nDATASHADOWS, QGDS_SHADOWS}});
+         chart.SetData({{3, 4, 5}}, QGP_faXDATA).Set(QGP_nEXPLODEONDBLCLK, 1);
+         for (const auto& [x, y] : {std::pair{-INT_MAX, 0}, {0, 1 << 30}, {INT_MAX, INT_MIN}}) {
+             ASSERT_TRUE(chart.Set({{QGP_nPIEDEPTHX, x}, {QGP_nPIEDEPTHY, y}}).Build(800, 600));
+             for (const DrawnShape& shape : ReadDrawing(chart).shapes) {
+                 if (shape.kind != ShapeKind::Polygon || shape.points.size() < 10) {  // not a frame or a wall
+                     continue;
+                 }
+                 const auto within = [](const POINT& point) {
+                     return point.x >= 0 && point.x <= 5000 && point.y >= 0 && point.y <= 5000;
+                 };
+                 EXPECT_FALSE(std::ranges::any_of(shape.points, within)) << x << ", " << y;
+             }
+         }
+     }},
     // Texts piled on one spot, with nothing around them to keep a gap, tried each direction in each round,
     // though all of them come to the same place.
     {"TextsPiledOnOneSpotAreEachPlacedOnce", QGO_GRAPH,
