@@ -1,7 +1,9 @@
 // The point source of the painters: one subset's values, and the places on the image that they come to.
 #include "plot/Series.h"
 
+#include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace qg {
 namespace {
@@ -71,9 +73,18 @@ void Series::Place(Batch& batch, const Mapping& mapping, const PositionClamp& cl
             kMissing);
     }
     // The copies stay in registers.
-    mapping.Specialize([&batch, clamp, count = batch.count](const auto map) {
+    mapping.Specialize([&batch, clamp, count = batch.count]<typename Map>(const Map map) {
+        constexpr Point kNowhere{Batch::kNoPlace, 0};
         for (int i = 0; i < count; ++i) {
-            batch.at[i] = clamp(map.ToImage({batch.x[i], batch.y[i]})).value_or(Point{Batch::kNoPlace, 0});
+            // A null value comes to no place. The trigonometry of the round charts is dear, so there it
+            // is not worked out for the nulls, however many.
+            if constexpr (std::is_same_v<Map, Mapping>) {
+                if (std::isunordered(batch.x[i], batch.y[i])) {
+                    batch.at[i] = kNowhere;
+                    continue;
+                }
+            }
+            batch.at[i] = clamp(map.ToImage({batch.x[i], batch.y[i]})).value_or(kNowhere);
         }
     });
 }

@@ -154,12 +154,22 @@ const Case kCases[] = {
          EXPECT_GT(ticks(0.01), none + 1000);  // a ring of ticks
          EXPECT_EQ(ticks(1e-4), none);
      }},
-    // Points that the counts promised but the array did not hold were summed into stacks at every fitting.
-    {"AStackedPolarChartSumsOnlyThePointsItHolds", QGO_PGRAPH,
+    // Points that the counts promised but the array did not hold were summed into stacks at every fitting,
+    // and
+    // each null point drew the same piece of its band again: sixteen million records.
+    {"AStackedPolarChartDrawsItsPointsWithoutDataOnce", QGO_PGRAPH,
      [](Chart& chart) {
-         chart.Set(QGP_nPOLARMODE, QGPOLAR_STACKED).SetData({{1, 2, 3}, {4, 5, 6}});
-         DeclareCounts(chart, 2, 8'000'000);
-         EXPECT_TRUE(chart.Build());
+         chart.Set(QGP_nPOLARMODE, QGPOLAR_STACKED).SetData({{1, 2, 3, 4, 5, 6}});
+         const auto drawn = [&](int points) {
+             EXPECT_EQ(DeclareCounts(chart, 2, points), 1);
+             EXPECT_TRUE(chart.Build());
+             return ReadDrawing(chart);
+         };
+         const Drawing oneWithout = drawn(7);
+         const Drawing millions = drawn(8'000'000);
+         EXPECT_EQ(millions.Strings(), oneWithout.Strings());
+         EXPECT_EQ(millions.shapes.size(), oneWithout.shapes.size());
+         EXPECT_GT(oneWithout.shapes.size(), drawn(6).shapes.size());  // the point without data has its piece
      }},
     // A thousand shading steps, each outlined with a pen wide enough to cover the image, took long to play.
     {"APieShadowPlaysOnlyOneStepThatCoversTheImage", QGO_PIECHART,
@@ -261,6 +271,25 @@ const Case kCases[] = {
              EXPECT_NEAR(grown[step].right, disc[1].x + half, 2) << step;
              EXPECT_NEAR(grown[step].top, disc[0].y - half * aspect, 2) << step;
              EXPECT_NEAR(grown[step].bottom, disc[1].y + half * aspect, 2) << step;
+         }
+     }},
+    // The widened shadow of a pie moved to the ends of the coordinates summed their corners in int.
+    {"AWidePenOfAPieShadowFarBeyondTheImageStaysThere", QGO_PIECHART,
+     [](Chart& chart) {
+         chart.Set(
+             {{QGP_nPIESHADINGDIVISOR, 2}, {QGP_nPIESHADINGSTEPS, 32768}, {QGP_nDATASHADOWS, QGDS_SHADOWS}});
+         chart.SetData({{3, 4, 5}}, QGP_faXDATA).Set(QGP_nEXPLODEONDBLCLK, 1);
+         for (const auto& [x, y] : {std::pair{-INT_MAX, 0}, {0, 1 << 30}, {INT_MAX, INT_MIN}}) {
+             ASSERT_TRUE(chart.Set({{QGP_nPIEDEPTHX, x}, {QGP_nPIEDEPTHY, y}}).Build(800, 600));
+             for (const DrawnShape& shape : ReadDrawing(chart).shapes) {
+                 if (shape.kind != ShapeKind::Polygon || shape.points.size() < 10) {  // not a frame or a wall
+                     continue;
+                 }
+                 const auto within = [](const POINT& point) {
+                     return point.x >= 0 && point.x <= 5000 && point.y >= 0 && point.y <= 5000;
+                 };
+                 EXPECT_FALSE(std::ranges::any_of(shape.points, within)) << x << ", " << y;
+             }
          }
      }},
     // Texts piled on one spot, with nothing around them to keep a gap, tried each direction in each round,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,19 +108,39 @@ public:
     // With the band's pen and brush selected.
     void Add(const Band& band) {
         auto height = m_heights.begin();
+        std::optional<Piece> last;
         for (const int point : m_points) {
-            const double degrees = m_angles.At(band.subset, point);
-            const double top = *height + Increment(m_values, band.subset, point);
-            const auto inner = m_clamp(m_mapping.ToImage({degrees, *height}));
-            const auto outer = m_clamp(m_mapping.ToImage({degrees, top}));
-            if (inner && outer) {
-                DrawPiece(band, degrees, *inner, *outer);
+            const Piece piece{m_angles.At(band.subset, point), *height,
+                              *height + Increment(m_values, band.subset, point)};
+            // Points without data, however many, lie on one another: each run of them draws once.
+            if (!last || !last->IsSame(piece)) {
+                Draw(band, piece);
             }
-            *height++ = ToFloat(top);
+            last = piece;
+            *height++ = ToFloat(piece.top);
         }
     }
 
 private:
+    struct Piece {
+        double degrees = 0.0;
+        double bottom = 0.0;
+        double top = 0.0;
+
+        bool IsSame(const Piece& other) const {
+            const auto same = [](double a, double b) { return a == b || (a != a && b != b); };
+            return same(degrees, other.degrees) && same(bottom, other.bottom) && same(top, other.top);
+        }
+    };
+
+    void Draw(const Band& band, const Piece& piece) {
+        const auto inner = m_clamp(m_mapping.ToImage({piece.degrees, piece.bottom}));
+        const auto outer = m_clamp(m_mapping.ToImage({piece.degrees, piece.top}));
+        if (inner && outer) {
+            DrawPiece(band, piece.degrees, *inner, *outer);
+        }
+    }
+
     void DrawPiece(const Band& band, double degrees, Point inner, Point outer) {
         if (band.isLine) {
             m_out.Line(outer, inner);
