@@ -41,7 +41,6 @@ void CartesianChart::UndoZoom() {
             RestorePagingBeforeZoom(Xy());
         }
         State().tiers.changedByUser = 1;
-        State().tiers.userCustomized = 1;
         ReinitializeCustoms();
         ResetImage();
         Messenger().InvalidateImage();

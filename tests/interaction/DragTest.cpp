@@ -96,6 +96,10 @@ TEST(ZoomTest, AGraphZoomsByPagingAndUndoesAllZoomsAtOnce) {
 
     EXPECT_EQ(user.Key('Z').back(), QGWN_UNDOZOOM);
     EXPECT_EQ(page(), std::pair(11, 50));
+
+    // Neither the zoom nor its undoing is a choice of the end user's copies, which T would put in force.
+    user.Key('T');
+    EXPECT_EQ(user.chart.Get(QGP_nUSEUSERSETTINGS), 0);
 }
 
 TEST(ZoomTest, APolarBoxKeepsTheShapeOfTheGraphAndDoesNotNest) {
