@@ -9,13 +9,14 @@ using namespace qg;
 int WINAPI QGconvpixeltograph(HWND handle, int* axis, int* px, int* py, double* x, double* y, int rightAxis,
                               int topAxis, int toPixel) {
     return WithChart(handle, 0, [&](RBaseEnt& any) {
-        if (!axis || !px || !py || !x || !y) {
-            return false;
+        // A 3-D graph has no axes of this kind, and leaves everything as it is.
+        if (any.ObjectType() == QGO_SGRAPH3D) {
+            return true;
         }
         const auto* chart = dynamic_cast<const BaseGrph*>(&any);
         const ClientArea client = ClientArea::Of(any.Handle());
-        if (!chart || client.Empty()) {
-            return any.ObjectType() == QGO_SGRAPH3D;
+        if (!axis || !px || !py || !x || !y || !chart || client.Empty()) {
+            return false;
         }
         const YSide ySide = rightAxis ? YSide::Right : YSide::Left;
         const XSide xSide = topAxis ? XSide::Top : XSide::Bottom;

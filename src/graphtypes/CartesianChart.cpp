@@ -1,10 +1,7 @@
 // What the graph and the scientific graph share beyond the polar graph: stacked Y axes and their zoom.
 #include "graphtypes/CartesianChart.h"
 
-#include <utility>
-
 #include "graphtypes/CartesianImage.h"
-#include "xygraph/WorkingSettings.h"
 
 namespace qg {
 
@@ -31,22 +28,6 @@ CommandResult CartesianChart::OnMenuCommand(int command) {
         return ApplyCommand(command, {{cmd::kMultiAxisStyle, cmd::kMultiAxisStyleCount, xy.multi.style}}, {});
     }
     return XyChart::OnMenuCommand(command);
-}
-
-// Unlike other commands it writes neither tier. A host that applies zooms itself is only told.
-void CartesianChart::UndoZoom() {
-    const bool wasZoomed = std::exchange(Xy().zoom.zoomed, 0) != 0;
-    if (Xy().zoom.mode == QGZK_CHART) {
-        if (wasZoomed && Xy().zoom.pagingSaved) {
-            RestorePagingBeforeZoom(Xy());
-        }
-        State().tiers.changedByUser = 1;
-        State().tiers.userCustomized = 1;
-        ReinitializeCustoms();
-        ResetImage();
-        Messenger().InvalidateImage();
-    }
-    Notify(QGWN_UNDOZOOM);
 }
 
 }  // namespace qg

@@ -11,9 +11,6 @@ protected:
 
     bool Compose(const AxisScene& scene) override;
     CommandResult OnMenuCommand(int command) override;
-
-private:
-    void UndoZoom();
 };
 
 }  // namespace qg

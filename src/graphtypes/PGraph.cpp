@@ -87,8 +87,8 @@ std::vector<MethodItem> PGraph::MethodItems() const {
 CommandResult PGraph::OnMenuCommand(int command) {
     XyState& xy = Xy();
     if (command == cmd::kUndoZoom && xy.zoom.style != QGZS_NONE) {
-        xy.zoom.zoomed = 0;
-        return CommandResult::ZoomUndone;
+        UndoZoom();
+        return CommandResult::Finished;
     }
     ApplyCommand(
         command, {},

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "graphtypes/XyImage.h"
 #include "plot/Painters.h"
 #include "plot/TableFilter.h"
+#include "xygraph/WorkingSettings.h"
 
 namespace qg {
 
@@ -97,6 +99,22 @@ CommandResult XyChart::OnMenuCommand(int command) {
                             {cmd::kGridStyle, cmd::kGridStyleCount, Xy().axisOptions.gridStyle},
                         },
                         {{cmd::kGridInFront, choices.working.gridInFront}});
+}
+
+void XyChart::UndoZoom() {
+    XyZoom& zoom = Xy().zoom;
+    const bool wasZoomed = std::exchange(zoom.zoomed, 0) != 0;
+    // A polar graph applies its zoom itself in every zoom mode.
+    if (zoom.mode == QGZK_CHART || ObjectType() == QGO_PGRAPH) {
+        if (wasZoomed && zoom.pagingSaved) {
+            RestorePagingBeforeZoom(Xy());
+        }
+        State().tiers.changedByUser = 1;
+        ReinitializeCustoms();
+        ResetImage();
+        Messenger().InvalidateImage();
+    }
+    Notify(QGWN_UNDOZOOM);
 }
 
 void XyChart::KeepHostSettings() {

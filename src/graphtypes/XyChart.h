@@ -38,6 +38,9 @@ protected:
     // Of the first axis. It reaches the host tier even on a kind whose KeepHostSettings leaves it out.
     CommandResult ChooseMethod(int method);
 
+    // Unlike other commands it writes neither tier. A host that applies zooms itself is only told.
+    void UndoZoom();
+
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool GetHotSpot(Point image) override;

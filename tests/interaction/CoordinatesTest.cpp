@@ -84,7 +84,10 @@ TEST(CoordinatesTest, WhatHasNoAnswerIsRefused) {
     double value = 1;
     EXPECT_EQ(QGconvpixeltograph(user.chart, &n, &n, nullptr, &value, &value, 0, 0, 1), 0);
     EXPECT_EQ(ToPixel(Chart(QGO_SGRAPH), 5, 10).result, 0);
-    EXPECT_EQ(ToPixel(Chart(user.host, QGO_SGRAPH3D), 5, 10).result, 1);
+    // A 3-D graph does nothing, whatever it is handed.
+    const Chart graph3d(user.host, QGO_SGRAPH3D);
+    EXPECT_EQ(ToPixel(graph3d, 5, 10).result, 1);
+    EXPECT_EQ(QGconvpixeltograph(graph3d, &n, &n, nullptr, &value, &value, 0, 0, 0), 1);
 }
 
 TEST(HitTest, APointGoesBeforeTheGraphAreaWhichGivesValuesInTheHostsUnits) {

@@ -96,6 +96,10 @@ TEST(ZoomTest, AGraphZoomsByPagingAndUndoesAllZoomsAtOnce) {
 
     EXPECT_EQ(user.Key('Z').back(), QGWN_UNDOZOOM);
     EXPECT_EQ(page(), std::pair(11, 50));
+
+    // Neither the zoom nor its undoing is a choice of the end user's copies, which T would put in force.
+    user.Key('T');
+    EXPECT_EQ(user.chart.Get(QGP_nUSEUSERSETTINGS), 0);
 }
 
 TEST(ZoomTest, APolarBoxKeepsTheShapeOfTheGraphAndDoesNotNest) {
@@ -110,6 +114,13 @@ TEST(ZoomTest, APolarBoxKeepsTheShapeOfTheGraphAndDoesNotNest) {
     const RECT zoomed = user.AxisRect();
     EXPECT_GT(zoomed.right - zoomed.left, (square.right - square.left) * 3 / 2);
     EXPECT_EQ(user.Drag({200, 200}, {600, 500}), kClick);
+
+    // Undoing shows the whole square again, and leaves the copies in force as they were.
+    user.chart.Set(QGP_nUSEUSERSETTINGS, 1);
+    EXPECT_EQ(user.Key('Z').back(), QGWN_UNDOZOOM);
+    EXPECT_EQ(user.chart.Get(QGP_nZOOMED), 0);
+    EXPECT_EQ(user.chart.Get(QGP_nUSEUSERSETTINGS), 1);
+    EXPECT_EQ(user.AxisRect().right - user.AxisRect().left, square.right - square.left);
 }
 
 TEST(DragTest, ABandSurvivesARepaintAndGoesWithTheCapture) {

@@ -131,7 +131,7 @@ int RBaseEnt::OnCommand(int command) {
     }
     const CommandResult result = ChangeSetting(command);
     if (result != CommandResult::Finished) {
-        ShowMenuChange(result == CommandResult::ZoomUndone ? QGWN_UNDOZOOM : QGWN_POPUPMENUCHANGE);
+        ShowMenuChange(QGWN_POPUPMENUCHANGE);
     }
     return 1;
 }

@@ -63,9 +63,8 @@ constexpr bool InRun(int command, int first, int count) {
 
 // What is left to do after a chart has carried out a command.
 enum class CommandResult {
-    Finished,   // nothing: the value was in force already, or the command did all its work itself
-    Changed,    // keep the working settings, rebuild, repaint and send QGWN_POPUPMENUCHANGE
-    ZoomUndone  // the same, but send QGWN_UNDOZOOM
+    Finished,  // nothing: the value was in force already, or the command did all its work itself
+    Changed,   // keep the working settings, rebuild, repaint and send QGWN_POPUPMENUCHANGE
 };
 
 struct ChoiceCommand {
