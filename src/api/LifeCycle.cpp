@@ -21,9 +21,16 @@ HWND Register(const ChartPtr& chart, const Placement& placement) {
 
 }  // namespace
 
-HWND CreateChart(UINT_PTR typeOrChart, const Placement& placement) {
+bool IsPlaceable(const Placement& placement) {
     if (placement.controlId == 0) {
         Diagnose(QGERR_CREATEARGS);
+        return false;
+    }
+    return true;
+}
+
+HWND CreateChart(UINT_PTR typeOrChart, const Placement& placement) {
+    if (!IsPlaceable(placement)) {
         return nullptr;
     }
     const auto handle = reinterpret_cast<HWND>(typeOrChart);

@@ -14,6 +14,9 @@ struct Placement {
     UINT controlId = 0;
 };
 
+// False, with the diagnostic, for a placement that no chart may take.
+bool IsPlaceable(const Placement& placement);
+
 // Makes a chart of a QGO_ type, or gives a live chart a new window and handle. Null on failure, which is
 // also the end of a live chart.
 HWND CreateChart(UINT_PTR typeOrChart, const Placement& placement);

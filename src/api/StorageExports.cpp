@@ -73,6 +73,7 @@ struct ChartFileHeader {
     std::uint32_t streamLength = 0;
     std::array<std::uint8_t, 32> padding{};
 };
+static_assert(sizeof(ChartFileHeader) == 44);
 
 void Transfer(Archive& ar, ChartFileHeader& header) {
     ar.io(header.version, header.reserved, header.objectType, header.streamLength, header.padding);
@@ -100,33 +101,40 @@ bool WriteChartFile(const char* fileName, Header header, RBaseEnt& chart) {
     return fileName && WriteWholeFile(fileName, file.Stored());
 }
 
+// A file too short for its header names no kind of chart.
 struct ChartFile {
     UINT_PTR objectType = 0;
-    Bytes stream;
+    // Nothing when the file ends before the stream that its header announces.
+    std::optional<Bytes> stream;
 };
 
-// Throws when the file is shorter than a header.
+// Nothing if the file cannot be read. Only the object type and the stream's length are looked at. A file that
+// is too short is only marked as such, so that its caller reports a wrong handle or placement first.
 std::optional<ChartFile> ReadChartFile(const char* fileName) {
     const std::optional<Bytes> bytes = fileName ? ReadWholeFile(fileName) : std::nullopt;
     if (!bytes) {
         return std::nullopt;
     }
     Archive file(*bytes);
+    if (file.Remaining() < sizeof(ChartFileHeader)) {
+        return ChartFile{};
+    }
     ChartFileHeader header;
     Transfer(file, header);
-    if (header.streamLength > file.Remaining()) {
-        return std::nullopt;
+    ChartFile chartFile{header.objectType};
+    if (header.streamLength <= file.Remaining()) {
+        const ByteView stream = file.Peek(header.streamLength);
+        chartFile.stream.emplace(stream.begin(), stream.end());
     }
-    const ByteView stream = file.Peek(header.streamLength);
-    return ChartFile{header.objectType, {stream.begin(), stream.end()}};
+    return chartFile;
 }
 
 bool LoadAndBuild(HWND handle, const ChartFile& file) {
     return WithChart(handle, false, [&](RBaseEnt& chart) {
-        if (file.objectType != static_cast<UINT_PTR>(chart.ObjectType())) {
+        if (file.objectType != static_cast<UINT_PTR>(chart.ObjectType()) || !file.stream) {
             return false;
         }
-        Load(chart, file.stream);
+        Load(chart, *file.stream);
         chart.Reinitialize();
         chart.ResetImage();
         return true;
@@ -192,15 +200,22 @@ HWND WINAPI QGcreatefromfile(const char* fileName, HWND parent, const RECT* rect
         if (!file) {
             return nullptr;
         }
+        const Placement placement{WS_VISIBLE, FromWin32(*rect), parent, controlId};
+        if (!IsPlaceable(placement)) {
+            return nullptr;
+        }
         // A file must not be able to name a live chart, which would be created anew.
         const ChartKind* kind = FindKind(file->objectType);
         if (!kind) {
             Diagnose(QGERR_CREATETYPE);
             return nullptr;
         }
-        // A damaged file is found out before the host sees a window come and go.
-        LoadInto(*MakeChart(*kind), file->stream, false);
-        const HWND handle = CreateChart(file->objectType, {WS_VISIBLE, FromWin32(*rect), parent, controlId});
+        // A short or damaged file is found out before the host sees a window come and go.
+        if (!file->stream) {
+            return nullptr;
+        }
+        LoadInto(*MakeChart(*kind), *file->stream, false);
+        const HWND handle = CreateChart(file->objectType, placement);
         if (handle && !LoadAndBuild(handle, *file)) {
             DestroyChart(handle);
             return nullptr;

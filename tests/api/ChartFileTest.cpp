@@ -113,6 +113,35 @@ TEST_F(ChartFiles, ShortAndForeignFilesChangeAndCreateNothing) {
     EXPECT_FALSE(GetWindow(host.Window(), GW_CHILD));
 }
 
+// The file is read first, then the handle or the placement is looked at, and the stream last.
+TEST_F(ChartFiles, FileArgumentsAreCheckedBeforeTheStream) {
+    const Bytes stream = m_saved.Store();
+    const Bytes damaged(stream.begin(), stream.begin() + std::ssize(stream) / 2);
+    const Host host;
+    const HWND noChart = reinterpret_cast<HWND>(31234);
+    const Bytes files[] = {
+        {},
+        Words({3, 304}),
+        ChartFile(304, stream.size(), stream),
+        ChartFile(304, stream.size() + 1, stream),
+        ChartFile(304, damaged.size(), damaged),
+        ChartFile(301, stream.size(), stream),
+    };
+    DebugLog log;
+    for (const Bytes& file : files) {
+        SCOPED_TRACE(file.size());
+        WriteFile(file);
+        EXPECT_EQ(QGloadfromfile(noChart, kFile), 0);
+        EXPECT_EQ(log.Take(), std::vector{QGERR_INVALIDHANDLE});
+        EXPECT_FALSE(QGcreatefromfile(kFile, host.Window(), &kRect, 0));
+        EXPECT_EQ(log.Take(), std::vector{QGERR_CREATEARGS});
+    }
+    std::remove(kFile);
+    EXPECT_EQ(QGloadfromfile(noChart, kFile), 0);
+    EXPECT_FALSE(QGcreatefromfile(kFile, host.Window(), &kRect, 0));
+    EXPECT_EQ(log.Take(), std::vector<int>{});
+}
+
 TEST_F(ChartFiles, BlockArgumentsAreCheckedBeforeTheHandle) {
     HGLOBAL block = nullptr;
     DWORD size = 65536;
