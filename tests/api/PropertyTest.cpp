@@ -483,6 +483,30 @@ TEST(Properties, ASizeGivenInACellIsTruncated) {
     }
 }
 
+// What could not be held fails as memory that cannot be had, and leaves the list as it was.
+TEST(Properties, AListTooLongToHoldIsAMemoryFailure) {
+    const Chart chart(QGO_GRAPH);
+    const float one = 1;
+    const int many = INT_MAX;
+    const std::function<int()> calls[] = {
+        [&] { return QGvset(chart, QGP_faYDATA, &one, INT_MAX); },
+        [&] { return QGvset(chart, QGP_szaSUBSETLABELS, "a", 1 << 30); },
+        [&] { return QGvsetEx(chart, QGP_faYDATA, 1 << 29, 1, nullptr, &one); },
+        [&] { return QGvsetEx(chart, QGP_szaMULTISUBTITLES, 1 << 30, 1, nullptr, "x"); },
+        [&] { return QGvsetcell(chart, QGP_naANGLES, -1, &many); },
+        [&] { return QGvsetcell(chart, QGP_szaPOINTLABELS, -1, "999999999"); },
+        [&] { return QGvsetcell(chart, QGP_faZDATA, INT_MAX - 1, &one); },
+    };
+    const std::vector<float> data = chart.GetArray<float>(QGP_faYDATA);
+    DebugLog log;
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
+        EXPECT_EQ(calls[i](), 0) << i;
+        EXPECT_EQ(log.Take(), Ints{QGERR_MEMORYEXCEPTION}) << i;
+    }
+    EXPECT_EQ(chart.GetArray<float>(QGP_faYDATA), data);
+    EXPECT_EQ(QGvget(chart, QGP_szaMULTISUBTITLES, nullptr), 0);
+}
+
 // Every list and the last cell that each cell function reaches, on every kind that takes the list.
 TEST(Properties, CellsEndAtEachListsOwnLimits) {
     constexpr int kS = 3;
