@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "support/DebugLog.h"
@@ -453,6 +454,57 @@ TEST(Properties, RangesGrowAnArrayAndNeverLeaveIt) {
     EXPECT_EQ(chart.GetArray<float>(QGP_faYDATA), (Floats{100, 150}));
     EXPECT_EQ(SetCell(chart, QGP_naANGLES, -1, -4), 1);
     EXPECT_EQ(QGvget(chart, QGP_naANGLES, nullptr), 0);
+}
+
+// Cell -1 takes its value as the new size: a number truncated toward zero, a text read as one.
+TEST(Properties, ASizeGivenInACellIsTruncated) {
+    struct Case {
+        UINT id;
+        std::function<int(const Chart&, UINT)> resize;
+        int bytesEach;  // a label without text takes one, its tab
+        int size;
+    };
+    const auto to = [](auto size) {
+        return [=](const Chart& c, UINT id) { return SetCell(c, id, -1, size); };
+    };
+    const auto text = [](const char* size) {
+        return [=](const Chart& c, UINT id) { return QGvsetcell(c, id, -1, size); };
+    };
+    const Case cases[] = {
+        {QGP_faYDATA, to(12.9F), 4, 12}, {QGP_faYDATA, to(-0.5F), 4, 0},
+        {QGP_daYDATA, to(-0.999), 8, 0}, {QGP_daYDATA, to(3.7), 8, 3},
+        {QGP_naANGLES, to(-4), 4, 0},    {QGP_szaPOINTLABELS, text(" 3 labels"), 1, 3},
+    };
+    for (const auto& [id, resize, bytesEach, size] : cases) {
+        Chart chart(QGO_GRAPH);
+        chart.SetDoubles(QGP_daYDATA, {1, 2});
+        EXPECT_EQ(resize(chart, id), 1) << id;
+        EXPECT_EQ(QGvget(chart, id, nullptr), bytesEach * size) << id;
+    }
+}
+
+// What could not be held fails as memory that cannot be had, and leaves the list as it was.
+TEST(Properties, AListTooLongToHoldIsAMemoryFailure) {
+    const Chart chart(QGO_GRAPH);
+    const float one = 1;
+    const int many = INT_MAX;
+    const std::function<int()> calls[] = {
+        [&] { return QGvset(chart, QGP_faYDATA, &one, INT_MAX); },
+        [&] { return QGvset(chart, QGP_szaSUBSETLABELS, "a", 1 << 30); },
+        [&] { return QGvsetEx(chart, QGP_faYDATA, 1 << 29, 1, nullptr, &one); },
+        [&] { return QGvsetEx(chart, QGP_szaMULTISUBTITLES, 1 << 30, 1, nullptr, "x"); },
+        [&] { return QGvsetcell(chart, QGP_naANGLES, -1, &many); },
+        [&] { return QGvsetcell(chart, QGP_szaPOINTLABELS, -1, "999999999"); },
+        [&] { return QGvsetcell(chart, QGP_faZDATA, INT_MAX - 1, &one); },
+    };
+    const std::vector<float> data = chart.GetArray<float>(QGP_faYDATA);
+    DebugLog log;
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
+        EXPECT_EQ(calls[i](), 0) << i;
+        EXPECT_EQ(log.Take(), Ints{QGERR_MEMORYEXCEPTION}) << i;
+    }
+    EXPECT_EQ(chart.GetArray<float>(QGP_faYDATA), data);
+    EXPECT_EQ(QGvget(chart, QGP_szaMULTISUBTITLES, nullptr), 0);
 }
 
 // Every list and the last cell that each cell function reaches, on every kind that takes the list.

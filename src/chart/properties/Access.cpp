@@ -78,6 +78,16 @@ bool HasCell(std::int64_t cells, int cell) {
     return cell >= 0 && cell < cells;
 }
 
+// A list longer than QGvget could report fails as the memory for it would.
+template <typename Array>
+bool CanGrowTo(const Array& array, std::int64_t size) {
+    if (lists::CanHold(array, size)) {
+        return true;
+    }
+    Diagnose(QGERR_MEMORYEXCEPTION);
+    return false;
+}
+
 // Nothing when the pair cannot be a cell.
 std::optional<int> CellIndex(const ChartState& state, UINT id, int row, int column) {
     std::int64_t index = state.data.Index(row, column);
@@ -228,7 +238,7 @@ bool SetValue(RBaseEnt& chart, UINT id, const void* data, int count) {
         },
         [&](const Action& action) { return action.run(data, count); },
         [&]<typename Array>(const Cells<Array>& list) {
-            return lists::CanHold(list.array, count) &&
+            return CanGrowTo(list.array, count) &&
                    ChangeList(chart, list.array, count, [&] { lists::SetAll(list.array, data, count); });
         });
 }
@@ -255,7 +265,7 @@ int GetValue(RBaseEnt& chart, UINT id, void* destination) {
 // Hosts reinitialise by themselves after ranged changes, so this setter leaves no mark.
 bool SetRange(RBaseEnt& chart, UINT id, int start, int count, const void* data, const void* fill) {
     return Visit(chart, id, 0, [&]<typename Array>(const Cells<Array>& list) {
-        return lists::CanHold(list.array, start, count) &&
+        return start >= 0 && count >= 0 && CanGrowTo(list.array, std::int64_t{start} + count) &&
                lists::SetRange(list.array, start, count, data, fill);
     });
 }
@@ -282,10 +292,15 @@ bool SetCell(RBaseEnt& chart, UINT id, int cell, const void* value) {
         },
         [&]<typename Array>(const Cells<Array>& list) {
             if (cell == kResizeCell) {
-                const std::optional<int> size = lists::SizeFrom<Array>(value);
-                return size && ChangeList(chart, list.array, *size, [&] { list.array.SetSize(*size); });
+                const std::optional<std::int64_t> size = lists::SizeFrom<Array>(value);
+                return size && CanGrowTo(list.array, *size) && ChangeList(chart, list.array, *size, [&] {
+                           list.array.SetSize(static_cast<int>(*size));
+                       });
             }
-            if (HasCell(list.settable, cell) && lists::CanHold(list.array, cell, 1)) {
+            if (HasCell(list.settable, cell)) {
+                if (!CanGrowTo(list.array, std::int64_t{cell} + 1)) {
+                    return false;
+                }
                 lists::SetCell(list.array, cell, value);
                 return true;
             }

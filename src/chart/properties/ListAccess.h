@@ -2,6 +2,8 @@
 // form for numbers and one for labels, which travel as tab-separated text.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -120,9 +122,10 @@ inline void SetCell(CLabelArray& labels, int cell, const void* value) {
     labels.SetAtGrow(cell, std::string_view(static_cast<const char*>(value)).substr(0, kMaxCellLabelLength));
 }
 
-// A size given as one of the list's own elements. Only lists of ints take a negative one, as 0.
+// A size given as one of the list's own elements, a number truncated toward zero. Nothing for a size below 0;
+// only lists of ints take a negative one, as 0.
 template <typename Array>
-std::optional<int> SizeFrom(const void* value) {
+std::optional<std::int64_t> SizeFrom(const void* value) {
     using T = typename Array::value_type;
     double size = 0.0;
     if constexpr (std::is_same_v<T, std::string>) {
@@ -130,12 +133,12 @@ std::optional<int> SizeFrom(const void* value) {
     } else if constexpr (std::is_same_v<T, int>) {
         size = std::max(Read<T>(value), 0);
     } else {
-        size = Read<T>(value);
+        size = std::trunc(static_cast<double>(Read<T>(value)));
     }
-    if (!(size >= 0.0 && size <= kMaxSize<T>)) {
+    if (!(size >= 0.0)) {
         return std::nullopt;
     }
-    return ToInt(size);
+    return static_cast<std::int64_t>(std::min(size, double{kIntMax}));
 }
 
 }  // namespace qg::lists
