@@ -130,6 +130,11 @@ TEST(Properties, FailuresHaveTheirOwnResultsAndDiagnostics) {
     EXPECT_TRUE(fails(QGvset(chart, QGP_naKEYDOWNDATA, buffer, 1), 0, QGERR_UNKNOWNPROPERTY));
     EXPECT_TRUE(fails(QGvsetcell(chart, QGP_daBESTFITCOEFFICIENTS, 0, buffer), 0, QGERR_UNKNOWNPROPERTY));
     EXPECT_TRUE(fails(QGvset(chart, QGP_dMANUALMINY, nullptr, 0), 0, QGERR_NULLDATA));
+    EXPECT_TRUE(fails(QGnset(chart, QGP_nROTATIONINCREMENT, 3), 0, QGERR_UNKNOWNPROPERTY));
+    // The 3-D graph takes its whole block, and has no number 4100.
+    const Chart graph3D(QGO_SGRAPH3D);
+    EXPECT_TRUE(fails(QGnset(graph3D, 4100, 1), 0, QGERR_UNKNOWNPROPERTY));
+    EXPECT_TRUE(fails(QGnget(graph3D, 4100), -1, QGERR_UNKNOWNPROPERTY));
 
     // The pointer is looked at before the handle.
     EXPECT_TRUE(fails(QGvset(kNoChart, QGP_faXDATA, nullptr, 5), 0, QGERR_NULLDATA));
@@ -176,19 +181,35 @@ TEST(Properties, SettersAdjustWhatTheyAreGiven) {
              {QGO_GRAPH, QGP_nDATAPRECISION, 6, 3},
              {QGO_GRAPH, QGP_nUSERDATAPRECISION, -4, -4},
              {QGO_GRAPH, QGP_nWORKINGAXIS, 9, 5},
+             {QGO_PGRAPH, QGP_nWORKINGAXIS, -3, 0},
              {QGO_GRAPH, QGP_nWORKINGTABLE, 20, 0},
              {QGO_GRAPH, QGP_nMINIMUMPOINTSIZE, -1, 0},
+             {QGO_SGRAPH, QGP_nMINIMUMPOINTSIZE, 4, 0},
              {QGO_GRAPH, QGP_nCLAMPMARGIN, -7, 0},
              {QGO_GRAPH, QGP_nCLAMPMARGIN, INT_MAX, 2'000'000'002},  // kept as a float
              {QGO_GRAPH, QGP_nPOINTSTOGRAPH, 5, 0},
              {QGO_GRAPH, QGP_nUSERPOINTSTOGRAPH, 4, 4},
+             {QGO_GRAPH, QGP_nUSERPOINTSTOGRAPH, -2, 0},
+             {QGO_PGRAPH, QGP_nUSERPOINTSTOGRAPH, 5, 0},
              {QGO_GRAPH, QGP_nSUBSETSTOGRAPH, -1, 0},
+             {QGO_SGRAPH, QGP_nUSERSUBSETSTOGRAPH, -1, 0},
+             {QGO_PGRAPH, QGP_nUSERSUBSETSTOGRAPH, 50, 50},
              {QGO_GRAPH, QGP_nPLOTTINGMETHOD, QGPM_BARSTACKED, QGPM_LINE},
+             {QGO_GRAPH, QGP_nUSERPLOTTINGMETHOD, QGPM_AREASTACKED, QGPM_LINE},
+             {QGO_GRAPH, QGP_nPLOTTINGMETHOD, QGPM_BARSTACKEDPERCENT + 1, QGPM_BARSTACKEDPERCENT + 1},
              {QGO_SGRAPH, QGP_nPLOTTINGMETHOD, QGPM_BARSTACKED, QGPM_BARSTACKED},
+             {QGO_PGRAPH, QGP_nUSERPLOTTINGMETHOD, QGPM_AREASTACKEDPERCENT, QGPM_AREASTACKEDPERCENT},
+             {QGO_SGRAPH3D, QGP_nPLOTTINGMETHOD, QGPM_BARSTACKED, QGPM_BARSTACKED},
+             {QGO_SGRAPH3D, QGP_nMANUALCONTOURSCALECONTROL, 3, 3},
              {QGO_SGRAPH, QGP_nPOLARMODE, 7, QGPOLAR_RX},
              {QGO_GRAPH, QGP_nQUICKSTYLE, QGQS_DARKLINE, QGQS_DARKLINE}}) {
         EXPECT_EQ(Chart(type).Set(id, given).Get(id), kept) << id;
     }
+    // A graph takes the stacked methods only when it draws them in a later pass.
+    EXPECT_EQ(Chart(QGO_GRAPH)
+                  .Set({{QGP_nSTACKEDLATERPASS, 0}, {QGP_nPLOTTINGMETHOD, QGPM_AREASTACKEDPERCENT}})
+                  .Get(QGP_nPLOTTINGMETHOD),
+              QGPM_AREASTACKEDPERCENT);
 }
 
 TEST(Properties, GraphBackgroundsArePerAxisExceptOnThePolarGraph) {
@@ -199,45 +220,85 @@ TEST(Properties, GraphBackgroundsArePerAxisExceptOnThePolarGraph) {
     }
 }
 
+// The numbers of the x/y graphs that each axis keeps for itself.
+const UINT kPerAxisNumbers[] = {QGP_nCOMPARISONPLOTTINGMETHOD,
+                                QGP_nUSERCOMPARISONPLOTTINGMETHOD,
+                                QGP_nHIGHLOWSTYLE,
+                                QGP_nSHOWYAXIS,
+                                QGP_nSHOWRYAXIS,
+                                QGP_nNEGATEYNUMBERS,
+                                QGP_nNEGATERYNUMBERS,
+                                QGP_nMANUALYPOWEROFTEN,
+                                QGP_dwYAXISCOLOR,
+                                QGP_dwRYAXISCOLOR,
+                                QGP_nYPOWEROFTEN,
+                                QGP_nEXTENDYTICKS,
+                                QGP_nEXTENDRYTICKS,
+                                QGP_nYAXISSCALECONTROL,
+                                QGP_nMANUALSCALECONTROLY,
+                                QGP_nPLOTTINGMETHOD,
+                                QGP_nDECADEGRIDY,
+                                QGP_nDECADEGRIDRY,
+                                QGP_nUSERPLOTTINGMETHOD,
+                                QGP_nYAXISTICKMARKS,
+                                QGP_nRYAXISTICKMARKS,
+                                QGP_nCOMPARISONSUBSETS,
+                                QGP_nYSCALEPERCENT,
+                                QGP_nYSCALEOFFSET,
+                                QGP_nRYSCALEPERCENT,
+                                QGP_nRYSCALEOFFSET,
+                                QGP_nCUSTOMGRIDNUMBERS,
+                                QGP_nCUSTOMGRIDNUMBERSRY,
+                                QGP_nRYAXISCOMPARISONSUBSETS,
+                                QGP_nRYAXISSCALECONTROL,
+                                QGP_nMANUALRYPOWEROFTEN,
+                                QGP_nMANUALSCALECONTROLRY,
+                                QGP_nRYPOWEROFTEN,
+                                QGP_nPLOTOPTION,
+                                QGP_nMANUALYAXISGRID,
+                                QGP_nMANUALRYAXISGRID,
+                                QGP_nFORCERIGHTYAXIS};
+
+// Every number of the blocks of the graphs reads back what it was given, on the working axis alone where
+// each axis keeps one, and on every axis otherwise.
+TEST(Properties, TheGraphsNumbersKeepWhatTheyAreGiven) {
+    const UINT readOnly[] = {QGP_nPOINTSCROLLPOSITIONS, QGP_nPOINTSCROLLSTEP};
+    DebugLog log;
+    for (const int type : {QGO_GRAPH, QGO_SGRAPH, QGO_PGRAPH, QGO_SGRAPH3D}) {
+        for (UINT id = 3000; id < 4200; ++id) {
+            if ((id >= 3600 && id < 4000) || id == QGP_nWORKINGAXIS || !QGValidateProperty(type, id)) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << "type " << type << ", property " << id);
+            Chart chart(type);
+            const bool xy = type != QGO_SGRAPH3D;
+            if (xy) {
+                chart.Set(QGP_nWORKINGAXIS, 2);
+            }
+            log.Take();
+            const int first = chart.Get(id);
+            if (!log.Take().empty()) {
+                continue;  // not a number
+            }
+            const int value = first == 3 ? 2 : 3;
+            if (std::ranges::count(readOnly, id) > 0) {
+                EXPECT_EQ(QGnset(chart, id, value), 0);
+                EXPECT_EQ(log.Take(), Ints{QGERR_UNKNOWNPROPERTY});
+                EXPECT_EQ(chart.Get(id), first);
+                continue;
+            }
+            EXPECT_EQ(QGnset(chart, id, value), 1);
+            EXPECT_EQ(chart.Get(id), value);
+            if (xy) {
+                const bool perAxis = std::ranges::count(kPerAxisNumbers, id) > 0;
+                EXPECT_EQ(chart.Set(QGP_nWORKINGAXIS, 0).Get(id), perAxis ? first : value);
+            }
+        }
+    }
+}
+
 // What is kept per axis or per table answers for the axis or table selected, and for no other.
 TEST(Properties, PerAxisAndPerTableValuesAreKeptApart) {
-    const UINT perAxis[] = {QGP_nCOMPARISONPLOTTINGMETHOD,
-                            QGP_nUSERCOMPARISONPLOTTINGMETHOD,
-                            QGP_nHIGHLOWSTYLE,
-                            QGP_nSHOWYAXIS,
-                            QGP_nSHOWRYAXIS,
-                            QGP_nNEGATEYNUMBERS,
-                            QGP_nNEGATERYNUMBERS,
-                            QGP_nMANUALYPOWEROFTEN,
-                            QGP_dwYAXISCOLOR,
-                            QGP_dwRYAXISCOLOR,
-                            QGP_nYPOWEROFTEN,
-                            QGP_nEXTENDYTICKS,
-                            QGP_nEXTENDRYTICKS,
-                            QGP_nYAXISSCALECONTROL,
-                            QGP_nMANUALSCALECONTROLY,
-                            QGP_nPLOTTINGMETHOD,
-                            QGP_nDECADEGRIDY,
-                            QGP_nDECADEGRIDRY,
-                            QGP_nUSERPLOTTINGMETHOD,
-                            QGP_nYAXISTICKMARKS,
-                            QGP_nRYAXISTICKMARKS,
-                            QGP_nCOMPARISONSUBSETS,
-                            QGP_nYSCALEPERCENT,
-                            QGP_nYSCALEOFFSET,
-                            QGP_nRYSCALEPERCENT,
-                            QGP_nRYSCALEOFFSET,
-                            QGP_nCUSTOMGRIDNUMBERS,
-                            QGP_nCUSTOMGRIDNUMBERSRY,
-                            QGP_nRYAXISCOMPARISONSUBSETS,
-                            QGP_nRYAXISSCALECONTROL,
-                            QGP_nMANUALRYPOWEROFTEN,
-                            QGP_nMANUALSCALECONTROLRY,
-                            QGP_nRYPOWEROFTEN,
-                            QGP_nPLOTOPTION,
-                            QGP_nMANUALYAXISGRID,
-                            QGP_nMANUALRYAXISGRID,
-                            QGP_nFORCERIGHTYAXIS};
     const UINT perAxisDoubles[] = {QGP_dMANUALMINY,       QGP_dMANUALMAXY,      QGP_dZOOMMINRY,
                                    QGP_dZOOMMAXRY,        QGP_dMANUALMINRY,     QGP_dMANUALMAXRY,
                                    QGP_dMANUALYAXISLINE,  QGP_dMANUALYAXISTICK, QGP_dMANUALRYAXISLINE,
@@ -260,10 +321,6 @@ TEST(Properties, PerAxisAndPerTableValuesAreKeptApart) {
     const auto real = [](const Chart& chart, UINT id) { return chart.GetDouble(id); };
     const auto text = [](const Chart& chart, UINT id) { return chart.GetText(id); };
     for (const int type : {QGO_GRAPH, QGO_SGRAPH, QGO_PGRAPH}) {
-        for (const UINT id : perAxis) {
-            expectKeptApart(
-                type, QGP_nWORKINGAXIS, 2, id, [](Chart& c, UINT i) { c.Set(i, 3); }, number);
-        }
         for (const UINT id : perAxisDoubles) {
             expectKeptApart(
                 type, QGP_nWORKINGAXIS, 2, id, [](Chart& c, UINT i) { c.SetDouble(i, 3.5); }, real);
@@ -287,6 +344,7 @@ TEST(Properties, MostSettersMarkTheChartAsChanged) {
     chart.SetColors(QGP_dwaPOINTCOLORS, {1, 2, 3, 4});
     const float value = 5;
     EXPECT_TRUE(Marks(chart, [&] { chart.Set(QGP_nSHOWLEGEND, 0); }));
+    EXPECT_TRUE(Marks(chart, [&] { chart.Set(QGP_nMINIMUMPOINTSIZE, -1); }));
     EXPECT_TRUE(Marks(chart, [&] { chart.SetText(QGP_szSUBTITLE, ""); }));
     EXPECT_TRUE(Marks(chart, [&] { SetCell(chart, QGP_faYDATA, 0, value); }));
     EXPECT_TRUE(Marks(chart, [&] { QGvset(chart, QGP_dwaAPPENDPOINTCOLORS, nullptr, 1); }));
