@@ -99,7 +99,7 @@ struct GraphAnnotations {
     int inFront = 1;           // QGP_nANNOTATIONSINFRONT
     int textSize = 75;         // QGP_nGRAPHANNOTATIONTEXTSIZE, percent
     int lineStackLimit = 20;   // QGP_nLINEANNOTATIONSTACKLIMIT
-    double symbolScale = 1.0;  // QGP_dRESERVEDDOUBLE
+    double symbolScale = 1.0;  // QGP_dGRAPHANNOTATIONSYMBOLSCALE
     NCDoubleArray x;           // QGP_daGRAPHANNOTATIONX
     NCDoubleArray y;           // QGP_daGRAPHANNOTATIONY
     NCUIntArray types;         // QGP_naGRAPHANNOTATIONTYPE

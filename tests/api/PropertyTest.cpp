@@ -796,7 +796,7 @@ TEST(Properties, EveryRecordAndSingleValueHasItsSize) {
         {QGP_dROOMFACTOR4, 8},
         {QGP_dROOMFACTOR5, 8},
         {QGP_dROOMFACTOR6, 8},
-        {QGP_dRESERVEDDOUBLE, 8},
+        {QGP_dGRAPHANNOTATIONSYMBOLSCALE, 8},
         {QGP_dLINEGAPTHRESHOLD, 8},
         {QGP_dMANUALMINRY, 8},
         {QGP_dMANUALMAXRY, 8},

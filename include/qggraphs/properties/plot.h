@@ -142,7 +142,8 @@
 #define QGP_naGRAPHANNOTATIONAXIS    3002 /* Its axis. */
 #define QGP_naGRAPHANNOTATIONHOTSPOT 3089 /* Whether it is a hot spot. */
 #define QGP_nGRAPHANNOTATIONTEXTSIZE 3242 /* Percent of the chart's font. */
-#define QGP_dRESERVEDDOUBLE          3174 /* Factor of the symbols. */
+#define QGP_dGRAPHANNOTATIONSYMBOLSCALE 3174 /* Factor of their symbols' sizes, 1 by default. */
+#define QGP_dRESERVEDDOUBLE          QGP_dGRAPHANNOTATIONSYMBOLSCALE /* Its earlier name. */
 
 /* Line annotations: texts along the edge of the graph */
 #define QGP_nSHOWVERTLINEANNOTATIONS   3224 /* The vertical ones, even while annotations are off. */

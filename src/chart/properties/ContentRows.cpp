@@ -51,7 +51,7 @@ Property AnnotationRow(ChartState& s, UINT id) {
         case QGP_nANNOTATIONSINFRONT: return s.annotations.inFront;
         case QGP_nGRAPHANNOTATIONTEXTSIZE: return s.annotations.textSize;
         case QGP_nLINEANNOTATIONSTACKLIMIT: return s.annotations.lineStackLimit;
-        case QGP_dRESERVEDDOUBLE: return s.annotations.symbolScale;
+        case QGP_dGRAPHANNOTATIONSYMBOLSCALE: return s.annotations.symbolScale;
         case QGP_daGRAPHANNOTATIONX: return List(s.annotations.x, kAnnotationCells);
         case QGP_daGRAPHANNOTATIONY: return List(s.annotations.y, kAnnotationCells);
         case QGP_naGRAPHANNOTATIONTYPE: return List(s.annotations.types, kAnnotationCells);
