@@ -403,6 +403,14 @@ TEST(Properties, LargeCountsSizeTheArraysWithoutTouchingData) {
     surface.Set({{QGP_nDOUBLEZDATA, 1}, {QGP_nPOINTS, 100}});
     EXPECT_EQ(surface.GetArray<float>(QGP_faXDATA).size(), 1000U);
     EXPECT_EQ(surface.GetArray<double>(QGP_daZDATA).size(), 1000U);
+
+    // A pie has no switches for double data: asking for them is refused, and its float arrays are sized.
+    Chart pie(QGO_PIECHART);
+    DebugLog log;
+    pie.Set({{QGP_nSUBSETS, 40}, {QGP_nPOINTS, 25}});
+    EXPECT_EQ(log.Take(), (Ints{QGERR_UNKNOWNPROPERTY, QGERR_UNKNOWNPROPERTY}));
+    EXPECT_EQ(pie.GetArray<float>(QGP_faYDATA).size(), 1000U);
+    EXPECT_EQ(pie.GetArray<float>(QGP_faXDATA).size(), 1000U);
 }
 
 // A chart must be able to load what it stores, and a load refuses counts that far exceed the data.
