@@ -1,7 +1,9 @@
 // What a new chart of each kind holds before the host sets anything.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/Chart.h"
 
@@ -589,6 +591,116 @@ TEST(Defaults, TextsOfEveryKindAndTheirLongestLength) {
             EXPECT_EQ(chart.GetText(id), text) << "type " << type << ", property " << id;
             EXPECT_EQ(chart.SetText(id, std::string(300, 'x')).GetText(id), std::string(length, 'x'))
                 << "type " << type << ", property " << id;
+        }
+    }
+}
+
+TEST(Defaults, TheKindAndTheTablesBeyondTheFirst) {
+    for (const int type : kAllChartTypes) {
+        Chart chart(type);
+        EXPECT_EQ(chart.Get(QGP_nOBJECTTYPE), type);
+        for (const int table : {1, 19}) {
+            chart.Set(QGP_nWORKINGTABLE, table);
+            for (const auto& [id, value, otherKind, otherValue, onlyKind] : kNumericDefaults) {
+                if (id >= QGP_nTAROWS && id <= QGP_nTASHOW && QGValidateProperty(type, id)) {
+                    EXPECT_EQ(chart.Get(id), value)
+                        << "type " << type << ", table " << table << ", property " << id;
+                }
+            }
+            EXPECT_EQ(chart.GetText(QGP_szTAFONT), "Arial") << "type " << type << ", table " << table;
+        }
+    }
+}
+
+using Words = std::vector<std::uint32_t>;
+
+Words Repeated(const Words& cycle, std::size_t count) {
+    Words words;
+    for (std::size_t i = 0; i < count; ++i) {
+        words.push_back(cycle[i % cycle.size()]);
+    }
+    return words;
+}
+
+bool IsXy(int type) {
+    return type == QGO_GRAPH || type == QGO_SGRAPH || type == QGO_PGRAPH;
+}
+
+// Lists of every kind that a new chart holds nothing in; those of tables are of table 0.
+const UINT kEmptyLists[] = {QGP_naSUBSETHATCH,
+                            QGP_dwaPOINTCOLORS,
+                            QGP_naPOINTTYPES,
+                            QGP_naPOINTTYPESUBSETS,
+                            QGP_naPOINTCOLORSUBSETS,
+                            QGP_naAVOIDSUBSETLINES,
+                            QGP_szaMULTISUBTITLES,
+                            QGP_szaMULTIBOTTOMTITLES,
+                            QGP_naCUSTOMMENUSTATE,
+                            QGP_naCUSTOMMENUCHECK,
+                            QGP_naCUSTOMMENULOCATION,
+                            QGP_szaCUSTOMMENUTEXT,
+                            QGP_naSUBSETSINLEGEND,
+                            QGP_naEXTRALEGENDTYPE,
+                            QGP_szaEXTRALEGENDTEXT,
+                            QGP_dwaEXTRALEGENDCOLOR,
+                            QGP_szaCONTOURLEGENDLABELS,
+                            QGP_naTATYPE,
+                            QGP_naTAHOTSPOT,
+                            QGP_naTAJUSTIFICATION,
+                            QGP_naTACOLUMNWIDTH,
+                            QGP_szaTATEXT,
+                            QGP_szaTACELLFONT,
+                            QGP_dwaTACOLORS,
+                            QGP_dwaGRAPHANNOTATIONCOLOR,
+                            QGP_naGRAPHANNOTATIONTYPE,
+                            QGP_szaGRAPHANNOTATIONTEXT,
+                            QGP_daGRAPHANNOTATIONX,
+                            QGP_daGRAPHANNOTATIONY,
+                            QGP_naYAXISANNOTATIONHOTSPOT,
+                            QGP_naXAXISANNOTATIONHOTSPOT,
+                            QGP_naGRAPHANNOTATIONHOTSPOT};
+
+TEST(Defaults, ListsOfEveryKind) {
+    const Words subsetColors =
+        Repeated({0x008000, 0x800000, 0x000080, 0x800080, 0x008080, 0x808000, 0x808080, 0x00FF00, 0x0000FF,
+                  0xFF00FF, 0x00FFFF, 0xFFFF00, 0xFF0000, 0xC0C0C0, 0xFFFFFF, 0x505050},
+                 160);
+    const Words monoColors = Repeated({0xFFFFFF, 0xC0C0C0, 0x808080, 0x555555}, 160);
+    const Words angles = {315, 270, 275, 355, 0, 180, 175, 225, 185, 265, 45, 85, 5, 135, 95};
+    const Words pointTypes = {3, 9, 5, 11, 1, 0, 2, 4, 8, 10, 7, 6, 3, 9};
+    const Words lineStyles = {0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6};
+    for (const int type : kAllChartTypes) {
+        SCOPED_TRACE(type);
+        const Chart chart(type);
+        EXPECT_EQ(chart.GetArray<std::uint32_t>(QGP_dwaSUBSETCOLORS), subsetColors);
+        EXPECT_EQ(chart.GetArray<std::uint32_t>(QGP_dwaSUBSETMONOCOLORS), monoColors);
+        EXPECT_EQ(chart.GetArray<std::uint32_t>(QGP_naANGLES), angles);
+        EXPECT_EQ(chart.GetArray<std::uint32_t>(QGP_naWINDOWRECT), (Words{5, 5, 785, 605}));
+        EXPECT_EQ(chart.GetArray<std::uint32_t>(QGP_naSUBSETPOINTTYPES), IsXy(type) ? pointTypes : Words{});
+        EXPECT_EQ(chart.GetArray<std::uint32_t>(QGP_naSUBSETLINESTYLES), IsXy(type) ? lineStyles : Words{});
+        if (type == QGO_GRAPH) {
+            EXPECT_EQ(chart.GetArray<float>(QGP_faYDATA), (std::vector<float>{100, 150, 75, 175}));
+        }
+        for (const UINT id : kEmptyLists) {
+            if (QGValidateProperty(type, id)) {
+                EXPECT_EQ(QGvget(chart, id, nullptr), 0) << id;
+            }
+        }
+    }
+}
+
+TEST(Defaults, FactorsOfEveryKind) {
+    for (const int type : kAllChartTypes) {
+        SCOPED_TRACE(type);
+        const Chart chart(type);
+        for (const UINT id : {QGP_fFONTSCALE, QGP_fTITLESCALE, QGP_fAXISTITLESCALE, QGP_fAXISLABELSCALE,
+                              QGP_fCURSORPROMPTSCALE, QGP_fMULTISUBTITLESCALE, QGP_fMULTIBOTTOMTITLESCALE}) {
+            EXPECT_EQ(chart.GetValue<float>(id), 1.0F) << id;
+        }
+        EXPECT_EQ(chart.GetValue<float>(QGP_fLEGENDSCALE), type == QGO_SGRAPH3D ? 0.8F : 1.0F);
+        EXPECT_EQ(chart.GetValue<float>(QGP_fRESERVEDFLOAT), 0.0F);
+        if (QGValidateProperty(type, QGP_dRESERVEDDOUBLE)) {
+            EXPECT_EQ(chart.GetDouble(QGP_dRESERVEDDOUBLE), 1.0);
         }
     }
 }

@@ -212,6 +212,75 @@ TEST(Properties, SettersAdjustWhatTheyAreGiven) {
               QGPM_AREASTACKEDPERCENT);
 }
 
+// All 211 numbers that every kind has keep what they are given, from INT_MIN to INT_MAX, but where their rule
+// says otherwise; those that can only be read refuse.
+TEST(Properties, CommonNumbersKeepWhatTheyAreGiven) {
+    const UINT readOnly[] = {QGP_nOBJECTTYPE,
+                             QGP_dwWORKINGDESKFORECOLOR,
+                             QGP_dwWORKINGDESKBACKCOLOR,
+                             QGP_dwWORKINGSHADOWCOLOR,
+                             QGP_dwWORKINGGRAPHFORECOLOR,
+                             QGP_dwWORKINGGRAPHBACKCOLOR,
+                             QGP_dwWORKINGTABLEFORECOLOR,
+                             QGP_dwWORKINGTABLEBACKCOLOR,
+                             QGP_nMEMORYBITMAP,
+                             QGP_nMEMORYDC,
+                             QGP_nPAINTING};
+    // Tested on their own: the counts, and the cursor of the x/y graphs.
+    const UINT counts[] = {QGP_nSUBSETS, QGP_nPOINTS};
+    const UINT cursor[] = {QGP_nCURSORSUBSET, QGP_nCURSORPOINT};
+    const auto in = [](const auto& ids, UINT id) { return std::ranges::find(ids, id) != std::end(ids); };
+    for (const int type : kAllChartTypes) {
+        const bool xy = type != QGO_PIECHART && type != QGO_SGRAPH3D;
+        const auto kept = [&](UINT id, int old, int given) {
+            switch (id) {
+                case QGP_nDATAPRECISION:
+                case QGP_nUSERDATAPRECISION:
+                    return std::min(given, 3);
+                case QGP_nQUICKSTYLE:
+                    return given >= QGQS_NONE && given <= QGQS_DARKNOBORDER ? given : old;
+                case QGP_nWORKINGTABLE:
+                    return given >= 0 && given <= 19 ? given : old;
+                case QGP_nALLOWSUBSETSPAGE:
+                    return xy ? given : 0;
+                case QGP_nALLOWPOINTSPAGE:
+                    return type == QGO_GRAPH ? given : 0;
+                default:
+                    return given;
+            }
+        };
+        Chart chart(type);
+        DebugLog log;
+        int numbers = 0;
+        for (UINT id = 2100; id <= 2999; ++id) {
+            const int old = chart.Get(id);
+            if (!log.Take().empty()) {
+                continue;  // not a number
+            }
+            ++numbers;
+            if (in(counts, id) || (xy && in(cursor, id))) {
+                continue;
+            }
+            for (const int given : {INT_MIN, -1, 0, 2, 12, 19, 20, 1000, INT_MAX}) {
+                SCOPED_TRACE(testing::Message()
+                             << "type " << type << ", property " << id << ", value " << given);
+                if (in(readOnly, id)) {
+                    EXPECT_EQ(QGnset(chart, id, given), 0);
+                    EXPECT_EQ(log.Take(), Ints{QGERR_UNKNOWNPROPERTY});
+                    EXPECT_EQ(chart.Get(id), old);
+                    continue;
+                }
+                EXPECT_EQ(QGnset(chart, id, given), 1);
+                EXPECT_EQ(chart.Get(id), kept(id, old, given));
+                EXPECT_EQ(log.Take(), Ints{});
+                QGnset(chart, id, old);
+            }
+            log.Take();
+        }
+        EXPECT_EQ(numbers, 211) << "type " << type;
+    }
+}
+
 TEST(Properties, GraphBackgroundsArePerAxisExceptOnThePolarGraph) {
     for (const int type : {QGO_GRAPH, QGO_PGRAPH}) {
         Chart chart(type);
@@ -356,6 +425,28 @@ TEST(Properties, MostSettersMarkTheChartAsChanged) {
     EXPECT_FALSE(Marks(chart, [&] { SetCell(chart, QGP_faYDATA, 4, value); }));
 }
 
+// Even a value that the property already has marks the chart, on every kind.
+TEST(Properties, EveryCommonNumberButThreeMarksTheChart) {
+    const UINT unmarked[] = {QGP_nCHANGEDBYUSER, QGP_nIMAGECHANGED, QGP_nHOSTWINDOW};
+    for (const int type : kAllChartTypes) {
+        const Host host;
+        Chart chart(host, type);
+        for (UINT id = 2100; id <= 2999; ++id) {
+            const int value = chart.Get(id);
+            const bool xy = type != QGO_PIECHART && type != QGO_SGRAPH3D;
+            if (id == QGP_nCURSORPOINT && xy) {
+                continue;  // refused on a point without data
+            }
+            if (QGnset(chart, id, value) == 0) {
+                continue;  // not a number, or one that can only be read
+            }
+            EXPECT_EQ(Marks(chart, [&] { QGnset(chart, id, value); }),
+                      std::ranges::find(unmarked, id) == std::end(unmarked))
+                << "type " << type << ", property " << id;
+        }
+    }
+}
+
 TEST(Properties, LargeCountsSizeTheArraysWithoutTouchingData) {
     Chart graph(QGO_GRAPH);
     graph.Set({{QGP_nSUBSETS, 40}, {QGP_nPOINTS, 24}});
@@ -371,6 +462,14 @@ TEST(Properties, LargeCountsSizeTheArraysWithoutTouchingData) {
     surface.Set({{QGP_nDOUBLEZDATA, 1}, {QGP_nPOINTS, 100}});
     EXPECT_EQ(surface.GetArray<float>(QGP_faXDATA).size(), 1000U);
     EXPECT_EQ(surface.GetArray<double>(QGP_daZDATA).size(), 1000U);
+
+    // A pie has no switches for double data: asking for them is refused, and its float arrays are sized.
+    Chart pie(QGO_PIECHART);
+    DebugLog log;
+    pie.Set({{QGP_nSUBSETS, 40}, {QGP_nPOINTS, 25}});
+    EXPECT_EQ(log.Take(), (Ints{QGERR_UNKNOWNPROPERTY, QGERR_UNKNOWNPROPERTY}));
+    EXPECT_EQ(pie.GetArray<float>(QGP_faYDATA).size(), 1000U);
+    EXPECT_EQ(pie.GetArray<float>(QGP_faXDATA).size(), 1000U);
 }
 
 // A chart must be able to load what it stores, and a load refuses counts that far exceed the data.

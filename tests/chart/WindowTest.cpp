@@ -47,6 +47,51 @@ TEST(WindowTest, PageLayoutScalesToTheParentAndNoSideGoesBelowFifty) {
     EXPECT_EQ(Placement(chart), (std::vector<LONG>{0, 0, 50, 200}));
 }
 
+// Only a change of size is held to fifty pixels a side; the tracking minimum says the same.
+TEST(WindowTest, TheSmallestSizeIsFiftyPixelsASide) {
+    Host host;
+    Chart chart(host, QGO_PIECHART);
+    MINMAXINFO limits{};
+    SendMessageA(chart, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, 50);
+    EXPECT_EQ(limits.ptMinTrackSize.y, 50);
+
+    const struct {
+        UINT flags;
+        int cx, cy;
+        int keptCx, keptCy;
+    } cases[] = {
+        {SWP_NOZORDER, 30, 200, 50, 200},
+        {SWP_NOZORDER, 200, -4, 200, 50},
+        {SWP_NOZORDER | SWP_NOSIZE, 10, 20, 10, 20},
+    };
+    for (const auto& [flags, cx, cy, keptCx, keptCy] : cases) {
+        WINDOWPOS position{chart, nullptr, 0, 0, cx, cy, flags};
+        SendMessageA(chart, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
+        EXPECT_EQ(position.cx, keptCx) << cx << " x " << cy << ", flags " << flags;
+        EXPECT_EQ(position.cy, keptCy) << cx << " x " << cy << ", flags " << flags;
+    }
+}
+
+// The window of every kind brings its own pointers for zooming, for hot spots and for where no zoom goes.
+TEST(WindowTest, CreatingTheWindowLoadsThreePointers) {
+    Host host;
+    for (const int type : kAllChartTypes) {
+        const Chart chart(host, type);
+        const int zoom = chart.Get(QGP_nZOOMCURSOR);
+        const int hotSpot = chart.Get(QGP_nHOTSPOTCURSOR);
+        const int noZoom = chart.Get(QGP_nNOZOOMCURSOR);
+        EXPECT_NE(zoom, 0) << type;
+        EXPECT_NE(hotSpot, 0) << type;
+        EXPECT_NE(noZoom, 0) << type;
+        EXPECT_NE(zoom, hotSpot) << type;
+        EXPECT_NE(zoom, noZoom) << type;
+        EXPECT_NE(hotSpot, noZoom) << type;
+        EXPECT_EQ(chart.Get(QGP_nNORMALCURSOR), QGMP_ARROW) << type;
+        EXPECT_EQ(chart.Get(QGP_nAXISRESIZECURSOR), QGMP_SIZENS) << type;
+    }
+}
+
 TEST(WindowTest, PaintingCatchesUpWithChangesButAResizeDropsThem) {
     Host host;
     Chart chart(host, QGO_GRAPH);
