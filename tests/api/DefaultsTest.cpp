@@ -699,8 +699,8 @@ TEST(Defaults, FactorsOfEveryKind) {
         }
         EXPECT_EQ(chart.GetValue<float>(QGP_fLEGENDSCALE), type == QGO_SGRAPH3D ? 0.8F : 1.0F);
         EXPECT_EQ(chart.GetValue<float>(QGP_fRESERVEDFLOAT), 0.0F);
-        if (QGValidateProperty(type, QGP_dRESERVEDDOUBLE)) {
-            EXPECT_EQ(chart.GetDouble(QGP_dRESERVEDDOUBLE), 1.0);
+        if (QGValidateProperty(type, QGP_dGRAPHANNOTATIONSYMBOLSCALE)) {
+            EXPECT_EQ(chart.GetDouble(QGP_dGRAPHANNOTATIONSYMBOLSCALE), 1.0);
         }
     }
 }
