@@ -37,6 +37,12 @@ constexpr long long kMaxStampedPixels = 4096LL * 4096;
 // Once a run has made this many stamps, or left this many figures to GDI, it goes on stamping only while
 // most figures find a stamp.
 constexpr std::size_t kTrialStamps = 32;
+// A figure that needs a new stamp, or that GDI draws between stamps, costs several times what GDI takes to
+// draw it (two drawings and a comparison, or a copy of rows both ways). After this many such misses a run
+// goes on only while at least so many figures found a stamp for each: a filled contour's cells, most of
+// which have shapes of their own, are drawn faster by GDI.
+constexpr std::size_t kTrialMisses = 128;
+constexpr std::size_t kLeastHitsPerMiss = 16;
 
 constexpr DWORD kBlack = 0x000000;
 constexpr DWORD kWhite = 0xFFFFFF;
@@ -103,6 +109,15 @@ bool ReadFigure(WORD function, std::span<const WORD> parameters, std::vector<POI
     }
 }
 
+// Whether a figure's record is one that a stamp may stand for: a long polyline, such as a dense data line,
+// is always drawn by GDI, so it does not make a run worth preparing.
+bool MayBeStamped(const MetaRecord& record) {
+    if (record.function != META_POLYGON && record.function != META_POLYLINE) {
+        return true;
+    }
+    return !record.parameters.empty() && record.parameters[0] <= kMaxStampPoints;
+}
+
 // A run of records that hold only figures and their tools.
 struct Run {
     std::size_t first;
@@ -117,12 +132,14 @@ std::vector<Run> FindRuns(std::span<const WORD> words) {
     }
     std::size_t index = 0;
     std::size_t first = 0;
-    std::size_t figures = 0;
+    std::size_t figures = 0;  // of the open run, that a stamp may stand for
+    bool open = false;
     const auto close = [&] {
         if (figures >= kLeastStampedFigures) {
             runs.push_back({first, index});
         }
         figures = 0;
+        open = false;
     };
     for (const MetaRecord record : MetaRecords(words.subspan(kMetaHeaderWords))) {
         if (record.function == 0) {
@@ -131,11 +148,12 @@ std::vector<Run> FindRuns(std::span<const WORD> words) {
         const Role role = RoleOf(record.function);
         if (role == Role::Other) {
             close();
-        } else if (figures == 0 && role == Role::Figure) {
-            first = index;
-            figures = 1;
         } else if (role == Role::Figure) {
-            ++figures;
+            if (!open) {
+                first = index;
+                open = true;
+            }
+            figures += MayBeStamped(record) ? 1 : 0;
         }
         ++index;
     }
@@ -260,14 +278,17 @@ public:
         }
         if (m_inRun && RoleOf(head.function) == Role::Figure && Stamped(table, record, objects)) {
             ++m_index;
+            if (!PaysOff()) {
+                EndRun(m_index);
+            }
             return;
         }
         if (m_inRun && RoleOf(head.function) == Role::Tool) {
             m_toolsKnown = false;
         } else if (m_inRun) {
             Store();  // GDI draws into the target itself
-            // Each figure that GDI draws between stamps costs a copy of their rows both ways.
-            if (++m_drawnByGdi >= kTrialStamps && 4 * m_drawnByGdi > m_found) {
+            ++m_drawnByGdi;
+            if (!PaysOff()) {
                 EndRun(m_index + 1);
             }
         }
@@ -300,6 +321,11 @@ private:
         const EnumeratedRecord head(record);
         return head.function == META_SELECTOBJECT && head.firstParameter < objects &&
                ::GetObjectType(table->objectHandle[head.firstParameter]) == OBJ_REGION;
+    }
+
+    bool PaysOff() const {
+        const std::size_t misses = m_made + m_drawnByGdi;
+        return misses < kTrialMisses || kLeastHitsPerMiss * misses <= m_found;
     }
 
     // Where in the runs the record of this index stands.
