@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -236,6 +237,52 @@ private:
     int m_width = 0;
 };
 
+// What a player stamps with: a surface where stamps are made, and one that holds a copy of the target's
+// rows while they are stamped.
+struct Surfaces {
+    Surface scratch;
+    Surface rows;
+    SIZE size{};
+
+    static std::unique_ptr<Surfaces> Of(SIZE size) {
+        auto surfaces = std::make_unique<Surfaces>();
+        surfaces->size = size;
+        const bool made =
+            surfaces->scratch.Create(size.cx, size.cy) && surfaces->rows.Create(size.cx, size.cy);
+        return made ? std::move(surfaces) : nullptr;
+    }
+};
+
+// The surfaces of the last play, for the next one of the same size. Fresh ones cost a page fault for every
+// 4 KB that a run touches, which under Wine made a few milliseconds of an export at 1200 x 800. Those of a
+// large picture are not kept.
+class SpareSurfaces {
+public:
+    std::unique_ptr<Surfaces> Take(SIZE size) {
+        if (m_kept && m_kept->size.cx == size.cx && m_kept->size.cy == size.cy) {
+            return std::move(m_kept);
+        }
+        m_kept.reset();
+        return Surfaces::Of(size);
+    }
+
+    void Keep(std::unique_ptr<Surfaces> surfaces) {
+        if (surfaces && 2LL * sizeof(DWORD) * surfaces->size.cx * surfaces->size.cy <= kMaxKeptBytes) {
+            m_kept = std::move(surfaces);
+        }
+    }
+
+private:
+    static constexpr long long kMaxKeptBytes = 16 << 20;
+
+    std::unique_ptr<Surfaces> m_kept;
+};
+
+SpareSurfaces& Spare() {
+    static SpareSurfaces spare;
+    return spare;
+}
+
 // The pixels of one figure, row by row, relative to the device position of its first point.
 struct Stamp {
     struct Span {
@@ -268,7 +315,10 @@ public:
           m_width(size.cx),
           m_height(size.cy),
           m_regionShift(regionShift) {}
-    ~Player() { Store(); }
+    ~Player() {
+        Store();
+        Spare().Keep(std::move(m_surfaces));
+    }
 
     void OnRecord(HANDLETABLE* table, const METARECORD* record, int objects) {
         const EnumeratedRecord head(record);
@@ -368,14 +418,14 @@ private:
     }
 
     bool Prepared() {
-        if (!m_scratch.DC() && (!m_scratch.Create(m_width, m_height) || !m_rows.Create(m_width, m_height))) {
+        if (!m_surfaces && !(m_surfaces = Spare().Take({m_width, m_height}))) {
             m_runs.clear();
             return false;
         }
         const Mapping mapping = Mapping::Of(m_dc);
         if (!(mapping == m_mapping)) {
             m_mapping = mapping;
-            m_mapping.ApplyTo(m_scratch.DC());
+            m_mapping.ApplyTo(m_surfaces->scratch.DC());
             m_stamps.clear();
         }
         return true;
@@ -474,15 +524,16 @@ private:
             for (auto [ground, pixels] : {std::pair{kBlack, &m_onBlack}, std::pair{kWhite, &m_onWhite}}) {
                 ::GdiFlush();
                 for (int y = area.top; y < area.bottom; ++y) {
-                    std::fill_n(m_scratch.Row(y) + area.left, width, ground);
+                    std::fill_n(m_surfaces->scratch.Row(y) + area.left, width, ground);
                 }
-                const ScopedSelection pen(m_scratch.DC(), m_pen);
-                const ScopedSelection brush(m_scratch.DC(), m_brush);
-                ::PlayMetaFileRecord(m_scratch.DC(), table, const_cast<METARECORD*>(record), objects);
+                const ScopedSelection pen(m_surfaces->scratch.DC(), m_pen);
+                const ScopedSelection brush(m_surfaces->scratch.DC(), m_brush);
+                ::PlayMetaFileRecord(m_surfaces->scratch.DC(), table, const_cast<METARECORD*>(record),
+                                     objects);
                 ::GdiFlush();
                 for (int y = area.top; y < area.bottom; ++y) {
-                    pixels->insert(pixels->end(), m_scratch.Row(y) + area.left,
-                                   m_scratch.Row(y) + area.right);
+                    pixels->insert(pixels->end(), m_surfaces->scratch.Row(y) + area.left,
+                                   m_surfaces->scratch.Row(y) + area.right);
                 }
             }
             if (ReadStamp(area, anchor, stamp)) {
@@ -558,7 +609,7 @@ private:
                 continue;
             }
             std::copy_n(stamp.colors.data() + span.first + (start - left), end - start,
-                        m_rows.Row(y) + start);
+                        m_surfaces->rows.Row(y) + start);
         }
         m_stored = false;
     }
@@ -571,7 +622,7 @@ private:
         const auto copy = [this](int from, int to) {
             if (from < to) {
                 InDevicePixels(m_dc, [&] {
-                    ::BitBlt(m_rows.DC(), 0, from, m_width, to - from, m_dc, 0, from, SRCCOPY);
+                    ::BitBlt(m_surfaces->rows.DC(), 0, from, m_width, to - from, m_dc, 0, from, SRCCOPY);
                 });
             }
         };
@@ -589,7 +640,7 @@ private:
         if (!m_stored && m_top < m_bottom) {
             ::GdiFlush();
             InDevicePixels(m_dc, [&] {
-                ::BitBlt(m_dc, 0, m_top, m_width, m_bottom - m_top, m_rows.DC(), 0, m_top, SRCCOPY);
+                ::BitBlt(m_dc, 0, m_top, m_width, m_bottom - m_top, m_surfaces->rows.DC(), 0, m_top, SRCCOPY);
             });
         }
         m_stored = true;
@@ -605,8 +656,7 @@ private:
     std::size_t m_next = 0;
     bool m_inRun = false;
 
-    Surface m_scratch;  // where stamps are made
-    Surface m_rows;     // a copy of the target's rows from m_top to m_bottom, stamped
+    std::unique_ptr<Surfaces> m_surfaces;  // the rows hold a copy of the target's from m_top to m_bottom
     int m_top = 0;
     int m_bottom = 0;
     bool m_stored = true;
