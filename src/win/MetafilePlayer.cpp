@@ -35,6 +35,7 @@ constexpr int kFirstMargin = 2;
 constexpr int kMaxMargin = 64;
 // The surfaces take two copies of the picture, so a huge picture is left to GDI.
 constexpr long long kMaxStampedPixels = 4096LL * 4096;
+constexpr std::size_t kMaxKeptWords = 2 << 20;  // 4 MB
 // Once a run has made this many stamps, or left this many figures to GDI, it goes on stamping only while
 // most figures find a stamp.
 constexpr std::size_t kTrialStamps = 32;
@@ -715,7 +716,14 @@ void PlayMetafile(HDC dc, HMETAFILE metafile, POINT regionShift) {
         return;
     }
     if (const std::optional<SIZE> size = StampableBitmap(dc)) {
-        std::vector<Run> runs = FindRuns(MetafileWords(metafile));
+        // Read only here, into memory that the next play uses again rather than faulting fresh pages in;
+        // that of a huge metafile is not kept.
+        static std::vector<WORD> s_words;
+        ReadMetafileWords(metafile, s_words);
+        std::vector<Run> runs = FindRuns(s_words);
+        if (s_words.capacity() > kMaxKeptWords) {
+            s_words = {};
+        }
         if (!runs.empty()) {
             Player player(dc, std::move(runs), *size, regionShift);
             ::EnumMetaFile(dc, metafile, PlayStampingRecord, reinterpret_cast<LPARAM>(&player));
