@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "chart/image/ColorCycle.h"
@@ -41,6 +42,11 @@ public:
         m_z = DataGrid(data.z.Span(), shape, 0);
         m_rows = std::min(data.subsets,
                           SatDiv(wide.doubleY != 0 ? wide.y.GetSize() : data.y.GetSize(), m_columns));
+        m_mapping.Specialize([this](const auto& map) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(map)>, LinearMapping>) {
+                m_linear = map;
+            }
+        });
     }
 
     int Rows() const { return m_rows; }
@@ -64,7 +70,7 @@ public:
             value.x += (to.x - value.x) * fraction;
             value.y += point.IsAlongRow() ? 0 : (to.y - value.y) * fraction;
         }
-        return m_clamp(m_mapping.ToImage(value));
+        return m_clamp(m_linear ? m_linear->ToImage(value) : m_mapping.ToImage(value));
     }
 
 private:
@@ -73,6 +79,7 @@ private:
     }
 
     Mapping m_mapping;
+    std::optional<LinearMapping> m_linear;  // the same mapping, where it is that simple
     PositionClamp m_clamp;
     DataGrid m_x;
     DataGrid m_y;
