@@ -53,6 +53,10 @@ bool PrefersSub(const png_byte* row, const png_byte* above, std::size_t bytes, s
 // measured stayed below 2%, filled contours and shaded surfaces above 5%.
 constexpr std::size_t kBusyPerMille = 35;
 
+// The share is taken from every so many rows, which tells it as well as all of them: the two kinds lie far
+// apart, and reading every row took a tenth of the encoding.
+constexpr int kBusySampleStep = 4;
+
 // After Sub or Up a calm picture is mostly runs of zeros, which run-length coding compresses fastest and
 // nearly as well as anything. Where edges are many, a busy picture compresses better unfiltered, where the
 // matcher finds each edge again in the rows before.
@@ -60,12 +64,14 @@ bool IsBusy(const DibView& dib) {
     const std::size_t pixelBytes = dib.bitCount / 8;
     const std::size_t bytes = static_cast<std::size_t>(dib.size.width) * pixelBytes;
     std::size_t changed = 0;
-    for (int y = 1; y < dib.size.height; ++y) {
+    std::size_t rows = 0;
+    for (int y = 1; y < dib.size.height; y += kBusySampleStep) {
         const png_byte* row = dib.Row(y);
         changed += std::min(WordsChanged(row + pixelBytes, row, bytes - pixelBytes),
                             WordsChanged(row, dib.Row(y - 1), bytes));
+        ++rows;
     }
-    const std::size_t words = bytes / sizeof(std::uint64_t) * (dib.size.height - 1);
+    const std::size_t words = bytes / sizeof(std::uint64_t) * rows;
     return changed * 1000 > words * kBusyPerMille;
 }
 

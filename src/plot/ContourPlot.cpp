@@ -1,7 +1,10 @@
 // Paints the Z data over the grid of subsets by points, as lines of equal value or as coloured bands.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "chart/image/ColorCycle.h"
@@ -39,6 +42,11 @@ public:
         m_z = DataGrid(data.z.Span(), shape, 0);
         m_rows = std::min(data.subsets,
                           SatDiv(wide.doubleY != 0 ? wide.y.GetSize() : data.y.GetSize(), m_columns));
+        m_mapping.Specialize([this](const auto& map) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(map)>, LinearMapping>) {
+                m_linear = map;
+            }
+        });
     }
 
     int Rows() const { return m_rows; }
@@ -62,7 +70,7 @@ public:
             value.x += (to.x - value.x) * fraction;
             value.y += point.IsAlongRow() ? 0 : (to.y - value.y) * fraction;
         }
-        return m_clamp(m_mapping.ToImage(value));
+        return m_clamp(m_linear ? m_linear->ToImage(value) : m_mapping.ToImage(value));
     }
 
 private:
@@ -71,6 +79,7 @@ private:
     }
 
     Mapping m_mapping;
+    std::optional<LinearMapping> m_linear;  // the same mapping, where it is that simple
     PositionClamp m_clamp;
     DataGrid m_x;
     DataGrid m_y;
@@ -179,9 +188,50 @@ void FillPiece(Recorder& recorder, const ContourGrid& grid, Node cell, const Cel
     recorder.Polygon(std::span(polygon).first(piece.size()));
 }
 
-void FillBand(Recorder& recorder, const ContourGrid& grid, float level, float nextLevel) {
+// The lowest and highest corner of each cell, row by row, so that a band passes over the cells that it
+// cannot cut without reading their corners again.
+class CellRanges {
+public:
+    explicit CellRanges(const ContourGrid& grid) : m_columns(std::max(grid.Columns() - 1, 0)) {
+        m_ranges.reserve(static_cast<std::size_t>(std::max(grid.Rows() - 1, 0)) * m_columns);
+        for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
+            for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
+                m_ranges.push_back(RangeOf(grid.HeightsOf(cell)));
+            }
+        }
+    }
+
+    // As MayCut, from the cell's range.
+    bool MayCut(Node cell, double level, double nextLevel) const {
+        const Range& range = m_ranges[static_cast<std::size_t>(cell.row) * m_columns + cell.column];
+        return !(range.high < level) && !(range.low > nextLevel);
+    }
+
+private:
+    struct Range {
+        double low;
+        double high;
+    };
+
+    // A corner that is not a number leaves every band to MayCut.
+    static Range RangeOf(const CellHeights& heights) {
+        if (std::ranges::any_of(heights, [](double height) { return std::isnan(height); })) {
+            return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+        }
+        return {std::ranges::min(heights), std::ranges::max(heights)};
+    }
+
+    std::size_t m_columns;
+    std::vector<Range> m_ranges;
+};
+
+void FillBand(Recorder& recorder, const ContourGrid& grid, const CellRanges& ranges, float level,
+              float nextLevel) {
     for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
         for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
+            if (!ranges.MayCut(cell, level, nextLevel)) {
+                continue;
+            }
             const CellHeights heights = grid.HeightsOf(cell);
             if (!MayCut(heights, level, nextLevel)) {
                 continue;
@@ -206,11 +256,12 @@ void DrawContourPlot(const PlotJob& job) {
         DrawLines(job, grid, levels);
         return;
     }
+    const CellRanges ranges(grid);
     for (int band = 0; const float level : levels) {
         const COLORREF color = SubsetColorAt(job.chart, band++);
         job.recorder.SelectPen(Pen::Solid(color));
         job.recorder.SelectBrush(Brush::Solid(color));
-        FillBand(job.recorder, grid, level, level + static_cast<float>(step));
+        FillBand(job.recorder, grid, ranges, level, level + static_cast<float>(step));
     }
 }
 

@@ -16,9 +16,13 @@ bool ReadRun(const DataGrid& grid, int subset, int first, std::span<double> valu
         if (std::ssize(values) > row.count - first) {
             return false;
         }
+        const auto read = [&](auto cell) { return cell == row.null ? kMissing : static_cast<double>(cell); };
+        if (row.stride == 1) {  // the common layout, in a loop that the compiler can widen
+            std::ranges::transform(std::span(&row[first], values.size()), values.begin(), read);
+            return true;
+        }
         for (int point = first; double& value : values) {
-            const auto cell = row[point++];
-            value = cell == row.null ? kMissing : cell;
+            value = read(row[point++]);
         }
         return true;
     });
@@ -84,7 +88,9 @@ void Series::Place(Batch& batch, const Mapping& mapping, const PositionClamp& cl
                     continue;
                 }
             }
-            batch.at[i] = clamp(map.ToImage({batch.x[i], batch.y[i]})).value_or(kNowhere);
+            const Position at = map.ToImage({batch.x[i], batch.y[i]});
+            const Point point{clamp.X(at.x), clamp.Y(at.y)};
+            batch.at[i] = std::isunordered(at.x, at.y) ? kNowhere : point;
         }
     });
 }

@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "core/Numeric.h"
 #include "win/Figures.h"
@@ -42,6 +43,40 @@ Slot CreatedBy(WORD function) {
         default:
             return Slot::Free;
     }
+}
+
+// Memory for the words of records, used again from one recording to the next: a large picture's runs and
+// the metafile spliced from them would otherwise fault in fresh pages at every build. That of a huge
+// picture is not kept.
+class SpareWords {
+public:
+    // Empty, with the memory of the last vector kept.
+    std::vector<WORD> Take() {
+        std::vector<WORD> words = std::exchange(m_kept, {});
+        words.clear();
+        return words;
+    }
+
+    void Keep(std::vector<WORD> words) {
+        if (words.capacity() > m_kept.capacity() && words.capacity() <= kMaxKeptWords) {
+            m_kept = std::move(words);
+        }
+    }
+
+private:
+    static constexpr std::size_t kMaxKeptWords = 2 << 20;  // 4 MB
+
+    std::vector<WORD> m_kept;
+};
+
+SpareWords& SpareRunWords() {
+    static SpareWords spare;
+    return spare;
+}
+
+SpareWords& SpareSplicedWords() {
+    static SpareWords spare;
+    return spare;
 }
 
 // Appends the size in words and the function of a record with this many words of parameters.
@@ -226,13 +261,25 @@ void FigureRun::Select(const Brush& brush) {
     AddSelection(false, IndexOf(brush, m_brushes, m_knownBrushes));
 }
 
+void FigureRun::Reserve() {
+    if (m_words.capacity() == 0) {
+        m_words = SpareRunWords().Take();
+    }
+}
+
+void FigureRun::GiveBackWords() {
+    SpareRunWords().Keep(std::exchange(m_words, {}));
+}
+
 void FigureRun::AddSelection(bool pen, WORD tool) {
+    Reserve();
     AppendHead(m_words, META_SELECTOBJECT, 1);
     m_selections.push_back({m_words.size(), pen, tool});
     m_words.push_back(0);
 }
 
 void FigureRun::Add(WORD function, std::span<const POINT> vertices) {
+    Reserve();
     m_longest = std::max(m_longest, AppendHead(m_words, function, 1 + 2 * vertices.size()));
     m_words.push_back(static_cast<WORD>(vertices.size()));
     for (const POINT vertex : vertices) {
@@ -274,7 +321,7 @@ UniqueMetafile SpliceRuns(UniqueMetafile metafile, std::vector<FigureRun> runs) 
         words +=
             run.Words().size() + (kCreateToolWords + kToolHandleWords) * run.Tools() + 2 * kToolHandleWords;
     }
-    std::vector<WORD> out;
+    std::vector<WORD> out = SpareSplicedWords().Take();
     out.reserve(words);
     out.assign(in.begin(), in.begin() + kMetaHeaderWords);
     RecordWriter writer(out);
@@ -290,6 +337,7 @@ UniqueMetafile SpliceRuns(UniqueMetafile metafile, std::vector<FigureRun> runs) 
                 throw std::runtime_error("a marker of another recording");
             }
             WriteRun(runs[*run], table, writer);
+            runs[*run].GiveBackWords();
             runs[*run] = {};
             ++spliced;
         } else {
@@ -309,6 +357,7 @@ UniqueMetafile SpliceRuns(UniqueMetafile metafile, std::vector<FigureRun> runs) 
     std::memcpy(out.data(), &header, sizeof header);
     UniqueMetafile spliceOut(::SetMetaFileBitsEx(static_cast<UINT>(out.size() * sizeof(WORD)),
                                                  reinterpret_cast<const BYTE*>(out.data())));
+    SpareSplicedWords().Keep(std::move(out));
     if (!spliceOut) {
         throw std::bad_alloc();
     }

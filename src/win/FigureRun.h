@@ -39,6 +39,8 @@ public:
     void Add(WORD function, std::span<const POINT> vertices);
     // Keeps the memory.
     void Clear();
+    // Hands the memory of the records to the next run that is made, once they have been read.
+    void GiveBackWords();
 
     // The records, and where their slots are to be filled in, in order.
     std::span<const WORD> Words() const { return m_words; }
@@ -48,6 +50,8 @@ public:
     DWORD LongestRecord() const { return m_longest; }
 
 private:
+    // Takes the memory that an earlier run gave back, before the first record.
+    void Reserve();
     void AddSelection(bool pen, WORD tool);
     template <typename Tool>
     WORD IndexOf(const Tool& tool, std::vector<Tool>& tools, std::map<Tool, WORD>& known);

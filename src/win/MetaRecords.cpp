@@ -57,12 +57,17 @@ bool ReadVertices(std::span<const WORD> parameters, std::vector<POINT>& vertices
 }
 
 std::vector<WORD> MetafileWords(HMETAFILE metafile) {
-    const UINT bytes = metafile ? ::GetMetaFileBitsEx(metafile, 0, nullptr) : 0;
-    std::vector<WORD> words(bytes / sizeof(WORD));
-    if (words.empty() || ::GetMetaFileBitsEx(metafile, bytes, words.data()) != bytes) {
-        return {};
-    }
+    std::vector<WORD> words;
+    ReadMetafileWords(metafile, words);
     return words;
+}
+
+void ReadMetafileWords(HMETAFILE metafile, std::vector<WORD>& words) {
+    const UINT bytes = metafile ? ::GetMetaFileBitsEx(metafile, 0, nullptr) : 0;
+    words.resize(bytes / sizeof(WORD));
+    if (words.empty() || ::GetMetaFileBitsEx(metafile, bytes, words.data()) != bytes) {
+        words.clear();
+    }
 }
 
 bool ReadMetaHeader(std::span<const WORD> words, METAHEADER& header) {

@@ -83,6 +83,8 @@ bool ReadVertices(std::span<const WORD> parameters, std::vector<POINT>& vertices
 
 // A metafile's bits; empty when they cannot be had.
 std::vector<WORD> MetafileWords(HMETAFILE metafile);
+// The same into `words`, whose memory is used again.
+void ReadMetafileWords(HMETAFILE metafile, std::vector<WORD>& words);
 // The header of a metafile's bits, when they start with one of a classic metafile in memory or on disk.
 bool ReadMetaHeader(std::span<const WORD> words, METAHEADER& header);
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -34,9 +35,16 @@ constexpr int kFirstMargin = 2;
 constexpr int kMaxMargin = 64;
 // The surfaces take two copies of the picture, so a huge picture is left to GDI.
 constexpr long long kMaxStampedPixels = 4096LL * 4096;
+constexpr std::size_t kMaxKeptWords = 2 << 20;  // 4 MB
 // Once a run has made this many stamps, or left this many figures to GDI, it goes on stamping only while
 // most figures find a stamp.
 constexpr std::size_t kTrialStamps = 32;
+// A figure that needs a new stamp, or that GDI draws between stamps, costs several times what GDI takes to
+// draw it (two drawings and a comparison, or a copy of rows both ways). After this many such misses a run
+// goes on only while at least so many figures found a stamp for each: a filled contour's cells, most of
+// which have shapes of their own, are drawn faster by GDI.
+constexpr std::size_t kTrialMisses = 128;
+constexpr std::size_t kLeastHitsPerMiss = 16;
 
 constexpr DWORD kBlack = 0x000000;
 constexpr DWORD kWhite = 0xFFFFFF;
@@ -103,6 +111,15 @@ bool ReadFigure(WORD function, std::span<const WORD> parameters, std::vector<POI
     }
 }
 
+// Whether a figure's record is one that a stamp may stand for: a long polyline, such as a dense data line,
+// is always drawn by GDI, so it does not make a run worth preparing.
+bool MayBeStamped(const MetaRecord& record) {
+    if (record.function != META_POLYGON && record.function != META_POLYLINE) {
+        return true;
+    }
+    return !record.parameters.empty() && record.parameters[0] <= kMaxStampPoints;
+}
+
 // A run of records that hold only figures and their tools.
 struct Run {
     std::size_t first;
@@ -117,12 +134,14 @@ std::vector<Run> FindRuns(std::span<const WORD> words) {
     }
     std::size_t index = 0;
     std::size_t first = 0;
-    std::size_t figures = 0;
+    std::size_t figures = 0;  // of the open run, that a stamp may stand for
+    bool open = false;
     const auto close = [&] {
         if (figures >= kLeastStampedFigures) {
             runs.push_back({first, index});
         }
         figures = 0;
+        open = false;
     };
     for (const MetaRecord record : MetaRecords(words.subspan(kMetaHeaderWords))) {
         if (record.function == 0) {
@@ -131,11 +150,12 @@ std::vector<Run> FindRuns(std::span<const WORD> words) {
         const Role role = RoleOf(record.function);
         if (role == Role::Other) {
             close();
-        } else if (figures == 0 && role == Role::Figure) {
-            first = index;
-            figures = 1;
         } else if (role == Role::Figure) {
-            ++figures;
+            if (!open) {
+                first = index;
+                open = true;
+            }
+            figures += MayBeStamped(record) ? 1 : 0;
         }
         ++index;
     }
@@ -218,6 +238,52 @@ private:
     int m_width = 0;
 };
 
+// What a player stamps with: a surface where stamps are made, and one that holds a copy of the target's
+// rows while they are stamped.
+struct Surfaces {
+    Surface scratch;
+    Surface rows;
+    SIZE size{};
+
+    static std::unique_ptr<Surfaces> Of(SIZE size) {
+        auto surfaces = std::make_unique<Surfaces>();
+        surfaces->size = size;
+        const bool made =
+            surfaces->scratch.Create(size.cx, size.cy) && surfaces->rows.Create(size.cx, size.cy);
+        return made ? std::move(surfaces) : nullptr;
+    }
+};
+
+// The surfaces of the last play, for the next one of the same size. Fresh ones cost a page fault for every
+// 4 KB that a run touches, which under Wine made a few milliseconds of an export at 1200 x 800. Those of a
+// large picture are not kept.
+class SpareSurfaces {
+public:
+    std::unique_ptr<Surfaces> Take(SIZE size) {
+        if (m_kept && m_kept->size.cx == size.cx && m_kept->size.cy == size.cy) {
+            return std::move(m_kept);
+        }
+        m_kept.reset();
+        return Surfaces::Of(size);
+    }
+
+    void Keep(std::unique_ptr<Surfaces> surfaces) {
+        if (surfaces && 2LL * sizeof(DWORD) * surfaces->size.cx * surfaces->size.cy <= kMaxKeptBytes) {
+            m_kept = std::move(surfaces);
+        }
+    }
+
+private:
+    static constexpr long long kMaxKeptBytes = 16 << 20;
+
+    std::unique_ptr<Surfaces> m_kept;
+};
+
+SpareSurfaces& Spare() {
+    static SpareSurfaces spare;
+    return spare;
+}
+
 // The pixels of one figure, row by row, relative to the device position of its first point.
 struct Stamp {
     struct Span {
@@ -250,7 +316,10 @@ public:
           m_width(size.cx),
           m_height(size.cy),
           m_regionShift(regionShift) {}
-    ~Player() { Store(); }
+    ~Player() {
+        Store();
+        Spare().Keep(std::move(m_surfaces));
+    }
 
     void OnRecord(HANDLETABLE* table, const METARECORD* record, int objects) {
         const EnumeratedRecord head(record);
@@ -260,14 +329,17 @@ public:
         }
         if (m_inRun && RoleOf(head.function) == Role::Figure && Stamped(table, record, objects)) {
             ++m_index;
+            if (!PaysOff()) {
+                EndRun(m_index);
+            }
             return;
         }
         if (m_inRun && RoleOf(head.function) == Role::Tool) {
             m_toolsKnown = false;
         } else if (m_inRun) {
             Store();  // GDI draws into the target itself
-            // Each figure that GDI draws between stamps costs a copy of their rows both ways.
-            if (++m_drawnByGdi >= kTrialStamps && 4 * m_drawnByGdi > m_found) {
+            ++m_drawnByGdi;
+            if (!PaysOff()) {
                 EndRun(m_index + 1);
             }
         }
@@ -300,6 +372,11 @@ private:
         const EnumeratedRecord head(record);
         return head.function == META_SELECTOBJECT && head.firstParameter < objects &&
                ::GetObjectType(table->objectHandle[head.firstParameter]) == OBJ_REGION;
+    }
+
+    bool PaysOff() const {
+        const std::size_t misses = m_made + m_drawnByGdi;
+        return misses < kTrialMisses || kLeastHitsPerMiss * misses <= m_found;
     }
 
     // Where in the runs the record of this index stands.
@@ -342,14 +419,14 @@ private:
     }
 
     bool Prepared() {
-        if (!m_scratch.DC() && (!m_scratch.Create(m_width, m_height) || !m_rows.Create(m_width, m_height))) {
+        if (!m_surfaces && !(m_surfaces = Spare().Take({m_width, m_height}))) {
             m_runs.clear();
             return false;
         }
         const Mapping mapping = Mapping::Of(m_dc);
         if (!(mapping == m_mapping)) {
             m_mapping = mapping;
-            m_mapping.ApplyTo(m_scratch.DC());
+            m_mapping.ApplyTo(m_surfaces->scratch.DC());
             m_stamps.clear();
         }
         return true;
@@ -448,15 +525,16 @@ private:
             for (auto [ground, pixels] : {std::pair{kBlack, &m_onBlack}, std::pair{kWhite, &m_onWhite}}) {
                 ::GdiFlush();
                 for (int y = area.top; y < area.bottom; ++y) {
-                    std::fill_n(m_scratch.Row(y) + area.left, width, ground);
+                    std::fill_n(m_surfaces->scratch.Row(y) + area.left, width, ground);
                 }
-                const ScopedSelection pen(m_scratch.DC(), m_pen);
-                const ScopedSelection brush(m_scratch.DC(), m_brush);
-                ::PlayMetaFileRecord(m_scratch.DC(), table, const_cast<METARECORD*>(record), objects);
+                const ScopedSelection pen(m_surfaces->scratch.DC(), m_pen);
+                const ScopedSelection brush(m_surfaces->scratch.DC(), m_brush);
+                ::PlayMetaFileRecord(m_surfaces->scratch.DC(), table, const_cast<METARECORD*>(record),
+                                     objects);
                 ::GdiFlush();
                 for (int y = area.top; y < area.bottom; ++y) {
-                    pixels->insert(pixels->end(), m_scratch.Row(y) + area.left,
-                                   m_scratch.Row(y) + area.right);
+                    pixels->insert(pixels->end(), m_surfaces->scratch.Row(y) + area.left,
+                                   m_surfaces->scratch.Row(y) + area.right);
                 }
             }
             if (ReadStamp(area, anchor, stamp)) {
@@ -532,7 +610,7 @@ private:
                 continue;
             }
             std::copy_n(stamp.colors.data() + span.first + (start - left), end - start,
-                        m_rows.Row(y) + start);
+                        m_surfaces->rows.Row(y) + start);
         }
         m_stored = false;
     }
@@ -545,7 +623,7 @@ private:
         const auto copy = [this](int from, int to) {
             if (from < to) {
                 InDevicePixels(m_dc, [&] {
-                    ::BitBlt(m_rows.DC(), 0, from, m_width, to - from, m_dc, 0, from, SRCCOPY);
+                    ::BitBlt(m_surfaces->rows.DC(), 0, from, m_width, to - from, m_dc, 0, from, SRCCOPY);
                 });
             }
         };
@@ -563,7 +641,7 @@ private:
         if (!m_stored && m_top < m_bottom) {
             ::GdiFlush();
             InDevicePixels(m_dc, [&] {
-                ::BitBlt(m_dc, 0, m_top, m_width, m_bottom - m_top, m_rows.DC(), 0, m_top, SRCCOPY);
+                ::BitBlt(m_dc, 0, m_top, m_width, m_bottom - m_top, m_surfaces->rows.DC(), 0, m_top, SRCCOPY);
             });
         }
         m_stored = true;
@@ -579,8 +657,7 @@ private:
     std::size_t m_next = 0;
     bool m_inRun = false;
 
-    Surface m_scratch;  // where stamps are made
-    Surface m_rows;     // a copy of the target's rows from m_top to m_bottom, stamped
+    std::unique_ptr<Surfaces> m_surfaces;  // the rows hold a copy of the target's from m_top to m_bottom
     int m_top = 0;
     int m_bottom = 0;
     bool m_stored = true;
@@ -639,7 +716,14 @@ void PlayMetafile(HDC dc, HMETAFILE metafile, POINT regionShift) {
         return;
     }
     if (const std::optional<SIZE> size = StampableBitmap(dc)) {
-        std::vector<Run> runs = FindRuns(MetafileWords(metafile));
+        // Read only here, into memory that the next play uses again rather than faulting fresh pages in;
+        // that of a huge metafile is not kept.
+        static std::vector<WORD> s_words;
+        ReadMetafileWords(metafile, s_words);
+        std::vector<Run> runs = FindRuns(s_words);
+        if (s_words.capacity() > kMaxKeptWords) {
+            s_words = {};
+        }
         if (!runs.empty()) {
             Player player(dc, std::move(runs), *size, regionShift);
             ::EnumMetaFile(dc, metafile, PlayStampingRecord, reinterpret_cast<LPARAM>(&player));

@@ -246,6 +246,8 @@ TEST(MetafilePlayerTest, LeavesToGdiWhatItCannotStamp) {
             }
         },
         401.0 / 263);
+    // The player keeps its surfaces for the next play of the same size, so the count starts after one play.
+    EXPECT_TRUE(PlaysAlike(image.Get(), target));
     const int objects = test::CountGdiObjects();
     EXPECT_TRUE(PlaysAlike(image.Get(), target));
     EXPECT_EQ(test::CountGdiObjects(), objects);
