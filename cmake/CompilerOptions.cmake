@@ -14,7 +14,8 @@ if(MSVC)
     return()
 endif()
 
-# Both targets must compute the same numbers: no fused operations, no x87 excess precision.
+# Both targets must compute the same numbers: no fused operations, no x87 excess precision. Designated
+# initializers that leave members at their defaults are the house style, so their warning is off.
 set(options -Wall -Wextra -Wshadow -Wno-missing-field-initializers -ffp-contract=off)
 # Nothing reads the floating-point flags; saying so lets the loops that place points be vectorised.
 list(APPEND options $<$<CONFIG:Release>:-fno-trapping-math>)

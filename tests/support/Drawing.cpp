@@ -90,7 +90,8 @@ bool Note(Drawing& drawing, HDC dc, WORD function, const Words& words) {
 }
 
 int CALLBACK OnRecord(HDC dc, HANDLETABLE* handles, METARECORD* record, int handleCount, LPARAM drawing) {
-    // Records are aligned to two bytes only, so their fields are copied out.
+    // Records are aligned to two bytes only, so their fields are copied out. The tests read records on
+    // their own, not with the library's walker, so that a fault there cannot hide itself.
     const auto* bytes = reinterpret_cast<const char*>(record);
     DWORD size = 0;
     WORD function = 0;

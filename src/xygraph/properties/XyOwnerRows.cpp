@@ -66,7 +66,8 @@ bool SetCursorPoint(BaseGrph& chart, int point) {
         return true;
     }
     // The cursor keeps a place among the graphed subsets; the point must exist in the subset found there.
-    // A position beyond the graphed subsets is taken as a subset number, as it always has been.
+    // A position beyond the graphed subsets is taken as a subset number. Stored charts and hosts may hold
+    // such positions, so that reading stays.
     const int position = cursor.mode <= QGCM_BOX ? cursor.subsetPosition : 0;
     const int subset = chart.Xy().graphed.SubsetAt(position, position);
     if (!HasPoint(chart.State(), chart.Xy(), subset, point)) {
