@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -702,6 +704,245 @@ TEST(Defaults, FactorsOfEveryKind) {
         if (QGValidateProperty(type, QGP_dGRAPHANNOTATIONSYMBOLSCALE)) {
             EXPECT_EQ(chart.GetDouble(QGP_dGRAPHANNOTATIONSYMBOLSCALE), 1.0);
         }
+    }
+}
+
+// Every per-axis entry starts where the first does, the last one too.
+TEST(Defaults, NumericPropertiesOfEveryAxis) {
+    for (const int type : {QGO_GRAPH, QGO_SGRAPH, QGO_PGRAPH}) {
+        Chart chart(type);
+        for (int axis = 1; axis < 6; ++axis) {
+            chart.Set(QGP_nWORKINGAXIS, axis);
+            for (const auto& [id, value, otherKind, otherValue, onlyKind] : kNumericDefaults) {
+                if (id == QGP_nWORKINGAXIS || !QGValidateProperty(type, id) ||
+                    (onlyKind != 0 && onlyKind != type)) {
+                    continue;
+                }
+                EXPECT_EQ(chart.Get(id), otherKind == type ? otherValue : value)
+                    << "type " << type << ", axis " << axis << ", property " << id;
+            }
+        }
+    }
+}
+
+struct RealDefault {
+    UINT id;
+    double value;
+};
+
+// Doubles, but for the floats at the end; per-axis values hold for every axis.
+const RealDefault kXyRealDefaults[] = {
+    {QGP_dMANUALMINX, 0.0},
+    {QGP_dMANUALMAXX, 100.0},
+    {QGP_dMANUALMINY, 0.0},
+    {QGP_dMANUALMAXY, 100.0},
+    {QGP_dMANUALMINRY, 0.0},
+    {QGP_dMANUALMAXRY, 100.0},
+    {QGP_dMANUALMINTX, 0.0},
+    {QGP_dMANUALMAXTX, 100.0},
+    {QGP_dMANUALMINZ, 0.0},
+    {QGP_dMANUALMAXZ, 100.0},
+    {QGP_dMANUALZSPACING, 0.0},
+    {QGP_dZOOMMINX, 0.0},
+    {QGP_dZOOMMAXX, 100.0},
+    {QGP_dZOOMMINY, 0.0},
+    {QGP_dZOOMMAXY, 100.0},
+    {QGP_dZOOMMINRY, 0.0},
+    {QGP_dZOOMMAXRY, 100.0},
+    {QGP_dZOOMMINTX, 1.0},
+    {QGP_dZOOMMAXTX, 100.0},
+    {QGP_dMANUALXAXISLINE, 1.0},
+    {QGP_dMANUALXAXISTICK, 1.0},
+    {QGP_dMANUALYAXISLINE, 1.0},
+    {QGP_dMANUALYAXISTICK, 1.0},
+    {QGP_dMANUALRYAXISLINE, 1.0},
+    {QGP_dMANUALRYAXISTICK, 1.0},
+    {QGP_dMANUALTXAXISLINE, 1.0},
+    {QGP_dMANUALTXAXISTICK, 1.0},
+    {QGP_dSTACKEDMAXOVERRIDE, 0.0},
+    {QGP_dSTACKEDMINOVERRIDE, 0.0},
+    {QGP_dROOMFACTOR1, 0.75},
+    {QGP_dROOMFACTOR2, 0.75},
+    {QGP_dROOMFACTOR3, 0.75},
+    {QGP_dROOMFACTOR4, 0.25},
+    {QGP_dROOMFACTOR5, 0.0},
+    {QGP_dROOMFACTOR6, 0.25},
+    {QGP_dSESSIONSTART, 0.0},
+    {QGP_dSESSIONEND, 0.0},
+    {QGP_dPOLARGRIDVALUE1, 0.0},
+    {QGP_dPOLARGRIDVALUE2, 0.0},
+    {QGP_dPOLARGRIDVALUE3, 0.0},
+    {QGP_dNULLDATAVALUE, 0.0},
+    {QGP_dNULLDATAVALUEX, 0.0},
+    {QGP_dLINEGAPTHRESHOLD, 9.999999933815813e36},
+    {QGP_dBARWIDTH, 0.0},
+    {QGP_dUPPERLIMIT, 0.0},
+    {QGP_dLOWERLIMIT, 0.0},
+    {QGP_fPOINTMARGINLINE, 0.5},
+    {QGP_fPOINTMARGINAREA, 0.0},
+    {QGP_fPOINTMARGINBAR, 0.5},
+    {QGP_fGRAPHASPECT, 0.0},
+};
+
+// Lists that a new x/y chart holds nothing in; those of an axis hold for every axis.
+const UINT kXyEmptyLists[] = {QGP_naMULTIAXESSUBSETS,
+                              QGP_faMULTIAXESPROPORTIONS,
+                              QGP_naEXTRALEGENDSUBSETS,
+                              QGP_szaAXISTEXTS,
+                              QGP_naPOINTLABELSTEPS,
+                              QGP_naAUTOSTATSUBSETS,
+                              QGP_naSUBSETPLOTTINGMETHODS,
+                              QGP_naBARHATCHSTYLES,
+                              QGP_naBESTFITDEGREE,
+                              QGP_szaDATAPOINTLABELS,
+                              QGP_naEXTRALEGENDAXIS,
+                              QGP_naGRAPHANNOTATIONAXIS,
+                              QGP_daVERTLINEANNOTATION,
+                              QGP_szaVERTLINEANNOTATIONTEXT,
+                              QGP_dwaVERTLINEANNOTATIONCOLOR,
+                              QGP_daHORZLINEANNOTATION,
+                              QGP_szaHORZLINEANNOTATIONTEXT,
+                              QGP_dwaHORZLINEANNOTATIONCOLOR,
+                              QGP_daYAXISANNOTATION,
+                              QGP_naYAXISANNOTATIONTYPE,
+                              QGP_szaYAXISANNOTATIONTEXT,
+                              QGP_dwaYAXISANNOTATIONCOLOR,
+                              QGP_naYAXISANNOTATIONAXIS,
+                              QGP_daXAXISANNOTATION,
+                              QGP_naXAXISANNOTATIONTYPE,
+                              QGP_szaXAXISANNOTATIONTEXT,
+                              QGP_dwaXAXISANNOTATIONCOLOR,
+                              QGP_naRANDOMSUBSETSTOGRAPH,
+                              QGP_naUSERRANDOMSUBSETSTOGRAPH,
+                              QGP_naRANDOMPOINTSTOGRAPH,
+                              QGP_naUSERRANDOMPOINTSTOGRAPH,
+                              QGP_naRESERVEDLIST,
+                              QGP_daXDATA,
+                              QGP_daYDATA};
+
+ExtraAxisRecord DefaultExtraAxis(const char* title) {
+    ExtraAxisRecord axis{};
+    axis.size = sizeof axis;
+    axis.min = 1.0F;
+    axis.max = 100.0F;
+    std::snprintf(axis.title, sizeof axis.title, "%s", title);
+    axis.style = 5;
+    axis.color = 1;
+    return axis;
+}
+
+TEST(Defaults, RealsListsAndRecordsOfTheXyKinds) {
+    const Words daylightStart = {4, 1, 0, 2, 0, 0, 0, 0};
+    const Words daylightEnd = {10, 5, 0, 2, 0, 0, 0, 0};
+    for (const int type : {QGO_GRAPH, QGO_SGRAPH, QGO_PGRAPH}) {
+        Chart chart(type);
+        for (int axis = 0; axis < 6; ++axis) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", axis " << axis);
+            chart.Set(QGP_nWORKINGAXIS, axis);
+            for (const auto& [id, value] : kXyRealDefaults) {
+                if (!QGValidateProperty(type, id)) {
+                    continue;
+                }
+                const bool isFloat = id == QGP_fPOINTMARGINLINE || id == QGP_fPOINTMARGINAREA ||
+                                     id == QGP_fPOINTMARGINBAR || id == QGP_fGRAPHASPECT;
+                EXPECT_EQ(isFloat ? chart.GetValue<float>(id) : chart.GetDouble(id), value) << id;
+            }
+            for (const UINT id : kXyEmptyLists) {
+                if (QGValidateProperty(type, id)) {
+                    EXPECT_EQ(QGvget(chart, id, nullptr), 0) << id;
+                }
+            }
+            const std::string number = std::to_string(axis + 1);
+            EXPECT_EQ(chart.GetText(QGP_szYAXISLABEL), "Y Axis #" + number);
+            EXPECT_EQ(chart.GetText(QGP_szRYAXISLABEL), "Right Y Axis #" + number);
+            EXPECT_EQ(chart.GetArray<std::uint32_t>(QGP_naDAYLIGHTSTART), daylightStart);
+            EXPECT_EQ(chart.GetArray<std::uint32_t>(QGP_naDAYLIGHTEND), daylightEnd);
+        }
+        if (!QGValidateProperty(type, QGP_naEXTRAXAXIS)) {
+            continue;
+        }
+        for (int axis = 0; axis < 5; ++axis) {
+            chart.Set(QGP_nWORKINGAXIS, axis);
+            for (const auto& [id, title] : {std::pair{QGP_naEXTRAXAXIS, "Extra X Axis"},
+                                            std::pair{QGP_naEXTRATXAXIS, "Extra Top X Axis"}}) {
+                const ExtraAxisRecord expected = DefaultExtraAxis(title);
+                const auto bytes = chart.GetArray<std::uint8_t>(id);
+                ASSERT_EQ(bytes.size(), sizeof expected) << id;
+                EXPECT_EQ(std::memcmp(bytes.data(), &expected, sizeof expected), 0)
+                    << "axis " << axis << ", " << id;
+            }
+        }
+    }
+}
+
+// Each of these is kept once per Y axis: what the first axis is given, the last one does not show.
+const UINT kPerAxisNumbers[] = {QGP_nCUSTOMGRIDNUMBERS,
+                                QGP_nCUSTOMGRIDNUMBERSRY,
+                                QGP_nYSCALEPERCENT,
+                                QGP_nYSCALEOFFSET,
+                                QGP_nRYSCALEPERCENT,
+                                QGP_nRYSCALEOFFSET,
+                                QGP_nYAXISTICKMARKS,
+                                QGP_nRYAXISTICKMARKS,
+                                QGP_nDECADEGRIDY,
+                                QGP_nDECADEGRIDRY,
+                                QGP_nCOMPARISONPLOTTINGMETHOD,
+                                QGP_nUSERCOMPARISONPLOTTINGMETHOD,
+                                QGP_nEXTENDYTICKS,
+                                QGP_nEXTENDRYTICKS,
+                                QGP_nSHOWYAXIS,
+                                QGP_nSHOWRYAXIS,
+                                QGP_nNEGATEYNUMBERS,
+                                QGP_nNEGATERYNUMBERS,
+                                QGP_dwYAXISCOLOR,
+                                QGP_dwRYAXISCOLOR,
+                                QGP_nCOMPARISONSUBSETS,
+                                QGP_nRYAXISCOMPARISONSUBSETS,
+                                QGP_nMANUALYPOWEROFTEN,
+                                QGP_nYPOWEROFTEN,
+                                QGP_nYAXISSCALECONTROL,
+                                QGP_nMANUALSCALECONTROLY,
+                                QGP_nPLOTTINGMETHOD,
+                                QGP_nUSERPLOTTINGMETHOD,
+                                QGP_nMANUALRYPOWEROFTEN,
+                                QGP_nRYPOWEROFTEN,
+                                QGP_nRYAXISSCALECONTROL,
+                                QGP_nMANUALSCALECONTROLRY,
+                                QGP_nHIGHLOWSTYLE,
+                                QGP_nPLOTOPTION,
+                                QGP_nMANUALYAXISGRID,
+                                QGP_nMANUALRYAXISGRID,
+                                QGP_nFORCERIGHTYAXIS};
+const UINT kPerAxisDoubles[] = {QGP_dMANUALMINY,       QGP_dMANUALMAXY,       QGP_dMANUALMINRY,
+                                QGP_dMANUALMAXRY,      QGP_dMANUALYAXISLINE,  QGP_dMANUALYAXISTICK,
+                                QGP_dMANUALRYAXISLINE, QGP_dMANUALRYAXISTICK, QGP_dZOOMMINY,
+                                QGP_dZOOMMAXY,         QGP_dZOOMMINRY,        QGP_dZOOMMAXRY};
+const UINT kPerAxisTexts[] = {QGP_szYAXISLABEL, QGP_szRYAXISLABEL, QGP_szYNUMBERTEXT, QGP_szRYNUMBERTEXT};
+
+TEST(Defaults, YAxisSettingsAreKeptPerAxis) {
+    for (const int type : {QGO_GRAPH, QGO_SGRAPH, QGO_PGRAPH}) {
+        SCOPED_TRACE(type);
+        Chart chart(type);
+        for (const UINT id : kPerAxisNumbers) {
+            const int initial = chart.Get(id);
+            chart.Set(QGP_nWORKINGAXIS, 0).Set(id, initial == 1 ? 2 : 1).Set(QGP_nWORKINGAXIS, 5);
+            EXPECT_EQ(chart.Get(id), initial) << id;
+            EXPECT_EQ(chart.Set(QGP_nWORKINGAXIS, 0).Get(id), initial == 1 ? 2 : 1) << id;
+        }
+        for (const UINT id : kPerAxisDoubles) {
+            const double initial = chart.Set(QGP_nWORKINGAXIS, 5).GetDouble(id);
+            chart.Set(QGP_nWORKINGAXIS, 0).SetDouble(id, 7.0).Set(QGP_nWORKINGAXIS, 5);
+            EXPECT_EQ(chart.GetDouble(id), initial) << id;
+            EXPECT_EQ(chart.Set(QGP_nWORKINGAXIS, 0).GetDouble(id), 7.0) << id;
+        }
+        for (const UINT id : kPerAxisTexts) {
+            const std::string initial = chart.Set(QGP_nWORKINGAXIS, 5).GetText(id);
+            chart.Set(QGP_nWORKINGAXIS, 0).SetText(id, "first").Set(QGP_nWORKINGAXIS, 5);
+            EXPECT_EQ(chart.GetText(id), initial) << id;
+            EXPECT_EQ(chart.Set(QGP_nWORKINGAXIS, 0).GetText(id), "first") << id;
+        }
+        chart.Set(QGP_nWORKINGAXIS, 0).SetLabels(QGP_szaAXISTEXTS, {"a", "b"}).Set(QGP_nWORKINGAXIS, 5);
+        EXPECT_EQ(QGvget(chart, QGP_szaAXISTEXTS, nullptr), 0);
     }
 }
 
