@@ -218,6 +218,22 @@ TEST_F(PopupMenuTest, CustomMenusTakeTheirPlacesStatesAndCommands) {
     EXPECT_EQ(chart.Get(QGP_nLASTCUSTOMMENUITEM), 4);
 }
 
+TEST_F(PopupMenuTest, CustomMenusSplitAtEveryDelimiter) {
+    chart.SetLabels(QGP_szaCUSTOMMENUTEXT, {"|A|B", "Edit/Cut/", "|"});
+    chart.Set(QGP_nCUSTOMMENUDELIMITER, '/');
+    EXPECT_EQ(Menu().Texts().front(), "|A|B");
+
+    chart.Set(QGP_nCUSTOMMENUDELIMITER, '|');
+    const MenuEntry menu = Menu();
+    EXPECT_EQ(menu.children.at(0).text, "");
+    EXPECT_EQ(menu.children.at(0).Texts(), (Texts{"A", "B"}));
+    EXPECT_EQ(menu.children.at(1).text, "Edit/Cut/");
+    EXPECT_EQ(menu.children.at(2).text, "-");
+    chart.SetLabels(QGP_szaCUSTOMMENUTEXT, {"|A|B", "Edit|Cut|"});
+    EXPECT_EQ(Menu()["Edit"].Texts(), (Texts{"Cut", "-"}));
+    EXPECT_EQ(Menu()["Cut"].command, kFirstCustomCommand + kCellsPerMenu + 1);
+}
+
 TEST_F(PopupMenuTest, CustomMenusNeverTakeAnothersCommands) {
     std::vector<std::string> texts(40, "Item");
     texts[0] = "Long";
@@ -253,6 +269,23 @@ TEST_F(PopupMenuTest, QuickStylesWriteTheHostsColoursAndBackgrounds) {
     chart.Set(QGP_nQUICKSTYLE, QGQS_LIGHTLINE);
     EXPECT_EQ(chart.GetText(QGP_szGRAPHBMPFILENAME), "1709");
     EXPECT_EQ(chart.Get(QGP_nGRAPHGRADIENTSTYLE), QGGR_NONE);
+}
+
+TEST_F(PopupMenuTest, QuickStylesWriteTheHostsCopyWhileTheUsersIsInForce) {
+    chart.Set(
+        {{QGP_nUSEUSERSETTINGS, 1}, {QGP_dwUSERGRAPHBACKCOLOR, 0x123456}, {QGP_dwGRAPHBACKCOLOR, 0x654321}});
+    chart.Set(QGP_nQUICKSTYLE, QGQS_DARKLINE).Set(QGP_nQUICKSTYLE, QGQS_NONE);
+    EXPECT_EQ(chart.Get(QGP_nQUICKSTYLE), QGQS_NONE);
+    EXPECT_EQ(chart.Get(QGP_dwGRAPHBACKCOLOR), 0x3C3C3C);
+
+    chart.Set(QGP_nQUICKSTYLE, QGQS_MEDIUMNOBORDER);
+    EXPECT_EQ(chart.Get(QGP_dwGRAPHBACKCOLOR), QGCOLOR_INHERIT);
+    EXPECT_EQ(chart.Get(QGP_dwTABLEBACKCOLOR), QGCOLOR_INHERIT);
+    EXPECT_EQ(chart.Get(QGP_dwUSERGRAPHBACKCOLOR), 0x123456);
+    chart.Build();
+    EXPECT_EQ(chart.Get(QGP_dwWORKINGGRAPHBACKCOLOR), 0x123456);
+    chart.Set(QGP_nUSEUSERSETTINGS, 0).Build();
+    EXPECT_EQ(chart.Get(QGP_dwWORKINGGRAPHBACKCOLOR), QGCOLOR_INHERIT);
 }
 
 }  // namespace

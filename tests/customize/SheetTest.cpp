@@ -276,6 +276,27 @@ TEST_F(SheetTest, ModalOkSeedsTheUsersSettingsEvenFromTheStylePage) {
     EXPECT_EQ(chart.Get(QGP_nUSERPLOTTINGMETHOD), QGPM_AREA);
 }
 
+TEST(SheetTiers, AModalSheetPutsTheEditedCopiesInForceAndNotifiesUnlessCancelled) {
+    const struct {
+        int button;
+        int hostSettings;
+        int useUserSettings;
+    } cases[] = {{IDCANCEL, 0, 0}, {IDOK, 0, 1}, {IDOK, 1, 0}, {IDC_ORIGINAL, 0, 0}};
+    for (const auto& [button, hostSettings, useUserSettings] : cases) {
+        SCOPED_TRACE(testing::Message() << button << " editing the host's " << hostSettings);
+        Host host;
+        Chart chart(host, QGO_PIECHART);
+        chart.Set({{QGP_nUSEMODALDIALOGS, 1}, {QGP_nCUSTOMIZEHOSTSETTINGS, hostSettings}}).Build();
+        const ModalUser user({[&](const DialogUser& sheet) { sheet.Click({button}); }});
+        host.TakeCodes();
+        EXPECT_EQ(QGlaunchcustomize(chart), button);
+        EXPECT_EQ(chart.Get(QGP_nCUSTOMIZATIONRESULT), button);
+        EXPECT_EQ(chart.Get(QGP_nUSEUSERSETTINGS), useUserSettings);
+        EXPECT_EQ(chart.Get(QGP_nCHANGEDBYUSER), button != IDCANCEL);
+        EXPECT_EQ(host.Count(QGWN_CUSTOMIZATION), button != IDCANCEL);
+    }
+}
+
 TEST_F(SheetTest, TheColorAndFontLaunchersOpenTheirPageAndReapplyTheViewingStyle) {
     const struct {
         int(WINAPI* launch)(HWND);
