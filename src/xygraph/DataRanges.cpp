@@ -17,7 +17,8 @@
 namespace qg {
 namespace {
 
-constexpr double kWidening = 0.1F;              // of a range that has no length
+constexpr double kWidening = 0.1F;              // of a host's range that has no length
+constexpr double kPointWidening = 0.1;          // of the value of data that have only one
 constexpr double kMostLinearDecades = 3.0;      // for the automatic choice of scale
 constexpr double kLimitReach = 0.333;           // of the span: a limit further from the data is not shown
 constexpr double kLimitRoom = 0.2;              // of the span: kept beyond a limit that is shown
@@ -35,7 +36,7 @@ Interval WidenedIfPoint(Interval range) {
     if (range.min != range.max) {
         return range;
     }
-    const double step = range.max == 0.0 ? 1.0 : std::abs(kWidening * range.max);
+    const double step = range.max == 0.0 ? 1.0 : std::abs(kPointWidening * range.max);
     return {range.min - step, range.max + step};
 }
 

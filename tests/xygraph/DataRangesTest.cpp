@@ -79,6 +79,21 @@ TEST(DataRanges, OfTheLeftYAxis) {
     }
 }
 
+// Data of a single value reach a tenth of it to either side, exactly as far as the host reckons.
+TEST(DataRanges, ASingleValueWidensByATenthOfItself) {
+    const struct {
+        float value;
+        double min, max;
+    } cases[] = {{5, 4.5, 5.5}, {-40, -44, -36}, {1000, 900, 1100}, {0, -1, 1}};
+    for (const auto& c : cases) {
+        Chart chart(QGO_GRAPH);
+        chart.SetData({{c.value, c.value}}).SetDouble(QGP_dNULLDATAVALUE, 7).Set(QGP_nXRANGEMARGIN, 0);
+        ASSERT_EQ(QGreinitialize(chart), 1);
+        EXPECT_DOUBLE_EQ(chart.GetDouble(QGP_dMANUALMINY), c.min) << c.value;
+        EXPECT_DOUBLE_EQ(chart.GetDouble(QGP_dMANUALMAXY), c.max) << c.value;
+    }
+}
+
 TEST(DataRanges, FindsExtremesAnywhereInLongRowsOfEitherLayout) {
     constexpr int kPoints = 77;
     for (const int orientation : {0, 1}) {
