@@ -38,6 +38,10 @@ struct Brush {
 inline constexpr COLORREF kBlack = RGB(0, 0, 0);
 inline constexpr COLORREF kWhite = RGB(255, 255, 255);
 
+// A text record counts its characters in 15 bits, and far fewer fit on any picture: a text is drawn, and so
+// measured, up to this many characters.
+inline constexpr std::size_t kLongestDrawnText = 8192;
+
 // Values of Font::escapement, in tenths of a degree.
 inline constexpr int kReadingUp = 900;
 inline constexpr int kReadingDown = 2700;

@@ -12,8 +12,6 @@ namespace {
 // The denominator of the ratios by which a window extent is scaled.
 constexpr int kRatioUnit = 10000;
 constexpr double kMaxAspect = 100;
-// A text record counts its characters in 15 bits, and far fewer fit on any picture.
-constexpr std::size_t kMaxTextLength = 8192;
 // A shorter run is drawn through GDI, where it costs less than a run's marker and its own tools would.
 constexpr std::size_t kLeastSplicedFigures = 64;
 // A run's tools are held by the player together with all others.
@@ -333,7 +331,7 @@ void Recorder::Device::Text(POINT at, std::string_view text) {
         ::MoveToEx(m_dc, start.x, start.y, nullptr);
     }
     at = InSquareUnits(at);
-    ::TextOutA(m_dc, at.x, at.y, text.data(), Saturate(std::min(text.size(), kMaxTextLength)));
+    ::TextOutA(m_dc, at.x, at.y, text.data(), Saturate(std::min(text.size(), kLongestDrawnText)));
 }
 
 // Wine also advances turned text by the scale of the wrong axis, which runs its letters together. With

@@ -38,7 +38,9 @@ void TextMeasurer::Select(const Font& font) {
     m_selected = &description;
 }
 
+// What lies beyond the drawn part would only cost time: a text that long overflows every picture.
 Size TextMeasurer::Extent(const Font& font, std::string_view text) {
+    text = text.substr(0, kLongestDrawnText);
     Select(font);
     SIZE extent{};
     ::GetTextExtentPoint32A(m_dc.Get(), text.empty() ? "" : text.data(), Saturate(text.size()), &extent);

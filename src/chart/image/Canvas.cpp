@@ -40,7 +40,7 @@ int Canvas::MeasureTextWidth(const Font& font, std::string_view text, int pad) {
         return m_measurer.Width(font, text);
     }
     // As many letters as the image has units overflow it in any font.
-    std::string padded(text);
+    std::string padded(text.substr(0, kLongestDrawnText));
     padded.append(static_cast<std::size_t>(std::clamp(pad, 0, kImageExtent)), 'X');
     return m_measurer.Width(font.Turned(0), padded);
 }

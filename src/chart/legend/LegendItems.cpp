@@ -5,6 +5,7 @@
 
 #include "chart/marks/Samples.h"
 #include "chart/text/Fonts.h"
+#include "core/Text.h"
 
 namespace qg {
 
@@ -20,7 +21,7 @@ void AddLegendItem(ChartState& state, Canvas& canvas, LegendItem item) {
 
 LegendItem SubsetLegendItem(const ChartState& state, int subset) {
     return {.id = subset,
-            .text = state.data.subsetLabels.GetLabel(subset),
+            .text = Cut(state.data.subsetLabels.GetLabel(subset), kLongestDrawnText),
             .sample = {.barOutline = state.work.colors.graphFore,
                        .withSymbol = state.look.working.viewingStyle == QGVS_MONOWITHSYMBOLS,
                        .symbol = state.subsetStyles.pointTypes.GetAt(subset)}};
@@ -31,7 +32,7 @@ LegendItem ExtraLegendItem(const ChartState& state, int index) {
     const int type = settings.extraTypes.GetAt(index);
     const bool inColor = state.look.working.viewingStyle == QGVS_COLOR;
     return {.id = SatAdd(kFirstExtraLegendId, index),
-            .text = settings.extraTexts.GetLabel(index),
+            .text = Cut(settings.extraTexts.GetLabel(index), kLongestDrawnText),
             .sample = {.code = type >= QGLT_RIGHTAXIS ? type - QGLT_RIGHTAXIS : type,
                        .color = inColor ? settings.extraColors.GetAt(index) : RGB(0, 0, 0),
                        .barOutline = state.work.colors.graphFore}};
