@@ -4,13 +4,14 @@
 
 #include <windows.h>
 
-/* A date and time of day; see QGcreateserialdate. The daylight-saving rules use the same record. */
+/* A date and time of day; see QGcreateserialdate. The daylight-saving rules use the same record and read
+   its month, day (the week), hour and minute (the day of the week, 0 for Sunday). */
 typedef struct DateTimeRecord {
     int month;     /* 1..12 */
     int day;       /* from 1; in a daylight-saving rule the week of the month, 5 for the last */
     int year;      /* the year minus 1900 */
     int hour;      /* 0..23 */
-    int minute;    /* 0..59 */
+    int minute;    /* 0..59; in a daylight-saving rule the day of the week */
     int second;    /* 0..59 */
     int dayOfWeek; /* 0 is Sunday */
     int dayOfYear; /* 1 is 1 January */

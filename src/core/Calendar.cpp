@@ -88,11 +88,11 @@ Boundary BoundaryAt(const DateTimeRecord& date, int day, int hour, int mode) {
 }
 
 // Hosts have set their rules by these two: they move to a Sunday whatever day the rule names, and the
-// week of the end counts back from the fifth.
+// week of the end counts back from the fifth. A rule keeps its day of the week in the minute's place.
 double DaylightStart(const DateTimeRecord& date, const DateTimeRecord& rule, int mode) {
     const Boundary first = BoundaryAt(date, 1, rule.hour, mode);
-    return first.serial + (first.dayOfWeek != rule.dayOfWeek ? 7 - first.dayOfWeek : 0) +
-           (rule.day - 1.0) * 7;
+    const int ruleDayOfWeek = rule.minute;
+    return first.serial + (first.dayOfWeek != ruleDayOfWeek ? 7 - first.dayOfWeek : 0) + (rule.day - 1.0) * 7;
 }
 
 double DaylightEnd(const DateTimeRecord& date, const DateTimeRecord& rule, int mode) {

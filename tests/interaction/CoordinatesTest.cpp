@@ -90,6 +90,34 @@ TEST(CoordinatesTest, WhatHasNoAnswerIsRefused) {
     EXPECT_EQ(QGconvpixeltograph(graph3d, &n, &n, nullptr, &value, &value, 0, 0, 0), 1);
 }
 
+// A rule is month, week, an unread int, hour and day of the week. Daylight time begins at the first day of
+// its month when that is the rule's day of the week, else on the Sunday after it. April 2009 began on a
+// Wednesday.
+TEST(CoordinatesTest, DaylightTimeBeginsOnTheRulesDayOfTheWeek) {
+    constexpr double kSecondOfApril2009 = 39905;
+    const struct {
+        DateTimeRecord rule;
+        double shift;
+    } cases[] = {{{4, 1, 0, 2, 0, 0, 0, 0}, 0.0},
+                 {{4, 1, 0, 2, 3, 0, 0, 0}, 1.0 / 24},
+                 {{4, 1, 0, 2, 0, 0, 3, 0}, 0.0}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.rule.minute * 10 + row.rule.dayOfWeek);
+        User user(QGO_SGRAPH);
+        user.Range(QGP_nMANUALSCALECONTROLX, QGP_dMANUALMINX, QGP_dMANUALMAXX, kSecondOfApril2009,
+                   kSecondOfApril2009 + 1);
+        user.chart.Set(QGP_nDATETIMEMODE, QGSD_FROM1899);
+        DateTimeRecord rule = row.rule;
+        QGvset(user.chart, QGP_naDAYLIGHTSTART, &rule, 1);
+        user.Show();
+        const POINT at = user.At(50, 50);
+        const double standard = ToValues(user.chart, at).x;
+        user.Show({{QGP_nDAYLIGHTSAVING, 1}});
+        EXPECT_NEAR(standard, kSecondOfApril2009 + 0.5, 0.01);
+        EXPECT_NEAR(ToValues(user.chart, at).x - standard, row.shift, 0.001);
+    }
+}
+
 TEST(HitTest, APointGoesBeforeTheGraphAreaWhichGivesValuesInTheHostsUnits) {
     User user(QGO_SGRAPH);
     user.Show({{QGP_nALLOWGRAPHHOTSPOT, 1}, {QGP_nALLOWDATAHOTSPOTS, 1}});

@@ -192,7 +192,7 @@
 #define QGP_dSESSIONSTART     3098 /* Its start, as a fraction of the day. */
 #define QGP_dSESSIONEND       3099 /* Its end. */
 #define QGP_nDAYLIGHTSAVING   3112 /* Labels follow the daylight-saving rule. */
-#define QGP_naDAYLIGHTSTART   3127 /* DateTimeRecord: month, week, hour, day of the week. */
+#define QGP_naDAYLIGHTSTART   3127 /* DateTimeRecord: month, week, hour, day of the week in minute. */
 #define QGP_naDAYLIGHTEND     3128 /* The same for its end. */
 #define QGP_nSHOWSECONDS      3129 /* Prompts and labels show seconds. */
 #define QGP_nHOURLABELRULEA   3133 /* Rows of date labels; 2 keeps days out of the hours. */
