@@ -1,7 +1,10 @@
 // The box round the graph in each border style, and its shadow over plain and painted desks.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "support/Chart.h"
+#include "support/Drawing.h"
 #include "support/Picture.h"
 
 namespace qg::test {
@@ -87,6 +90,34 @@ TEST_F(BorderBox, AMarkedFillShowsTheGraphsGradientOrElseTheDesk) {
     Show();
     EXPECT_EQ(Top(-3), kPaint);
     EXPECT_EQ(Top(0), kOutline);
+}
+
+// Two pixels across with a window, scaled by the image's shape downward; without one, a quarter of the side
+// of a cell of 1/30000 of the image, stretched by its shape.
+TEST(BorderBoxBevel, IsTwoPixelsWideWithAWindowAndAShareOfTheImageWithout) {
+    const struct {
+        bool windowed;
+        int width, height, across, down;
+    } cases[] = {{false, 500, 500, 7, 7},  {false, 800, 400, 10, 5}, {false, 400, 800, 5, 10},
+                 {true, 500, 500, 20, 20}, {true, 800, 400, 12, 24}, {true, 400, 800, 25, 12}};
+    Host host;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.windowed << ' ' << c.width << " x " << c.height);
+        const auto chart = c.windowed ? std::make_unique<Chart>(host, QGO_PIECHART, c.width, c.height)
+                                      : std::make_unique<Chart>(QGO_PIECHART);
+        chart->Set(QGP_nBORDERSTYLE, QGBS_INSET).SetData({{30, 70}}, QGP_faXDATA);
+        ASSERT_TRUE(chart->Build(c.width, c.height));
+        // Drawn before the pie and again after it.
+        const std::vector<DrawnShape> dark = ReadDrawing(*chart).Filled(ShapeKind::Polygon, RGB(80, 80, 80));
+        ASSERT_EQ(dark.size(), 2U);
+        for (const DrawnShape& bevel : dark) {
+            const std::vector<POINT>& corners =
+                bevel.points;  // the box's top left, ..., the bevel's top left
+            ASSERT_GE(corners.size(), 4U);
+            EXPECT_EQ(corners[0].x - corners[3].x, c.across);
+            EXPECT_EQ(corners[0].y - corners[3].y, c.down);
+        }
+    }
 }
 
 // The pie and the 3-D graph lay their box out to the image's edges, where its outline must still show.
