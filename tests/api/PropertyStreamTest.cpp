@@ -321,6 +321,23 @@ TEST(PropertyStream, AHeadOfVersionOneBringsOnlyTheCommonPart) {
     EXPECT_EQ(chart.Get(QGP_nPLOTTINGMETHOD), QGPM_BAR);
 }
 
+// A version is a signed number: one below zero comes before every other and is read in the oldest layout.
+TEST(PropertyStream, AHeadOfANegativeVersionIsOfTheOldestLayout) {
+    Chart source(QGO_GRAPH);
+    Scramble(source);
+    const Bytes headerless = EncodeStream(source, kHeaderless).bytes;
+    for (const int version : {-1, INT_MIN}) {
+        Bytes stream = kStreamId;
+        stream.resize(stream.size() + sizeof version);
+        Overwrite(stream, kStreamId.size(), version);
+        stream.insert(stream.end(), headerless.begin(), headerless.end());
+
+        Chart chart(QGO_GRAPH);
+        ASSERT_TRUE(chart.Load(stream)) << version;
+        EXPECT_TRUE(SameBytes(EncodeStream(chart, kHeaderless).bytes, headerless));
+    }
+}
+
 TEST(PropertyStream, CountsAndTextsAreNotTrusted) {
     Chart source(QGO_GRAPH);
     source.Set(QGP_nSUBSETS, 77).SetText(QGP_szMAINTITLEFONT, "~").SetLabels(QGP_szaPOINTLABELS, {"only"});

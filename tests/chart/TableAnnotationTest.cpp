@@ -163,6 +163,26 @@ TEST_F(TableAnnotations, ATableCanTakeTheWidthOfTheOneBefore) {
     EXPECT_EQ(Box(1).left, Box(0).left);
 }
 
+// A table that has no place is still sized, so that the next one can take its width.
+TEST_F(TableAnnotations, ATableWithoutAPlaceStillGivesItsWidth) {
+    AddTable(1, QGTL_INSIDETOPLEFT, 1, 1, {"c"});
+    chart.SetInts(QGP_naTACOLUMNWIDTH, {10}).Set(QGP_nTADRAWPASS, 100);
+    int length = 20;
+    for (const int location : {QGTL_INSIDETOPRIGHT + 1, 99, -1}) {
+        length += 5;
+        AddTable(0, location, 1, 2, {std::string(length, 'n'), "b"});
+        chart.SetInts(QGP_naTACOLUMNWIDTH, {4, 6});
+        Build();
+        EXPECT_EQ(Box(0).right, 0) << location;
+        const int taken = Box(1).right - Box(1).left;
+
+        chart.Set(QGP_nTALOCATION, QGTL_TOPCENTER);
+        Build();
+        EXPECT_GT(Box(0).right - Box(0).left, length * kWidth);
+        EXPECT_EQ(taken, Box(0).right - Box(0).left) << location;
+    }
+}
+
 TEST_F(TablesOf3D, CellsHaveTheirOwnAlignmentColourFaceAndHotSpot) {
     AddTable(2, QGTL_TOPLEFT, 3, 1, {"left", "centre", "right"});
     chart.SetInts(QGP_naTACOLUMNWIDTH, {12})

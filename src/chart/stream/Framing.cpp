@@ -33,14 +33,15 @@ struct StreamHeadRead {
 StreamHeadRead StreamHead(Archive& ar) {
     const std::size_t start = ar.Position();
     StreamId id = kPropertiesId;
-    std::uint32_t version = kCurrentVersion;
+    // Signed: a version below zero comes before every other.
+    std::int32_t version = kCurrentVersion;
     ar.io(id, version);
     if (id != kPropertiesId && id != kNoPropertiesId) {
         ar.Rewind(start);
         ar.SetVersion(kHeaderlessVersion);
         return {StreamKind::Headerless, true};
     }
-    ar.SetVersion(id == kPropertiesId ? Saturate(version) : kNoPropertiesVersion);
+    ar.SetVersion(id == kPropertiesId ? version : kNoPropertiesVersion);
     const StreamKind kind = ar.Version() == kNoPropertiesVersion ? StreamKind::Empty : StreamKind::Versioned;
     return {kind, id == kPropertiesId};
 }

@@ -291,11 +291,19 @@ Rect PlaceInsideGraph(const ChartLayout& layout, const TablePlacement& table, in
     return Rect::FromSize(origin, {table.width, table.height});
 }
 
+// The desk's tables are sized with the desk, all others of the first hundred locations with the graph, where
+// those that have no place there still give their width to a table after them. The rest are sized in both.
+bool IsSizedWith(const TableAnnotation& table, TableSet set) {
+    if (table.location < 0 || table.location >= QGTL_INSIDEAXIS) {
+        return true;
+    }
+    return (table.location < kPlaceCount) == (set == TableSet::Desk);
+}
+
 void LayoutTable(ChartState& state, Canvas& canvas, int index, TableSet set, int maxWidth) {
     ChartLayout& layout = state.layout;
     const TableAnnotation& table = state.tables[index];
-    const bool placedHere = IsInSet(table, set);
-    if (!placedHere && table.location < QGTL_INSIDEAXIS) {
+    if (!IsSizedWith(table, set)) {
         return;
     }
     if (FollowsPoints(table) &&
@@ -304,7 +312,7 @@ void LayoutTable(ChartState& state, Canvas& canvas, int index, TableSet set, int
     }
     TableSizer(state, canvas, index).Fit(maxWidth != 0 ? maxWidth : layout.graph.Width());
 
-    if (placedHere) {
+    if (IsInSet(table, set)) {
         TablePlacement& placement = layout.tables[index];
         placement.rect = set == TableSet::Desk
                              ? DeskPlacer(state, index).Run()
