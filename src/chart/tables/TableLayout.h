@@ -10,8 +10,6 @@
 
 namespace qg {
 
-// added.
-
 // The type of a cell that shows its text; every other type is a sample code.
 inline constexpr int kTextCell = 0;
 
