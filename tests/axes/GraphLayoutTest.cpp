@@ -134,6 +134,37 @@ TEST_F(GraphLayout, TablesBesideAnAxisShareOrStackTheirBands) {
     EXPECT_EQ(graph.Region(0).top, whole.top);
 }
 
+// A table that takes room at the top of a region stands a sixth of a row below the region's top and pushes
+// the axis down by its height and a further base font height / 1.75; a sunken one is half a font height
+// taller, its text a quarter inside.
+TEST_F(GraphLayout, ATableAtTheTopOfARegionPushesTheAxisDown) {
+    ASSERT_TRUE(graph.Build());
+    const int top = graph.Region(0).top;
+    AddTable(graph, 0, QGTL_INSIDEAXIS, 0, "top");
+    for (const int border : {QGBS_SHADOW, QGBS_INSET}) {
+        graph.Set(QGP_nTABORDERSTYLE, border);
+        const DrawnText text = TextOf(graph.Drawn(), "top");
+        const int row = text.font.lfHeight;  // at 100 percent, the base font's height
+        const int sunken = border == QGBS_INSET ? 1 : 0;
+        EXPECT_NEAR(text.position.y, top + row / 6 + sunken * (row / 4), AxisChart::kUnitsPerPixel) << border;
+        EXPECT_NEAR(graph.Region(0).top,
+                    top + row / 6 + row + sunken * (row / 2) + static_cast<int>(row / 1.75),
+                    AxisChart::kUnitsPerPixel)
+            << border;
+    }
+}
+
+TEST_F(GraphLayout, TablesInTheDataTableStandAboveOrBelowTheSubsetRows) {
+    graph.SetData({{1, 2, 3}, {4, 5, 6}}).SetLabels(QGP_szaSUBSETLABELS, {"first", "second"});
+    graph.Set({{QGP_nGRAPHTABLEMODE, QGGT_BOTH}, {QGP_nSHOWLEGEND, 0}});
+    AddTable(graph, 0, QGTL_DATATABLE, 8, "above");
+    AddTable(graph, 1, QGTL_DATATABLE, 4, "below");
+    const Drawing drawing = graph.Drawn();
+    const int row = TextOf(drawing, "first").font.lfHeight;
+    EXPECT_EQ(TextOf(drawing, "first").position.y - TextOf(drawing, "above").position.y, row);
+    EXPECT_EQ(TextOf(drawing, "below").position.y - TextOf(drawing, "second").position.y, row);
+}
+
 TEST_F(GraphLayout, ManyPointsAreLabelledAtAStep) {
     EXPECT_EQ(graph.Ramps(1, 24).Texts(kXColor).size(), 24u);
     EXPECT_EQ(graph.Ramps(1, 100).Texts(kXColor),
@@ -167,6 +198,19 @@ TEST_F(GraphLayout, LongLabelsTurnUnlessTheyMustStayFlat) {
         EXPECT_EQ(label.font.lfHeight < 60, orientation == QGLO_HORIZONTAL);
         EXPECT_EQ(graph.Graph().bottom > 4500, orientation == QGLO_HORIZONTAL);
     }
+}
+
+// Turned labels are no taller than 1.428 times the distance from one label to the next.
+TEST_F(GraphLayout, TurnedLabelsShrinkToTheirPitch) {
+    constexpr int kPoints = 300;
+    graph.Ramps(1, kPoints)
+        .Set({{QGP_nPOINTLABELTHRESHOLD, 1000}, {QGP_nPOINTLABELORIENTATION, QGLO_VERTICAL}});
+    const Drawing drawing = graph.Drawn();
+    const RECT box = graph.Graph();
+    const auto label = std::ranges::find(drawing.texts, kXColor, &DrawnText::color);
+    ASSERT_NE(label, drawing.texts.end());
+    EXPECT_NEAR(label->font.lfHeight, 1.428 * (box.right - box.left) / (kPoints - 1), 1.0);
+    EXPECT_EQ(label->font.lfWidth, static_cast<LONG>(label->font.lfHeight * 0.425532));
 }
 
 TEST_F(GraphLayout, TheTableHasARowPerSubsetUnderThePoints) {
