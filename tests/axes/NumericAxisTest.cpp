@@ -76,6 +76,27 @@ TEST_F(NumericAxis, AutomaticStepsAreReadThroughTheManualOnes) {
     EXPECT_EQ(scientific.Texts(kYColor).front(), "0.0");
 }
 
+// Steps below one unit move to binary fractions: eighths, quarters and halves keep their minors apart,
+// finer steps become 1/32 with half of it between ticks.
+TEST_F(NumericAxis, FractionalNumbersStepInBinaryFractions) {
+    const struct {
+        double max, tick, line;
+    } cases[] = {{1, 0.125, 0.03125}, {5, 0.5, 0.125}, {0.1, 0.03125, 0.015625}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.max);
+        ASSERT_TRUE(scientific.RangeY(0, row.max).RangeX(0, 2000).Set(QGP_nDECADEGRIDY, 1).Build());
+        EXPECT_DOUBLE_EQ(scientific.GetDouble(QGP_dMANUALYAXISTICK), row.tick);
+        EXPECT_DOUBLE_EQ(scientific.GetDouble(QGP_dMANUALYAXISLINE), row.line);
+    }
+
+    // A manual tenth becomes an eighth too: nine numbers from 0 to 1 where tenths give eleven.
+    scientific.RangeY(0, 1).StepsY(0.1, 0.02);
+    for (const auto& [fractions, numbers] : {std::pair{0, 11U}, {1, 9U}}) {
+        ASSERT_TRUE(scientific.Set(QGP_nDECADEGRIDY, fractions).Build());
+        EXPECT_EQ(scientific.Texts(kYColor).size(), numbers) << fractions;
+    }
+}
+
 TEST_F(NumericAxis, NumbersWearTheHostsDress) {
     graph.RangeY(0, 4000).StepsY(2000, 500).SetText(QGP_szYNUMBERTEXT, "$|,.0|%s");
     EXPECT_EQ(graph.Texts(kYColor), (Strings{"$0.0%s", "$2,000.0%s", "$4,000.0%s"}));
