@@ -187,15 +187,16 @@ private:
         return !m_behind ? edge.at : ShowsGrid(gridLines) ? edge.opposite : edge.InnerEnd();
     }
 
-    // A plain tick stands inside or outside the edge; that of a grid line always reaches `outward`.
+    // A plain tick stands inside or outside the edge; that of a grid line always reaches `outward`. A plain
+    // tick of the X axis is drawn towards the edge, one of a Y axis away from it.
     void DrawTick(const Entry& entry, int position, const Edge& edge, int gridLines, int outward) {
         m_out.SelectPen(m_pens.Axis(m_xy.axisOptions.gridStyle, entry.color));
         if (entry.lineType == QGLT_GRIDLINE) {
             Stroke(position, ShowsGrid(gridLines) ? edge.at : edge.InnerEnd(), edge.Out(outward));
-        } else {
-            Stroke(position, edge.at,
-                   edge.tickMarks == QGTM_INSIDE ? edge.InnerEnd() : edge.Out(edge.length));
+            return;
         }
+        const int end = edge.tickMarks == QGTM_INSIDE ? edge.InnerEnd() : edge.Out(edge.length);
+        m_onXAxis ? Stroke(position, end, edge.at) : Stroke(position, edge.at, end);
     }
 
     // On a polar graph the left axis runs to the right of the pole, and the right axis below it.
