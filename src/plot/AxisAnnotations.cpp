@@ -82,7 +82,11 @@ private:
 
         const Entry entry = Begin(index, side == YSide::Right ? type - QGLT_RIGHTAXIS : type);
         if (mapping.IsRound()) {
-            DrawRing(entry, side, mapping.y.Offset(value) * mapping.y.scale);
+            const Point foot = DrawRing(entry, side, mapping.y.Offset(value) * mapping.y.scale);
+            if (WantsHotSpot(entry)) {
+                const int reach = HotSpotReach();
+                AddHotSpot(entry, Rect::Around(foot, reach, reach));
+            }
             return;
         }
         const int position = Along(mapping.Place({0, mapping.y.Offset(value)}));
@@ -119,29 +123,35 @@ private:
             entry.stored = Cut(m_list.texts.GetLabel(index), kLongestAnnotationText);
         }
         entry.text = LetteredText::Parse(entry.stored);
-        entry.textInPass = !entry.text.shown.empty() && StandsOutside(entry.text, m_onXAxis) != m_behind;
+        // A polar graph writes the text as stored, so that a text of a letter alone shows.
+        entry.textInPass = !entry.stored.empty() && StandsOutside(entry.text, m_onXAxis) != m_behind;
         m_out.SelectPen(m_pens.CreateLineTypePen(lineType, entry.color, m_xy.axisOptions.gridStyle));
         return entry;
     }
 
     void Finish(const Entry& entry, int position) {
-        if (entry.textInPass) {
+        if (entry.textInPass && !entry.text.shown.empty()) {
             m_out.SetTextColor(TextColor(entry));
             DrawAxisMarkText(m_chart, m_xy, m_canvas, {m_onXAxis, entry.lineType == QGLT_GRIDLINE, position},
                              entry.text);
         }
-        const HotSpotSwitches& switches = m_chart.allowHotSpots;
-        const NCUIntArray& wanted = m_onXAxis ? switches.xAxisAnnotationFlags : switches.yAxisAnnotationFlags;
-        if (m_behind && m_list.allowHotSpots && (wanted.IsEmpty() || wanted.GetAt(entry.index))) {
-            AddHotSpot(entry, position);
+        if (WantsHotSpot(entry)) {
+            const int reach = HotSpotReach();
+            AddHotSpot(entry, m_upright
+                                  ? Rect{position, m_graph.top, position, m_graph.bottom}.Inflated(reach, 0)
+                                  : Rect{m_graph.left, position, m_graph.right, position}.Inflated(0, reach));
         }
     }
 
-    void AddHotSpot(const Entry& entry, int position) {
-        const int reach = Scale(kHotSpotReach, std::max(m_chart.layout.image.aspect, 1.0F));
-        const Rect band = m_upright
-                              ? Rect{position, m_graph.top, position, m_graph.bottom}.Inflated(reach, 0)
-                              : Rect{m_graph.left, position, m_graph.right, position}.Inflated(0, reach);
+    bool WantsHotSpot(const Entry& entry) const {
+        const HotSpotSwitches& switches = m_chart.allowHotSpots;
+        const NCUIntArray& wanted = m_onXAxis ? switches.xAxisAnnotationFlags : switches.yAxisAnnotationFlags;
+        return m_behind && m_list.allowHotSpots && (wanted.IsEmpty() || wanted.GetAt(entry.index));
+    }
+
+    int HotSpotReach() const { return Scale(kHotSpotReach, std::max(m_chart.layout.image.aspect, 1.0F)); }
+
+    void AddHotSpot(const Entry& entry, const Rect& band) {
         if (band.Intersects(m_graph.Inflated(1, 1))) {
             m_canvas.HotSpots().Add(band, m_onXAxis ? QGHS_XAXISANNOTATION : QGHS_YAXISANNOTATION,
                                     entry.index);
@@ -187,28 +197,30 @@ private:
         return !m_behind ? edge.at : ShowsGrid(gridLines) ? edge.opposite : edge.InnerEnd();
     }
 
-    // A plain tick stands inside or outside the edge; that of a grid line always reaches `outward`.
+    // A plain tick stands inside or outside the edge; that of a grid line always reaches `outward`. A plain
+    // tick of the X axis is drawn towards the edge, one of a Y axis away from it.
     void DrawTick(const Entry& entry, int position, const Edge& edge, int gridLines, int outward) {
         m_out.SelectPen(m_pens.Axis(m_xy.axisOptions.gridStyle, entry.color));
         if (entry.lineType == QGLT_GRIDLINE) {
             Stroke(position, ShowsGrid(gridLines) ? edge.at : edge.InnerEnd(), edge.Out(outward));
-        } else {
-            Stroke(position, edge.at,
-                   edge.tickMarks == QGTM_INSIDE ? edge.InnerEnd() : edge.Out(edge.length));
-        }
-    }
-
-    // On a polar graph the left axis runs to the right of the pole, and the right axis below it.
-    void DrawRing(const Entry& entry, YSide side, double radius) {
-        if (entry.IsTick() != m_behind) {
             return;
         }
+        const int end = edge.tickMarks == QGTM_INSIDE ? edge.InnerEnd() : edge.Out(edge.length);
+        m_onXAxis ? Stroke(position, end, edge.at) : Stroke(position, edge.at, end);
+    }
+
+    // On a polar graph the left axis runs to the right of the pole, and the right axis below it. Returns
+    // where the ring meets its axis, in either pass.
+    Point DrawRing(const Entry& entry, YSide side, double radius) {
         const Rect& square = m_xy.polarSquare;
         const FontSize base = m_chart.layout.baseFont;
         const Point pole = square.Center();
         const Rect ring = Rect::Around(pole, ToInt(radius), ToInt(radius * square.Height() / square.Width()));
         const bool left = side == YSide::Left;
         const Point foot = left ? Point{ring.right, pole.y} : Point{pole.x, ring.bottom};
+        if (entry.IsTick() != m_behind) {
+            return foot;
+        }
 
         const bool ownsRings = left || !m_xy.graphed.axes.front().has.left;
         if (!entry.IsTick() || (entry.lineType == QGLT_GRIDLINE && ownsRings && ShowsGrid(QGGL_XAXIS))) {
@@ -230,6 +242,7 @@ private:
                 left ? Point{0, base.height / 5} : Point{base.width, -ToInt(base.height / 2.5)};
             m_out.Text(foot + offset, entry.stored);
         }
+        return foot;
     }
 
     bool ShowsGrid(int gridLines) const {

@@ -146,6 +146,27 @@ TEST_F(AxisAnnotations, TicksStandAtTheEdgeThatTheirLetterNames) {
     EXPECT_EQ(drawing.Find("in")->color, 0u);  // the desk's text colour
 }
 
+TEST_F(AxisAnnotations, XTicksRunFromTheirEndToTheEdge) {
+    m_chart.SetDoubles(QGP_daXAXISANNOTATION, {40, 60})
+        .SetInts(QGP_naXAXISANNOTATIONTYPE, {QGLT_GRIDTICK, QGLT_GRIDTICK})
+        .SetLabels(QGP_szaXAXISANNOTATIONTEXT, {"bottom", "|Ttop"})
+        .SetColors(QGP_dwaXAXISANNOTATIONCOLOR, {kInk, kInk})
+        .Set({{QGP_nXAXISTICKMARKS, QGTM_INSIDE}, {QGP_nTXAXISTICKMARKS, QGTM_OUTSIDE}});
+    const Drawing drawing = Draw();
+    const auto ticks = drawing.Stroked(ShapeKind::Polyline, kInk);
+    ASSERT_EQ(ticks.size(), 4u);   // both passes draw them
+    constexpr int kHalfFont = 80;  // half of 161
+    const struct {
+        int from;
+        int to;
+    } expected[] = {{m_graph.bottom - kHalfFont, m_graph.bottom}, {m_graph.top - kHalfFont, m_graph.top}};
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        ASSERT_EQ(ticks[i].points.size(), 2u);
+        EXPECT_EQ(ticks[i].points[0].y, expected[i % 2].from) << i;
+        EXPECT_EQ(ticks[i].points[1].y, expected[i % 2].to) << i;
+    }
+}
+
 TEST_F(AxisAnnotations, LettersPlaceTheTexts) {
     m_chart.SetDoubles(QGP_daXAXISANNOTATION, {10, 30, 50, 70, 90})
         .SetLabels(QGP_szaXAXISANNOTATIONTEXT, {"|Htwo\n\nlines", "|Bturned", "|ccentre", "|", "|hunder"})

@@ -142,6 +142,30 @@ TEST(ContourPlot, LinesRunAtEachLevelWithDataOfEitherPrecision) {
     EXPECT_TRUE(plot.Lines(kAmber).starts_with("4,1 4,9 | 6,1 6,9"));
 }
 
+// Ten rows of ten cells, the Z of each row half a unit above its subset number, so that each level crosses
+// one row. At the widest spacing only every fifth row from the fourth is labelled, and in it every other cell
+// from the first; a label stands where the level first crosses its cell, here on the cell's right side.
+TEST(ContourPlot, LabelsStandInEveryFewRowsAndCells) {
+    constexpr int kSide = 10;
+    Rows north(kSide, std::vector<float>(kSide));
+    Rows east = north;
+    std::vector<float> heights;
+    for (int subset = 0; subset < kSide; ++subset) {
+        for (int point = 0; point < kSide; ++point) {
+            north[subset][point] = static_cast<float>(subset);
+            east[subset][point] = static_cast<float>(point);
+            heights.push_back(static_cast<float>(subset) + 0.5F);
+        }
+    }
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, north, east);
+    plot.SetFloats(QGP_faZDATA, heights).SetDouble(QGP_dMANUALZSPACING, 1);
+    plot.Set({{QGP_dwOUTLINECOLOR, kAmber}, {QGP_dwGRAPHFORECOLOR, kNavy}, {QGP_nCONTOURLABELSPACING, 9}});
+    EXPECT_EQ(plot.LabelsIn(kNavy), "") << "labels are off";
+
+    plot.Set(QGP_nINCLUDEDATALABELS, 1);
+    EXPECT_EQ(plot.LabelsIn(kNavy), "5 at 1,4.5 | 5 at 3,4.5 | 5 at 5,4.5 | 5 at 7,4.5 | 5 at 9,4.5");
+}
+
 TEST(ContourPlot, EachBandCoversWhatLiesAboveItsLevel) {
     Plot plot(QGO_SGRAPH, QGPM_CONTOURCOLORS, {{1, 1}, {9, 9}}, {{2, 8}, {2, 8}});
     SetRamp(plot);

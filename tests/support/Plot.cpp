@@ -100,19 +100,36 @@ std::string Plot::Circles(COLORREF pen) {
     return Describe(circles);
 }
 
+std::string Plot::LabelsIn(COLORREF color) {
+    const Drawing drawing = Shapes();
+    std::string labels;
+    for (const DrawnText& text : drawing.texts) {
+        if (text.color == color) {
+            labels += (labels.empty() ? "" : " | ") + text.text + " at " + Place(text.position);
+        }
+    }
+    return labels;
+}
+
 std::string Plot::Describe(const std::vector<DrawnShape>& shapes) const {
-    const auto graph = GetValue<RECT>(QGP_naGRAPHRECTPIXELS);
-    std::ostringstream text;
+    std::string text;
     for (const DrawnShape& shape : shapes) {
         const char* separator = &shape == &shapes.front() ? "" : " | ";
         for (const POINT point : shape.points) {
-            const double across = (point.x / kUnitsPerPixel - graph.left) / (graph.right - graph.left);
-            const double up = (graph.bottom - point.y / kUnitsPerPixel) / (graph.bottom - graph.top);
-            text << separator << Tenths(std::lerp(m_xMin, m_xMax, m_sideways ? 1 - up : across)) << ','
-                 << Tenths(std::lerp(m_yMin, m_yMax, m_sideways ? across : up));
+            text += separator + Place(point);
             separator = " ";
         }
     }
+    return text;
+}
+
+std::string Plot::Place(POINT point) const {
+    const auto graph = GetValue<RECT>(QGP_naGRAPHRECTPIXELS);
+    const double across = (point.x / kUnitsPerPixel - graph.left) / (graph.right - graph.left);
+    const double up = (graph.bottom - point.y / kUnitsPerPixel) / (graph.bottom - graph.top);
+    std::ostringstream text;
+    text << Tenths(std::lerp(m_xMin, m_xMax, m_sideways ? 1 - up : across)) << ','
+         << Tenths(std::lerp(m_yMin, m_yMax, m_sideways ? across : up));
     return text.str();
 }
 

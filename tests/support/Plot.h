@@ -35,6 +35,8 @@ public:
     std::string Boxes(COLORREF brush);
     // The centres of the circles with this outline.
     std::string Circles(COLORREF pen);
+    // The texts in this colour, each as "text at x,y" of its anchor.
+    std::string LabelsIn(COLORREF color);
     Drawing Shapes();
 
     // Where the last image shows a value, in pixels.
@@ -44,6 +46,7 @@ public:
 
 private:
     std::string Describe(const std::vector<DrawnShape>& shapes) const;
+    std::string Place(POINT point) const;
 
     double m_xMin = 0;
     double m_xMax = 10;

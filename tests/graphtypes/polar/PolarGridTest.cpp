@@ -144,6 +144,29 @@ TEST_F(PolarGrid, AxisAnnotationsAreRingsOrTicks) {
     EXPECT_FALSE(drawing.Shows("tick"));
 }
 
+TEST_F(PolarGrid, AxisAnnotationsHaveHotSpotsWhereTheyMeetTheirAxis) {
+    chart.SetDoubles(QGP_daYAXISANNOTATION, {4, 6, 8})
+        .SetInts(QGP_naYAXISANNOTATIONTYPE, {QGLT_THIN, QGLT_GRIDLINE, QGLT_GRIDTICK})
+        .SetLabels(QGP_szaYAXISANNOTATIONTEXT, {"", "|c", "|R"})
+        .Set({{QGP_nSHOWYAXISANNOTATIONS, 1}, {QGP_nALLOWYAXISANNOTATIONHOTSPOTS, 1}});
+    Build();
+    // A text of a placement code alone is written as it stands, in the pass that the code names.
+    EXPECT_TRUE(drawing.Shows("|c"));
+    EXPECT_FALSE(drawing.Shows("|R"));
+    const auto hitAt = [&](double radius) {
+        const double x = (square.left + square.right) / 2.0 + radius * Width() / 2;
+        const double y = (square.top + square.bottom) / 2.0;
+        return chart.HotSpotAt(static_cast<int>(std::lround(x * 800 / 5000)),
+                               static_cast<int>(std::lround(y * 600 / 5000)));
+    };
+    for (const int index : {0, 1, 2}) {
+        const HotSpotRecord hit = hitAt(0.4 + 0.2 * index);
+        EXPECT_EQ(hit.kind, QGHS_YAXISANNOTATION) << index;
+        EXPECT_EQ(hit.data1, index);
+    }
+    EXPECT_NE(hitAt(0.5).kind, QGHS_YAXISANNOTATION);
+}
+
 // The turned chart is the plain one with both directions reversed.
 class RxGrid : public PolarTest, public testing::WithParamInterface<int> {
 protected:
