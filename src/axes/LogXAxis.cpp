@@ -10,9 +10,10 @@ namespace {
 
 using Role = PlacedXAxis::Role;
 
+// The host is asked about the value at the number's place, as the data hold it; a power of ten that the
+// data were divided by shows in the exponent only.
 LogNumber NumberOf(const PlacedXAxis& placed, const LogTicks& ticks, const LogTick& tick) {
-    const double shownValue = tick.value * PowerOfTen(placed.axis.powerOfTen);
-    return LogarithmicNumber(placed.scene, placed.axis, ticks, tick, shownValue);
+    return LogarithmicNumber(placed.scene, placed.axis, ticks, tick, tick.value);
 }
 
 class LogXDrawer {

@@ -190,6 +190,26 @@ TEST_F(NumericAxis, TheHostIsOfferedEveryNumberUnderItsAxisOwnName) {
     EXPECT_LT(box.right, 4200) << "the answer was measured too";
 }
 
+// Data already divided by a power of ten keep their own values on a logarithmic X axis: only the shown
+// exponents grow by it, and the host is asked about the value the number stands at.
+TEST_F(NumericAxis, ScaledLogarithmicXNumbersOfferTheScaledValues) {
+    scientific.RangeX(1, 1000).Set({{QGP_nXAXISSCALECONTROL, QGAC_LOG},
+                                    {QGP_nLOGOPTION, 0},
+                                    {QGP_nSCALEDATABYPOWEROFTEN, 1},
+                                    {QGP_nMANUALXPOWEROFTEN, 3},
+                                    {QGP_nCUSTOMGRIDNUMBERSX, 1}});
+    std::set<std::pair<double, std::string>> offers;
+    host.onNotification = [&](const Notification& note) {
+        if (note.code != QGWN_CUSTOMAXISLABEL)
+            return;
+        const auto label = scientific.GetValue<CustomAxisLabel>(QGP_naCUSTOMAXISLABEL);
+        if (label.axisKind == QGAK_X)
+            offers.emplace(label.value, label.text);
+    };
+    EXPECT_EQ(scientific.Texts(kXColor), (Strings{"1000", "10000", "100000", "1000000"}));
+    EXPECT_EQ(offers, (decltype(offers){{1, "1000"}, {10, "10000"}, {100, "100000"}, {1000, "1000000"}}));
+}
+
 TEST_F(NumericAxis, TheHostMayRemakeTheChartWhileItIsAsked) {
     for (int moment = 1; moment < 120; moment += 7) {
         scientific.Ramps(3, 5)
