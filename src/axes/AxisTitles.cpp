@@ -33,10 +33,10 @@ void Write(const AxisScene& scene, const Title& title, const Font& font, UINT al
         scene.canvas.HotSpots().Add(box.Normalized(), title.kind, title.data1, title.data2);
 }
 
-// Centred over the graph, hanging from `y` or standing on it.
-void WriteFlat(const AxisScene& scene, const Title& title, FontSize size, int y, bool standing) {
+// Centred over the graph, hanging from `y` or standing on it. The hot spot covers the text and `pad` Xs.
+void WriteFlat(const AxisScene& scene, const Title& title, FontSize size, int y, bool standing, int pad = 0) {
     const int x = scene.chart.layout.graph.left + scene.xy.layout.graphWidth / 2;
-    const int width = LabelWidth(scene, size, title.text, 1);
+    const int width = LabelWidth(scene, size, title.text, pad);
     Write(scene, title, LabelFont(scene.chart, size), TA_CENTER | (standing ? TA_BOTTOM : TA_TOP), {x, y},
           Rect::FromSize({x - width / 2, y}, {width, standing ? -size.height : size.height}));
 }
@@ -172,7 +172,7 @@ void DrawValueAxisTitle(const AxisScene& scene, const AxisMetrics& metrics, cons
     const int textLeft = graph.left + (layout.graphWidth - LabelWidth(scene, metrics.title, title.text)) / 2;
     DrawTitleSymbol(scene, title, metrics.title,
                     {textLeft - 2 * metrics.title.width, y + metrics.title.height / 2});
-    WriteFlat(scene, title, metrics.title, y, false);
+    WriteFlat(scene, title, metrics.title, y, false, 1);
 }
 
 // A histogram's X axis shows the values of the first Y axis.

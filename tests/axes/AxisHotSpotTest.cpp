@@ -1,9 +1,11 @@
 // The hot spots of axes and of their numbers, titles and labels lie on what is drawn.
+#include <algorithm>
 #include <cstdlib>
 #include <tuple>
 #include <utility>
 
 #include "axes/AxisFixture.h"
+#include "support/Picture.h"
 
 namespace qg::test {
 namespace {
@@ -118,6 +120,36 @@ TEST_F(AxisHotSpot, AFlatPointLabelsSpotIsCentredOnIt) {
                                                    (drawn.position.y + kNear) / AxisChart::kUnitsPerPixel);
         ASSERT_EQ(spot.kind, QGHS_POINT) << label;
         EXPECT_EQ(drawn.position.x - spot.left, spot.right - drawn.position.x) << label;
+    }
+}
+
+// The spots of flat X titles cover their letters and no more.
+TEST_F(AxisHotSpot, AFlatXTitlesSpotIsAsWideAsItsLetters) {
+    constexpr int kUnits = AxisChart::kUnitsPerPixel;
+    constexpr int kBearing = 4 * kUnits;  // between the letters' ink and the edges of their cells
+    scientific.SetText(QGP_szXAXISLABEL, "Time of day").SetText(QGP_szTXAXISLABEL, "Hours");
+    scientific.Set({{QGP_nTITLEOPTION, 1}, {QGP_nFORCETOPXAXIS, 1}});
+    const Drawing drawing = scientific.Drawn();
+    const Picture picture = Render(scientific, AxisChart::kPixels, AxisChart::kPixels);
+    for (const auto& [title, kind] : {std::pair{"Time of day", 0}, {"Hours", 1}}) {
+        SCOPED_TRACE(title);
+        const DrawnText drawn = TextOf(drawing, title);
+        const int down = drawn.alignment & TA_BOTTOM ? -kNear : kNear;
+        const HotSpotRecord spot =
+            scientific.HotSpotAt(drawn.position.x / kUnits, (drawn.position.y + down) / kUnits);
+        ASSERT_EQ(std::tuple(spot.kind, spot.data1), std::tuple(QGHS_XAXISTITLE, kind));
+        int left = AxisChart::kPixels;
+        int right = 0;
+        for (int y = spot.top / kUnits; y < spot.bottom / kUnits; ++y) {
+            for (int x = 0; x < AxisChart::kPixels; ++x) {
+                if (picture.At(x, y) == drawn.color) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                }
+            }
+        }
+        EXPECT_NEAR(spot.left, left * kUnits, kBearing);
+        EXPECT_NEAR(spot.right, right * kUnits, kBearing);
     }
 }
 
