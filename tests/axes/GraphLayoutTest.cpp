@@ -311,7 +311,8 @@ TEST(PointLabels, TheEndLabelsOfEdgeToEdgePointsStayInsideTheImage) {
         const int top = last.position.y * height / kImageUnits;
         const int bottom = top + std::abs(last.font.lfHeight) * height / kImageUnits + 1;
         const auto [first, end] = InkedColumns(picture, top, bottom, [](COLORREF pixel) {
-            return GetRValue(pixel) < 128 && GetGValue(pixel) < 128 && GetBValue(pixel) < 128;
+            // Smoothing leaves faint pixels beside the strokes: they count too.
+            return GetRValue(pixel) < 224 && GetGValue(pixel) < 224 && GetBValue(pixel) < 224;
         });
         EXPECT_GE(first, 1);
         EXPECT_LE(end, width - 2);
