@@ -36,9 +36,7 @@ int main(void) {
     QGreinitialize(chart);
     ShowWindow(window, SW_SHOW);
     MSG message;
-    while (GetMessageA(&message, NULL, 0, 0) > 0) {
-        TranslateMessage(&message);
+    while (GetMessageA(&message, NULL, 0, 0) > 0)
         DispatchMessageA(&message);
-    }
     return (int)message.wParam;
 }

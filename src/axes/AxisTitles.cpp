@@ -222,7 +222,13 @@ void DrawBottomTitles(const AxisScene& scene, const AxisMetrics& metrics) {
                                         : layout.graph.bottom + distance;
     if (xy.axisOptions.swapX)
         y = layout.graph.top - distance - (metrics.base.height - size.height) / 2;
-    WriteFlat(scene, title, size, std::min(y, kLowestTextBottom - rooms.title), xy.axisOptions.swapX);
+    // The space under the letters may leave the image, but not their feet: the line, as its font comes
+    // out in pixels, ends two pixels above the edge.
+    TextMeasurer& measurer = scene.canvas.Measurer();
+    const int line = measurer.Extent(LabelFont(scene.chart, size), title.text).height;
+    const int lowest =
+        std::min(kLowestTextBottom - rooms.title, kImageExtent - line - measurer.ToLogical(Point{0, 2}).y);
+    WriteFlat(scene, title, size, std::min(y, lowest), xy.axisOptions.swapX);
     DrawExtraTitles(scene, metrics, XSide::Bottom, size, layout.graph.bottom + distance);
 }
 

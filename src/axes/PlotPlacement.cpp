@@ -142,8 +142,9 @@ void PlotPlacement::TakePointMargins() {
         // The first and last labels stand on the edges. They get room up to the image's edge when they
         // are wide enough to matter; and as drawn, none may reach the edge, which would cut its last stroke.
         if (m_scene.xy.dates.mode == 0) {
-            const int twoPixels = m_scene.canvas.Measurer().ToLogical(Point{2, 0}).x;
-            const int half = std::max(HalfLabel(0), (WidestFlatPointLabel(m_scene) + 1) / 2 + twoPixels);
+            const int margin =
+                m_scene.canvas.Measurer().ToLogical(Point{3, 0}).x;  // pixels, for smoothed edges
+            const int half = std::max(HalfLabel(0), (WidestFlatPointLabel(m_scene) + 1) / 2 + margin);
             m_graph.left = std::max(m_graph.left, half);
             m_graph.right = std::min(m_graph.right, kImageExtent - half);
         }

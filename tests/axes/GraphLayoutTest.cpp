@@ -311,10 +311,29 @@ TEST(PointLabels, TheEndLabelsOfEdgeToEdgePointsStayInsideTheImage) {
         const int top = last.position.y * height / kImageUnits;
         const int bottom = top + std::abs(last.font.lfHeight) * height / kImageUnits + 1;
         const auto [first, end] = InkedColumns(picture, top, bottom, [](COLORREF pixel) {
-            return GetRValue(pixel) < 128 && GetGValue(pixel) < 128 && GetBValue(pixel) < 128;
+            // Smoothing leaves faint pixels beside the strokes: they count too.
+            return GetRValue(pixel) < 224 && GetGValue(pixel) < 224 && GetBValue(pixel) < 224;
         });
         EXPECT_GE(first, 1);
         EXPECT_LE(end, width - 2);
+    }
+}
+
+// The X title stands lowest of all; the feet of its letters must not reach the image's last rows.
+TEST(AxisTitles, TheXTitlesLettersEndAboveTheBottomEdge) {
+    for (const auto& [width, height] : {std::pair{1200, 800}, std::pair{900, 600}, std::pair{400, 300}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const Host host;
+        Chart chart(host, QGO_SGRAPH, width, height);
+        chart.SetData({{1, 4, 9, 16, 25}});
+        chart.SetData({{1, 2, 3, 4, 5}}, QGP_faXDATA);
+        chart.SetText(QGP_szXAXISLABEL, "Frequency (Hz), quality").Set(QGP_nBORDERSTYLE, QGBS_NONE);
+        chart.Build();
+        const Picture picture = Render(chart, width, height);
+        const auto [first, last] = InkedColumns(picture, height - 2, height, [](COLORREF pixel) {
+            return GetRValue(pixel) < 160 && GetGValue(pixel) < 160 && GetBValue(pixel) < 160;
+        });
+        EXPECT_EQ(last, -1) << "ink from column " << first;
     }
 }
 
