@@ -67,6 +67,7 @@ TEST_F(ExportDialog, ABadEntryIsExplainedAndTheDialogStays) {
         {IDC_UNIT_MILLIMETERS, "24", "30", "432 millimeters"},
         {IDC_UNIT_POINTS, "71", "72", "1224 points"},
         {IDC_FORMAT_PNG, "20", "20", "2000 pixels"},
+        {IDC_FORMAT_BMP, "2001", "1000", "2000 pixels"},
         {IDC_TO_FILE, "200", "200", "filename is required"},
     };
     chart.Set(QGP_nCLOSEDIALOGONDEACTIVATE, 1);
@@ -92,9 +93,15 @@ TEST_F(ExportDialog, SizesReachTheExporterInItsOwnUnits) {
         const char* height;
         std::pair<int, int> expected;
     } cases[] = {{IDC_UNIT_NONE, "1500", "200", {15000, 2000}},
+                 {IDC_UNIT_NONE, "4", "3", {4000, 3000}},
+                 {IDC_UNIT_NONE, "10000", "1000", {10000, 1000}},
+                 {IDC_UNIT_NONE, "1000", "3000", {1000, 3000}},
                  {IDC_UNIT_INCHES, "2", "1.5", {5080, 3810}},
+                 {IDC_UNIT_INCHES, "17", "17", {43180, 43180}},
                  {IDC_UNIT_MILLIMETERS, "100", "50", {10000, 5000}},
-                 {IDC_UNIT_POINTS, "100", "72", {3527, 2539}}};
+                 {IDC_UNIT_MILLIMETERS, "25", "25", {2500, 2500}},
+                 {IDC_UNIT_POINTS, "100", "72", {3527, 2539}},
+                 {IDC_UNIT_POINTS, "1224", "1224", {43179, 43179}}};
     chart.Set(QGP_nUSEMODALDIALOGS, 1);
     for (const auto& c : cases) {
         const ModalUser user({[&](const DialogUser& dialog) {
@@ -106,6 +113,7 @@ TEST_F(ExportDialog, SizesReachTheExporterInItsOwnUnits) {
         EXPECT_EQ(QGlaunchexport(chart), 1);
         const auto picture = At<METAFILEPICT>(OnClipboard(CF_METAFILEPICT), 0);
         EXPECT_EQ((std::pair<int, int>(picture.xExt, picture.yExt)), c.expected);
+        EXPECT_THAT(user.messages, testing::IsEmpty());
     }
 }
 

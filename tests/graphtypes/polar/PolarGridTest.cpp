@@ -204,6 +204,22 @@ TEST_P(RxGrid, DataAndGridLieAtTheirReflectionCoefficients) {
     EXPECT_TRUE(IsAt(arcs.at(4).points[5 - rimEnd], sign, 0));
 }
 
+// The label of resistance 1 belongs where its circle crosses the centre.
+TEST_P(RxGrid, ResistanceLabelsStepAsideOverABitmapOrGradient) {
+    for (const int aside : {0, 1}) {
+        SCOPED_TRACE(aside);
+        chart.Set(QGP_nBITMAPGRADIENTMODE, aside);
+        Build();
+        const auto label = std::ranges::find_if(
+            drawing.texts, [](const DrawnText& text) { return text.color == kXText && text.text == "1"; });
+        ASSERT_NE(label, drawing.texts.end());
+        const int halfHeight = std::abs(label->font.lfHeight) / 2;
+        EXPECT_NEAR(label->position.x, (square.left + square.right) / 2, 1);
+        EXPECT_EQ(label->position.y, (square.top + square.bottom) / 2 - halfHeight * (1 + aside));
+        EXPECT_EQ(label->alignment, static_cast<UINT>((aside ? TA_RIGHT : TA_CENTER) | TA_TOP));
+    }
+}
+
 TEST_P(RxGrid, ReactanceLabelsStayWhateverLinesAreChosen) {
     AnswerLabels("-1", "-j");
     chart.Set(QGP_nPOLARAXISLINES, QGPA_BOTH);
