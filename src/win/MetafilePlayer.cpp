@@ -375,24 +375,27 @@ constexpr DWORD PixelOf(COLORREF color) {
     return GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color);
 }
 
-// Whether a polygon's points on the device go round the corners of their box, each edge along an axis,
+// Whether a polygon's points on the device go once round the corners of their box, each edge along an axis,
 // possibly with points repeated. With a thin pen of the brush's colour GDI then covers the box and its edges.
 bool IsBox(std::span<const POINT> points, const RECT& box) {
     if (box.right <= box.left || box.bottom <= box.top) {
         return false;
     }
-    std::size_t corners = 0;
+    std::size_t steps = 0;
+    unsigned corners = 0;  // those visited, one bit each
     POINT previous = points.back();
     for (const POINT point : points) {
-        const bool onCorner =
-            (point.x == box.left || point.x == box.right) && (point.y == box.top || point.y == box.bottom);
-        if (!onCorner || (point.x != previous.x && point.y != previous.y)) {
+        const bool left = point.x == box.left;
+        const bool top = point.y == box.top;
+        if (!(left || point.x == box.right) || !(top || point.y == box.bottom) ||
+            (point.x != previous.x && point.y != previous.y)) {
             return false;
         }
-        corners += point.x != previous.x || point.y != previous.y;
+        corners |= 1u << (2 * left + top);
+        steps += point.x != previous.x || point.y != previous.y;
         previous = point;
     }
-    return corners == 4;
+    return steps == 4 && corners == 0xF;
 }
 
 class Player : Pinned {

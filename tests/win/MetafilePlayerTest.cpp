@@ -271,6 +271,8 @@ UniqueMetafile RandomBoxes(std::mt19937& random, const Target& target) {
                 }
                 if (figure % 5 == 4) {  // a cut cell
                     polygon[1].x = (polygon[0].x + polygon[1].x) / 2;
+                } else if (figure % 7 == 6) {  // along two edges and back
+                    polygon = {corners[0], corners[1], corners[2], corners[1]};
                 }
                 recorder.Polygon(polygon);
             }
