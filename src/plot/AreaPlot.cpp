@@ -24,17 +24,21 @@ public:
     explicit PolylineStream(Recorder& recorder)
         : m_recorder(recorder), m_thins(recorder.CurrentPen().style == PS_SOLID), m_thinner(m_piece.data()) {}
 
-    void Add(Point at) {
-        if (m_count == m_piece.size()) {
-            Flush();
+    void Add(std::span<const Point> places) {
+        while (!places.empty()) {
+            if (m_count == m_piece.size()) {
+                Flush();
+            }
+            const auto part = places.first(std::min(places.size(), m_piece.size() - m_count));
+            if (m_thins) {
+                m_thinner.Add(part);
+            } else {
+                std::ranges::copy(part, m_piece.begin() + m_count);
+            }
+            m_last = part.back();
+            m_count += part.size();
+            places = places.subspan(part.size());
         }
-        if (m_thins) {
-            m_thinner.Add(at);
-        } else {
-            m_piece[m_count] = at;
-        }
-        m_last = at;
-        ++m_count;
     }
 
     // The next piece starts where this one ends.
@@ -45,7 +49,8 @@ public:
             m_recorder.Polyline(std::span(m_piece).first(kept));
             m_thinner = Thinner(m_piece.data());
             m_count = 0;
-            Add(m_last);
+            const Point start = m_last;
+            Add(std::span(&start, 1));
         }
     }
 
@@ -182,7 +187,8 @@ private:
         }
         SelectLinePen(subset);
         PolylineStream line(m_job.recorder);
-        Trace(subset, [&](const PlotPoint& point) { line.Add(point.at); });
+        Series(m_job, subset.number)
+            .TracePlaces(MappingOf(subset), m_job.LineClamp(), [&](const auto places) { line.Add(places); });
         line.Flush();
     }
 

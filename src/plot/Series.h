@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "core/DataGrid.h"
@@ -83,6 +84,33 @@ public:
             }
         }
         return point.at;
+    }
+
+    // The same for a visit that needs only the places: calls `visit` with a span of those of each batch's
+    // drawn points, in one loop without branches.
+    template <typename Visit>
+    Point TracePlaces(const Mapping& mapping, const PositionClamp& clamp, Visit&& visit) const {
+        const int tolerance = m_tolerance;
+        Point previous{};
+        Point last{};
+        Batch batch;
+        std::array<Point, Batch::kCapacity> drawn;
+        for (int first = 0; first < m_count; first += batch.count) {
+            Load(batch, first);
+            Place(batch, mapping, clamp);
+            std::size_t count = 0;
+            for (int i = 0; i < batch.count; ++i) {
+                const Point at = batch.at[i];
+                const bool placed = at.x != Batch::kNoPlace;
+                const bool draws = placed && !IsWithin(at, previous, tolerance);
+                drawn[count] = at;
+                count += draws;
+                previous = draws ? at : previous;
+                last = placed ? at : last;
+            }
+            visit(std::span<const Point>(drawn.data(), count));
+        }
+        return last;
     }
 
 private:

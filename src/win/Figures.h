@@ -43,47 +43,44 @@ class ColumnThinner {
 public:
     explicit ColumnThinner(Out out) : m_out(out) {}
 
-    // The vertices of a run share their x, so only the y of each kept one is held. Selecting without branches
-    // keeps the loop fast on noisy data.
-    void Add(Vertex vertex) {
-        if (m_count > 0 && vertex.x == m_head.x) {
-            const std::size_t index = m_count++;
-            const auto y = vertex.y;
-            m_lowIndex = y < m_low ? index : m_lowIndex;
-            m_highIndex = y > m_high ? index : m_highIndex;
-            m_low = std::min(m_low, y);
-            m_high = std::max(m_high, y);
-            m_last = y;
+    // The vertices of a run share their x, so only the y of each kept one is held. The state stays in local
+    // variables through the loop, and selecting without branches keeps it fast on noisy data.
+    void Add(std::span<const Vertex> vertices) {
+        if (vertices.empty()) {
             return;
         }
-        Finish();
-        m_head = vertex;
-        m_low = m_high = m_last = vertex.y;
-        m_lowIndex = m_highIndex = 0;
-        m_count = 1;
+        if (!m_holds) {
+            m_run = Run::Of(vertices.front());
+            m_holds = true;
+            vertices = vertices.subspan(1);
+        }
+        Run run = m_run;
+        Out out = m_out;
+        for (const Vertex& vertex : vertices) {
+            if (vertex.x != run.head.x) {
+                out = run.Write(out);
+                run = Run::Of(vertex);
+                continue;
+            }
+            const std::size_t index = run.count++;
+            const auto y = vertex.y;
+            run.lowIndex = y < run.low ? index : run.lowIndex;
+            run.highIndex = y > run.high ? index : run.highIndex;
+            run.low = std::min(run.low, y);
+            run.high = std::max(run.high, y);
+            run.last = y;
+        }
+        m_run = run;
+        m_out = out;
     }
+    void Add(Vertex vertex) { Add(std::span(&vertex, 1)); }
 
     // Writes the run so far, and leaves the thinner empty.
     void Finish() {
-        if (m_count == 0) {
-            return;
+        if (m_holds) {
+            m_out = m_run.Write(m_out);
+            m_holds = false;
         }
-        *m_out++ = m_head;
-        std::size_t previous = 0;
-        const bool lowFirst = m_lowIndex < m_highIndex;
-        const std::pair<std::size_t, Coordinate> kept[] = {
-            lowFirst ? std::pair(m_lowIndex, m_low) : std::pair(m_highIndex, m_high),
-            lowFirst ? std::pair(m_highIndex, m_high) : std::pair(m_lowIndex, m_low),
-            {m_count - 1, m_last}};
-        for (const auto& [index, y] : kept) {
-            if (index != previous) {
-                Vertex vertex = m_head;
-                vertex.y = y;
-                *m_out++ = vertex;
-                previous = index;
-            }
-        }
-        m_count = 0;
     }
 
     Out Output() const { return m_out; }
@@ -91,14 +88,40 @@ public:
 private:
     using Coordinate = decltype(Vertex::y);
 
+    struct Run {
+        Vertex head;
+        Coordinate low;
+        Coordinate high;
+        Coordinate last;
+        std::size_t lowIndex;
+        std::size_t highIndex;
+        std::size_t count;
+
+        static Run Of(Vertex vertex) { return {vertex, vertex.y, vertex.y, vertex.y, 0, 0, 1}; }
+
+        Out Write(Out out) const {
+            *out++ = head;
+            std::size_t previous = 0;
+            const bool lowFirst = lowIndex < highIndex;
+            const std::pair<std::size_t, Coordinate> kept[] = {
+                lowFirst ? std::pair(lowIndex, low) : std::pair(highIndex, high),
+                lowFirst ? std::pair(highIndex, high) : std::pair(lowIndex, low),
+                {count - 1, last}};
+            for (const auto& [index, y] : kept) {
+                if (index != previous) {
+                    Vertex vertex = head;
+                    vertex.y = y;
+                    *out++ = vertex;
+                    previous = index;
+                }
+            }
+            return out;
+        }
+    };
+
     Out m_out;
-    std::size_t m_count = 0;  // in the present run
-    Vertex m_head{};
-    Coordinate m_low{};
-    Coordinate m_high{};
-    Coordinate m_last{};
-    std::size_t m_lowIndex = 0;
-    std::size_t m_highIndex = 0;
+    bool m_holds = false;  // a run that is not written yet
+    Run m_run{};
 };
 
 // The same in place, in one loop that the processor runs fast. The vertices before `start` are left alone.

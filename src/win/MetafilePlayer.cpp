@@ -5,10 +5,13 @@
 // drawn by GDI at its own place into an empty copy of the picture's surface, twice, once on black and once
 // on white, which tells the pixels it covers from those it leaves; every later figure of that shape is
 // copied from there. The figures are stamped into a copy of the picture's rows, and those rows go back
-// through BitBlt, which clips them as GDI would have clipped the figures.
+// through BitBlt, which clips them as GDI would have clipped the figures. A polygon that is an upright box,
+// drawn with a thin pen of its brush's colour, covers the box and its edges, which are filled directly; and
+// GDI draws the figures among them that no stamp stands for into the same copy.
 #include "win/MetafilePlayer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -45,6 +48,9 @@ constexpr std::size_t kTrialStamps = 32;
 // which have shapes of their own, are drawn faster by GDI.
 constexpr std::size_t kTrialMisses = 128;
 constexpr std::size_t kLeastHitsPerMiss = 16;
+// A figure that GDI draws into the copy of the rows costs a little more than one drawn into the target, for
+// reading it first. A run goes on while it saves more than that.
+constexpr std::size_t kMostDrawnPerHit = 4;
 
 constexpr DWORD kBlack = 0x000000;
 constexpr DWORD kWhite = 0xFFFFFF;
@@ -284,6 +290,59 @@ SpareSurfaces& Spare() {
     return spare;
 }
 
+// Where logical coordinates land on the device, learnt from LPtoDP, which under Wine costs a call into its
+// other half for every figure. Without a world transform a device x depends only on the logical x, and a y
+// on the y, so each is asked for once. The tables stay for the next play.
+class DevicePlaces {
+public:
+    // False where the axes do not map apart; then every figure asks LPtoDP.
+    bool Start(HDC dc) {
+        POINT probes[] = {{0, 0}, {SHRT_MAX, 0}, {0, SHRT_MAX}, {SHRT_MIN, 0}, {0, SHRT_MIN}};
+        m_separate = ::GetGraphicsMode(dc) == GM_COMPATIBLE && ::LPtoDP(dc, probes, 5) &&
+                     probes[1].y == probes[0].y && probes[3].y == probes[0].y && probes[2].x == probes[0].x &&
+                     probes[4].x == probes[0].x;
+        if (m_separate) {
+            m_x.assign(kCoordinates, kUnknown);
+            m_y.assign(kCoordinates, kUnknown);
+        }
+        return m_separate;
+    }
+
+    // The points of a record, whose coordinates are 16-bit.
+    bool ToDevice(HDC dc, std::vector<POINT>& points) {
+        if (!m_separate) {
+            return ::LPtoDP(dc, points.data(), static_cast<int>(points.size()));
+        }
+        for (POINT& point : points) {
+            int& x = m_x[static_cast<std::size_t>(point.x - SHRT_MIN)];
+            int& y = m_y[static_cast<std::size_t>(point.y - SHRT_MIN)];
+            if (x == kUnknown || y == kUnknown) {
+                POINT device = point;
+                if (!::LPtoDP(dc, &device, 1)) {
+                    return false;
+                }
+                x = device.x;
+                y = device.y;
+            }
+            point = {x, y};
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kCoordinates = 1 << 16;
+    static constexpr int kUnknown = INT_MIN;
+
+    bool m_separate = false;
+    std::vector<int> m_x;
+    std::vector<int> m_y;
+};
+
+DevicePlaces& Places() {
+    static DevicePlaces places;
+    return places;
+}
+
 // The pixels of one figure, row by row, relative to the device position of its first point.
 struct Stamp {
     struct Span {
@@ -297,15 +356,46 @@ struct Stamp {
     std::vector<DWORD> colors;
 };
 
-// Runs BitBlt between the target and a surface in device pixels, whatever the target's mapping.
+// Runs BitBlt between the target and a surface in device pixels, whatever their mappings.
 template <typename Blit>
-void InDevicePixels(HDC dc, Blit blit) {
-    const int saved = ::SaveDC(dc);
-    ::SetMapMode(dc, MM_TEXT);
-    ::SetWindowOrgEx(dc, 0, 0, nullptr);
-    ::SetViewportOrgEx(dc, 0, 0, nullptr);
+void InDevicePixels(HDC dc, HDC surface, Blit blit) {
+    const int saved[] = {::SaveDC(dc), ::SaveDC(surface)};
+    for (const HDC each : {dc, surface}) {
+        ::SetMapMode(each, MM_TEXT);
+        ::SetWindowOrgEx(each, 0, 0, nullptr);
+        ::SetViewportOrgEx(each, 0, 0, nullptr);
+    }
     blit();
-    ::RestoreDC(dc, saved);
+    ::RestoreDC(dc, saved[0]);
+    ::RestoreDC(surface, saved[1]);
+}
+
+// The pixel that a 32-bit bitmap holds for a colour.
+constexpr DWORD PixelOf(COLORREF color) {
+    return GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color);
+}
+
+// Whether a polygon's points on the device go once round the corners of their box, each edge along an axis,
+// possibly with points repeated. With a thin pen of the brush's colour GDI then covers the box and its edges.
+bool IsBox(std::span<const POINT> points, const RECT& box) {
+    if (box.right <= box.left || box.bottom <= box.top) {
+        return false;
+    }
+    std::size_t steps = 0;
+    unsigned corners = 0;  // those visited, one bit each
+    POINT previous = points.back();
+    for (const POINT point : points) {
+        const bool left = point.x == box.left;
+        const bool top = point.y == box.top;
+        if (!(left || point.x == box.right) || !(top || point.y == box.bottom) ||
+            (point.x != previous.x && point.y != previous.y)) {
+            return false;
+        }
+        corners |= 1u << (2 * left + top);
+        steps += point.x != previous.x || point.y != previous.y;
+        previous = point;
+    }
+    return steps == 4 && corners == 0xF;
 }
 
 class Player : Pinned {
@@ -328,6 +418,15 @@ public:
             Store();  // what was stamped is clipped as it was drawn
         }
         if (m_inRun && RoleOf(head.function) == Role::Figure && Stamped(table, record, objects)) {
+            ++m_index;
+            if (!PaysOff()) {
+                EndRun(m_index);
+            }
+            return;
+        }
+        if (m_inRun && RoleOf(head.function) == Role::Figure && m_hasBox) {
+            DrawIntoRows(table, record, objects);
+            ++m_drawnIntoRows;
             ++m_index;
             if (!PaysOff()) {
                 EndRun(m_index);
@@ -375,8 +474,9 @@ private:
     }
 
     bool PaysOff() const {
-        const std::size_t misses = m_made + m_drawnByGdi;
-        return misses < kTrialMisses || kLeastHitsPerMiss * misses <= m_found;
+        const std::size_t costly = m_made + m_drawnByGdi;
+        return costly + m_drawnIntoRows < kTrialMisses ||
+               kLeastHitsPerMiss * costly + m_drawnIntoRows / kMostDrawnPerHit <= m_found + m_filled;
     }
 
     // Where in the runs the record of this index stands.
@@ -404,6 +504,8 @@ private:
         m_made = 0;
         m_found = 0;
         m_drawnByGdi = 0;
+        m_drawnIntoRows = 0;
+        m_filled = 0;
         if (!m_inRun) {
             EndRun(m_index);
         }
@@ -427,7 +529,9 @@ private:
         if (!(mapping == m_mapping)) {
             m_mapping = mapping;
             m_mapping.ApplyTo(m_surfaces->scratch.DC());
+            m_mapping.ApplyTo(m_surfaces->rows.DC());
             m_stamps.clear();
+            Places().Start(m_dc);
         }
         return true;
     }
@@ -446,9 +550,47 @@ private:
         m_toolKey = {static_cast<LONG>(pen.lopnStyle), pen.lopnWidth.x, static_cast<LONG>(pen.lopnColor),
                      static_cast<LONG>(brush.lbStyle), static_cast<LONG>(brush.lbColor)};
         m_penWidth = std::max<LONG>(pen.lopnWidth.x, 0);
+        POINT widths[] = {{0, 0}, {m_penWidth, m_penWidth}};
+        ::LPtoDP(m_dc, widths, 2);
+        m_penMargin = std::max(std::abs(widths[1].x - widths[0].x), std::abs(widths[1].y - widths[0].y));
+        m_fillsBoxes = m_toolsStampable && pen.lopnStyle == PS_SOLID && brush.lbStyle == BS_SOLID &&
+                       pen.lopnColor == brush.lbColor && (pen.lopnColor >> 24) == 0 && m_penMargin <= 1;
+        m_boxPixel = PixelOf(pen.lopnColor);
     }
 
+    // A figure that no stamp stands for, drawn by GDI into the copy of the rows that it may touch: as GDI
+    // would draw it into the target, which clips it when the rows go back, and without copying the rows
+    // back and forth around it.
+    void DrawIntoRows(HANDLETABLE* table, const METARECORD* record, int objects) {
+        const int margin = 2 * (kFirstMargin + m_penMargin);
+        Load(std::max<int>(m_box.top - margin, 0), std::min<int>(m_box.bottom + margin + 1, m_height));
+        const ScopedSelection pen(m_surfaces->rows.DC(), m_pen);
+        const ScopedSelection brush(m_surfaces->rows.DC(), m_brush);
+        ::PlayMetaFileRecord(m_surfaces->rows.DC(), table, const_cast<METARECORD*>(record), objects);
+        ::GdiFlush();
+        m_stored = false;
+    }
+
+    // The box and its edges in one colour.
+    void FillBox(const RECT& box, DWORD pixel) {
+        const int top = std::max<int>(box.top, 0);
+        const int bottom = std::min<int>(box.bottom + 1, m_height);
+        const int left = std::max<int>(box.left, 0);
+        const int right = std::min<int>(box.right + 1, m_width);
+        if (top >= bottom || left >= right) {
+            return;
+        }
+        Load(top, bottom);
+        for (int y = top; y < bottom; ++y) {
+            std::fill(m_surfaces->rows.Row(y) + left, m_surfaces->rows.Row(y) + right, pixel);
+        }
+        m_stored = false;
+    }
+
+    // Leaves m_hasBox set when GDI can draw the figure into the rows at little cost: it needs few rows
+    // copied. m_box is its device box.
     bool Stamped(HANDLETABLE* table, const METARECORD* record, int objects) {
+        m_hasBox = false;
         CopyRecord(record, m_words);
         const MetaRecords copy(m_words);
         if (copy.begin() == copy.end()) {
@@ -466,7 +608,7 @@ private:
             return false;
         }
         m_device = m_logical;
-        if (!::LPtoDP(m_dc, m_device.data(), static_cast<int>(m_device.size()))) {
+        if (!Places().ToDevice(m_dc, m_device)) {
             return false;
         }
         const POINT anchor = m_device[0];
@@ -481,6 +623,13 @@ private:
             m_key.insert(m_key.end(),
                          {device.x - anchor.x, device.y - anchor.y, m_logical[point].x - m_logical[0].x,
                           m_logical[point].y - m_logical[0].y});
+        }
+        m_box = box;
+        m_hasBox = box.bottom - box.top <= kMaxStampSide;
+        if (m_fillsBoxes && figure.function == META_POLYGON && IsBox(m_device, box)) {
+            FillBox(box, m_boxPixel);
+            ++m_filled;
+            return true;
         }
         if (box.right - box.left > kMaxStampSide || box.bottom - box.top > kMaxStampSide) {
             return false;
@@ -509,11 +658,7 @@ private:
     // Draws the figure on black and on white at its own place.
     bool Make(HANDLETABLE* table, const METARECORD* record, int objects, const RECT& box, POINT anchor,
               Stamp& stamp) {
-        POINT widths[] = {{0, 0}, {m_penWidth, m_penWidth}};
-        ::LPtoDP(m_dc, widths, 2);
-        int margin =
-            kFirstMargin + std::max(std::abs(widths[1].x - widths[0].x), std::abs(widths[1].y - widths[0].y));
-        for (; margin <= kMaxMargin; margin *= 2) {
+        for (int margin = kFirstMargin + m_penMargin; margin <= kMaxMargin; margin *= 2) {
             const RECT area{box.left - margin, box.top - margin, box.right + margin + 1,
                             box.bottom + margin + 1};
             if (area.left < 0 || area.top < 0 || area.right > m_width || area.bottom > m_height) {
@@ -622,7 +767,7 @@ private:
         }
         const auto copy = [this](int from, int to) {
             if (from < to) {
-                InDevicePixels(m_dc, [&] {
+                InDevicePixels(m_dc, m_surfaces->rows.DC(), [&] {
                     ::BitBlt(m_surfaces->rows.DC(), 0, from, m_width, to - from, m_dc, 0, from, SRCCOPY);
                 });
             }
@@ -640,7 +785,7 @@ private:
     void Store() {
         if (!m_stored && m_top < m_bottom) {
             ::GdiFlush();
-            InDevicePixels(m_dc, [&] {
+            InDevicePixels(m_dc, m_surfaces->rows.DC(), [&] {
                 ::BitBlt(m_dc, 0, m_top, m_width, m_bottom - m_top, m_surfaces->rows.DC(), 0, m_top, SRCCOPY);
             });
         }
@@ -668,11 +813,18 @@ private:
     HPEN m_pen = nullptr;
     HBRUSH m_brush = nullptr;
     LONG m_penWidth = 0;
+    int m_penMargin = 0;  // how far the pen reaches on the device
+    bool m_fillsBoxes = false;
+    DWORD m_boxPixel = 0;
+    bool m_hasBox = false;
+    RECT m_box{};
     std::vector<LONG> m_toolKey;
     std::map<std::vector<LONG>, Stamp> m_stamps;
     std::size_t m_made = 0;
     std::size_t m_found = 0;
-    std::size_t m_drawnByGdi = 0;
+    std::size_t m_drawnByGdi = 0;     // into the target
+    std::size_t m_drawnIntoRows = 0;  // by GDI
+    std::size_t m_filled = 0;         // boxes
 
     std::vector<WORD> m_words;
     std::vector<POINT> m_logical;

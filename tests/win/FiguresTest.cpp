@@ -5,6 +5,7 @@
 
 #include <iterator>
 #include <random>
+#include <span>
 
 namespace qg {
 namespace {
@@ -46,16 +47,28 @@ TEST(ThinColumns, StreamingGivesTheSameAndASecondThinningChangesNothing) {
     for (int i = 0, x = 0; i < 5000; ++i) {
         vertices.push_back({x += step(random) == 0, height(random)});
     }
+    using Thinner = ColumnThinner<Point, std::back_insert_iterator<Points>>;
     Points streamed;
-    ColumnThinner<Point, std::back_insert_iterator<Points>> thinner(std::back_inserter(streamed));
+    Thinner thinner(std::back_inserter(streamed));
     for (const Point vertex : vertices) {
         thinner.Add(vertex);
     }
     thinner.Finish();
+    // The same in spans of any length, empty ones too, whose ends fall inside runs.
+    Points spanned;
+    Thinner spans(std::back_inserter(spanned));
+    std::uniform_int_distribution<std::size_t> length(0, 40);
+    for (std::span<const Point> rest(vertices); !rest.empty();) {
+        const std::size_t taken = std::min(length(random), rest.size());
+        spans.Add(rest.first(taken));
+        rest = rest.subspan(taken);
+    }
+    spans.Finish();
 
     ThinColumns(vertices);
     EXPECT_LT(vertices.size(), 2500u);
     EXPECT_EQ(streamed, vertices);
+    EXPECT_EQ(spanned, vertices);
     ThinColumns(streamed);
     EXPECT_EQ(streamed, vertices);
 }

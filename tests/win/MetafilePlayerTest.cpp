@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <random>
 #include <string>
@@ -125,14 +126,15 @@ Target RandomTarget(std::mt19937& random) {
     return {side(random), side(random), static_cast<Clip>(random() % 3), random() % 2 == 0};
 }
 
+constexpr COLORREF kColors[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 0, 0), RGB(12, 200, 77),
+                                RGB(1, 2, 254)};
+
 // Many figures of few shapes, drawn the ways that symbols are drawn, over the edges of the picture.
 UniqueMetafile RandomFigures(std::mt19937& random, const Target& target) {
-    const COLORREF colors[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 0, 0), RGB(12, 200, 77),
-                               RGB(1, 2, 254)};
     const int half = 8 + static_cast<int>(random() % 90);  // logical units
     const int width = static_cast<int>(random() % 6) * 24;
-    const Pen pen = random() % 5 == 0 ? Pen::Null() : Pen::Solid(colors[random() % 5], width);
-    const Brush brush = random() % 4 == 0 ? Brush::Hollow() : Brush::Solid(colors[random() % 5]);
+    const Pen pen = random() % 5 == 0 ? Pen::Null() : Pen::Solid(kColors[random() % 5], width);
+    const Brush brush = random() % 4 == 0 ? Brush::Hollow() : Brush::Solid(kColors[random() % 5]);
     return Record(
         [&](Recorder& recorder) {
             std::uniform_int_distribution place(-300, kExtent + 300);
@@ -166,27 +168,33 @@ UniqueMetafile RandomFigures(std::mt19937& random, const Target& target) {
                         recorder.Line(west, east);
                         break;
                     case 6:
-                        recorder.SetPixel(center, colors[figure % 5]);
+                        recorder.SetPixel(center, kColors[figure % 5]);
                         break;
                     default:
                         recorder.Ellipse(Rect::Around(center, half / 3, half / 3));
                 }
                 if (figure % 97 == 0) {
-                    recorder.SelectPen(Pen::Solid(colors[figure % 5], width));
-                    recorder.SelectBrush(Brush::Solid(colors[(figure + 1) % 5]));
+                    recorder.SelectPen(Pen::Solid(kColors[figure % 5], width));
+                    recorder.SelectBrush(Brush::Solid(kColors[(figure + 1) % 5]));
                 }
             }
         },
         1.0 * target.width / target.height);
 }
 
-TEST(MetafilePlayerTest, StampedFiguresGiveThePixelsOfPlayMetaFile) {
-    std::mt19937 random(20261229);
+// Random pictures on random targets, both ways.
+void ExpectRandomPicturesPlayAlike(unsigned seed,
+                                   const std::function<UniqueMetafile(std::mt19937&, const Target&)>& draw) {
+    std::mt19937 random(seed);
     for (int round = 0; round < 24; ++round) {
         const Target target = RandomTarget(random);
-        const UniqueMetafile image = RandomFigures(random, target);
+        const UniqueMetafile image = draw(random, target);
         EXPECT_TRUE(PlaysAlike(image.Get(), target)) << "round " << round;
     }
+}
+
+TEST(MetafilePlayerTest, StampedFiguresGiveThePixelsOfPlayMetaFile) {
+    ExpectRandomPicturesPlayAlike(20261229, RandomFigures);
 }
 
 // Charts of symbols as hosts make them: every kind, its sizes, colours and monochrome, with points beyond
@@ -223,6 +231,84 @@ TEST(MetafilePlayerTest, SymbolChartsGiveThePixelsOfPlayMetaFile) {
         chart.SetData(x, QGP_faXDATA).SetData(y, QGP_faYDATA);
         ASSERT_TRUE(chart.Build(target.width, target.height));
         EXPECT_TRUE(PlaysAlike(QGgetmeta(chart), target)) << "symbols from " << symbols[first];
+    }
+}
+
+// Boxes as polygons, from any corner either way round, with a repeated point now and then, of every size
+// from a pixel to beyond the picture, among figures of their own shapes; the pen now of the brush's colour,
+// now of another, thick or null.
+UniqueMetafile RandomBoxes(std::mt19937& random, const Target& target) {
+    return Record(
+        [&](Recorder& recorder) {
+            std::uniform_int_distribution place(-400, kExtent + 400);
+            std::uniform_int_distribution side(0, 3);
+            const int sizes[] = {1, 9, 40, 300, 2500};
+            for (int figure = 0; figure < 900; ++figure) {
+                if (figure % 150 == 0) {
+                    const COLORREF color = kColors[random() % 5];
+                    const int width = figure % 600 == 0 ? 0 : static_cast<int>(random() % 3) * 20;
+                    recorder.SelectPen(figure % 450 == 300
+                                           ? Pen::Null()
+                                           : Pen::Solid(random() % 4 == 0 ? kWhite : color, width));
+                    recorder.SelectBrush(Brush::Solid(color));
+                }
+                const Point at{place(random), place(random)};
+                const int scale = sizes[side(random) + (random() % 8 == 0)];
+                const Point end{at.x + static_cast<int>(random() % scale),
+                                at.y + static_cast<int>(random() % scale)};
+                const Point corners[] = {at, {end.x, at.y}, end, {at.x, end.y}};
+                std::vector<Point> polygon;
+                const int first = static_cast<int>(random() % 4);
+                const int turn = random() % 2 == 0 ? 1 : 3;
+                for (int corner = 0; corner < 4; ++corner) {
+                    polygon.push_back(corners[(first + turn * corner) % 4]);
+                    if (random() % 9 == 0) {
+                        polygon.push_back(polygon.back());
+                    }
+                }
+                if (random() % 2 == 0) {
+                    polygon.push_back(polygon.front());
+                }
+                if (figure % 5 == 4) {  // a cut cell
+                    polygon[1].x = (polygon[0].x + polygon[1].x) / 2;
+                } else if (figure % 7 == 6) {  // along two edges and back
+                    polygon = {corners[0], corners[1], corners[2], corners[1]};
+                }
+                recorder.Polygon(polygon);
+            }
+        },
+        1.0 * target.width / target.height);
+}
+
+TEST(MetafilePlayerTest, FilledBoxesGiveThePixelsOfPlayMetaFile) {
+    ExpectRandomPicturesPlayAlike(29122026, RandomBoxes);
+}
+
+// A filled contour as hosts make it, its cells mostly boxes, on odd sizes.
+TEST(MetafilePlayerTest, FilledContoursGiveThePixelsOfPlayMetaFile) {
+    std::mt19937 random(2912);
+    for (int round = 0; round < 4; ++round) {
+        const Target target = RandomTarget(random);
+        const int side = 40 + static_cast<int>(random() % 40);
+        test::Chart chart(QGO_SGRAPH);
+        std::vector<std::vector<float>> x(side, std::vector<float>(side));
+        std::vector<std::vector<float>> y = x;
+        std::vector<std::vector<float>> z = x;
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) {
+                x[row][column] = static_cast<float>(column);
+                y[row][column] = static_cast<float>(row);
+                z[row][column] =
+                    static_cast<float>(std::sin(column * 0.21) * std::cos(row * 0.13) * 50 + row);
+            }
+        }
+        chart.Set({{QGP_nSUBSETS, side},
+                   {QGP_nPOINTS, side},
+                   {QGP_nALLOWCONTOURCOLORS, 1},
+                   {QGP_nPLOTTINGMETHOD, QGPM_CONTOURCOLORS}});
+        chart.SetData(x, QGP_faXDATA).SetData(y, QGP_faYDATA).SetData(z, QGP_faZDATA);
+        ASSERT_TRUE(chart.Build(target.width, target.height));
+        EXPECT_TRUE(PlaysAlike(QGgetmeta(chart), target)) << "round " << round;
     }
 }
 
