@@ -130,7 +130,7 @@ struct Graph3DState {
 
     int appendAtEnd = 1;         // QGP_nAPPENDATEND
     NCDoubleArray annotationZ;   // QGP_daGRAPHANNOTATIONZ
-    int annotateSurfaces = 0;    // QGP_nFLATSHADING: graph annotations show on filled surfaces too
+    int annotateSurfaces = 0;    // QGP_nSIMPLEANNOTATIONS: graph annotations show on filled surfaces too
     ClampBounds clamp;           // QGP_nCLAMPMARGIN: only kept and stored
     CPolygonArray hostPolygons;  // QGP_aPOLYGONDATA
 

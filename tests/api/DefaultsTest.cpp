@@ -449,7 +449,7 @@ const Default kNumericDefaults[] = {
     {QGP_nSHADINGSTYLE, 1, 0, 0, 0},
     {QGP_nIMAGEOPTION3D, 0, 0, 0, 0},
     {QGP_nSHOWZAXISANNOTATIONS, 0, 0, 0, 0},
-    {QGP_nFLATSHADING, 0, 0, 0, 0},
+    {QGP_nSIMPLEANNOTATIONS, 0, 0, 0, 0},
     {QGP_nALLOWWIREFRAME, 1, 0, 0, 0},
     {QGP_nALLOWSURFACE, 1, 0, 0, 0},
     {QGP_nALLOWSURFACESHADING, 1, 0, 0, 0},

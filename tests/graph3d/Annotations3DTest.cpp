@@ -46,7 +46,7 @@ TEST_F(Annotations3D, FilledSurfacesCarryThemOnlyOnRequest) {
     EXPECT_THAT(Annotated(entries).Strings(), ElementsAre("in"));
     chart.Set(QGP_nPLOTTINGMETHOD, QGSPM_SURFACE);
     EXPECT_THAT(Annotated(entries).texts, IsEmpty());
-    chart.Set(QGP_nFLATSHADING, 1);
+    chart.Set(QGP_nSIMPLEANNOTATIONS, 1);
     EXPECT_THAT(Annotated(entries).Filled(ShapeKind::Ellipse, kBlue), SizeIs(1));
 }
 

@@ -102,7 +102,7 @@ TEST(Defaults3D, EverySettingStartsAtItsDefault) {
         {QGP_nSHOWYAXISANNOTATIONS, 0},
         {QGP_nSHOWZAXISANNOTATIONS, 0},
         {QGP_nAXISANNOTATIONTEXTSIZE, 100},
-        {QGP_nFLATSHADING, 0},  // simple annotations
+        {QGP_nSIMPLEANNOTATIONS, 0},  // simple annotations
     };
     for (const auto& [id, value] : ints) {
         EXPECT_EQ(chart.Get(id), value) << id;

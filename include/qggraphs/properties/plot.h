@@ -132,16 +132,17 @@
 /* Graph annotations */
 #define QGP_nSHOWGRAPHANNOTATIONS       3223 /* Drawn even while annotations are off. */
 #define QGP_nANNOTATIONSINFRONT         3208 /* Drawn over the data. */
-#define QGP_nFLATSHADING                4041 /* 3-D graph: drawn with every plotting method. */
-#define QGP_daGRAPHANNOTATIONX          3291 /* The X value of each. */
-#define QGP_daGRAPHANNOTATIONY          3292 /* Its Y value. */
-#define QGP_daGRAPHANNOTATIONZ          4040 /* Its Z value. */
-#define QGP_naGRAPHANNOTATIONTYPE       3246 /* Its QGAT_ type. */
-#define QGP_szaGRAPHANNOTATIONTEXT      3293 /* Its text. */
-#define QGP_dwaGRAPHANNOTATIONCOLOR     3236 /* Its colour. */
-#define QGP_naGRAPHANNOTATIONAXIS       3002 /* Its axis. */
-#define QGP_naGRAPHANNOTATIONHOTSPOT    3089 /* Whether it is a hot spot. */
-#define QGP_nGRAPHANNOTATIONTEXTSIZE    3242 /* Percent of the chart's font. */
+#define QGP_nSIMPLEANNOTATIONS          4041 /* 3-D graph: drawn with every plotting method. */
+#define QGP_nFLATSHADING                QGP_nSIMPLEANNOTATIONS /* Its earlier name. */
+#define QGP_daGRAPHANNOTATIONX          3291                   /* The X value of each. */
+#define QGP_daGRAPHANNOTATIONY          3292                   /* Its Y value. */
+#define QGP_daGRAPHANNOTATIONZ          4040                   /* Its Z value. */
+#define QGP_naGRAPHANNOTATIONTYPE       3246                   /* Its QGAT_ type. */
+#define QGP_szaGRAPHANNOTATIONTEXT      3293                   /* Its text. */
+#define QGP_dwaGRAPHANNOTATIONCOLOR     3236                   /* Its colour. */
+#define QGP_naGRAPHANNOTATIONAXIS       3002                   /* Its axis. */
+#define QGP_naGRAPHANNOTATIONHOTSPOT    3089                   /* Whether it is a hot spot. */
+#define QGP_nGRAPHANNOTATIONTEXTSIZE    3242                   /* Percent of the chart's font. */
 #define QGP_dGRAPHANNOTATIONSYMBOLSCALE 3174 /* Factor of their symbols' sizes, 1 by default. */
 #define QGP_dRESERVEDDOUBLE             QGP_dGRAPHANNOTATIONSYMBOLSCALE /* Its earlier name. */
 

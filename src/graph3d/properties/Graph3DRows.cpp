@@ -95,7 +95,7 @@ Property AnnotationRow(Graph3DState& graph, UINT id) {
         case QGP_szaZAXISANNOTATIONTEXT: return List(z.texts, kAnnotationCells);
         case QGP_nSHOWZAXISANNOTATIONS: return z.show;
         case QGP_daGRAPHANNOTATIONZ: return List(graph.annotationZ, kAnnotationCells);
-        case QGP_nFLATSHADING: return graph.annotateSurfaces;
+        case QGP_nSIMPLEANNOTATIONS: return graph.annotateSurfaces;
         default: return AxisAnnotationProperty(graph.axes.x.annotations, graph.axes.y.annotations, id);
     }
 }
