@@ -172,8 +172,9 @@ void DrawTrackingPrompt(BaseGrph& chart, Point pixel) {
         return;
     }
 
+    // An unfilled desk has no colour of its own to write on, on any kind.
     OverlayText look = PromptLook(state);
-    if (cartesian && look.background == kMarkerColor) {
+    if (look.background == kMarkerColor) {
         look.color = kWhite;
         look.background = kBlack;
     }

@@ -118,8 +118,13 @@ TEST(PromptTest, TheCursorGivesThePointNumberAndTheValueAsTheAxisShowsIt) {
     EXPECT_EQ(CursorPrompt(user.chart), "2.000, -21.000        ");
 }
 
+struct PromptLook {
+    COLORREF text = RGB(0, 0, 0);
+    COLORREF background = RGB(255, 255, 255);
+};
+
 // Whether the window shows this text in its corner, as a prompt does.
-bool ShowsPrompt(HWND chart, const std::string& text, bool atRight = false) {
+bool ShowsPrompt(HWND chart, const std::string& text, bool atRight = false, PromptLook look = {}) {
     const Picture shown = Capture(chart);
     const HDC dc = GetDC(chart);
     const HFONT font =
@@ -127,6 +132,9 @@ bool ShowsPrompt(HWND chart, const std::string& text, bool atRight = false) {
                     CLIP_CHARACTER_PRECIS, PROOF_QUALITY, FF_ROMAN, "Arial");
     SaveDC(dc);
     SelectObject(dc, font);
+    SetTextColor(dc, look.text);
+    SetBkColor(dc, look.background);
+    SetBkMode(dc, OPAQUE);
     SetTextAlign(dc, atRight ? TA_RIGHT : TA_LEFT);
     const std::string padded = atRight ? "     " + text : text + "     ";
     TextOutA(dc, atRight ? shown.width - 6 : 6, 3, padded.data(), static_cast<int>(padded.size()));
@@ -154,6 +162,21 @@ TEST(PromptTest, TrackingReadsThePointUnderTheMouseOrElseTheAxes) {
     user.Show({{QGP_nPLOTTINGMETHOD, QGPM_CONTOURLINES}, {QGP_nCURSORPROMPTSTYLE, QGCP_X}});
     user.Mouse(WM_MOUSEMOVE, user.At(40, 60));
     EXPECT_TRUE(ShowsPrompt(user.chart, "40, 5", true));
+}
+
+// The unfilled desk has no colour of its own to write on, so the prompt is white on black there. The
+// polar graph's prompt always stands at the top left.
+TEST(PromptTest, AnUnfilledDeskGetsWhiteOnBlack) {
+    const std::tuple<int, const char*, bool> cases[] = {{QGO_SGRAPH, "50", true}, {QGO_PGRAPH, "0", false}};
+    for (const auto& [type, text, atRight] : cases) {
+        User user(type);
+        user.chart.Set(QGP_dwDESKFORECOLOR, 1).Set(QGP_dwDESKBACKCOLOR, 0);
+        user.Show(
+            {{QGP_nCURSORPROMPTTRACKING, 1}, {QGP_nDATAPRECISION, 0}, {QGP_nPROMPTLOCATION, QGPL_TOPRIGHT}});
+        user.Mouse(WM_MOUSEMOVE, user.At(50, 50));
+        EXPECT_TRUE(ShowsPrompt(user.chart, text, atRight, {.text = RGB(255, 255, 255), .background = 0}))
+            << type;
+    }
 }
 
 TEST(PromptTest, HorizontalBarsReadThePointDownwardAndTheValueAcross) {
