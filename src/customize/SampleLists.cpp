@@ -60,6 +60,16 @@ void DrawFramed(const DRAWITEMSTRUCT& item, std::size_t count, Draw draw) {
     }
 }
 
+// The chart's own symbols, but for the plus: drawn pixel for pixel here, it reaches the last row and column
+// of its box as the outlines do, and so stands as wide as they are and even about its centre.
+void DrawGlyph(Recorder& out, int symbol, Point center) {
+    if (symbol != QGPT_PLUS) {
+        return DrawSymbol(out, symbol, center, kSymbolHalf);
+    }
+    out.Line({center.x, center.y - kSymbolHalf.height}, {center.x, center.y + kSymbolHalf.height + 1});
+    out.Line({center.x - kSymbolHalf.width, center.y}, {center.x + kSymbolHalf.width + 1, center.y});
+}
+
 }  // namespace
 
 void CSymbolComboBox::FillSymbols() const {
@@ -82,8 +92,7 @@ void CSymbolComboBox::DrawItem(const DRAWITEMSTRUCT& item, COLORREF color) {
     DrawFramed(item, kSymbolShapeCount, [&](Recorder& out, const Rect& box) {
         out.SelectPen(Pen::Solid(color));
         out.SelectBrush(Brush::Solid(color));
-        DrawSymbol(out, Saturate(item.itemID), box.TopLeft() + Point{kSymbolCell / 2, kSymbolCell / 2},
-                   kSymbolHalf);
+        DrawGlyph(out, Saturate(item.itemID), box.TopLeft() + Point{kSymbolCell / 2, kSymbolCell / 2});
         out.SelectFont(
             {.face = "MS Sans Serif", .height = -kNameHeight, .weight = FW_BOLD, .quality = DEFAULT_QUALITY});
         out.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));

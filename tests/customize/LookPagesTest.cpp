@@ -1,6 +1,8 @@
 // The Font, Color and Style pages, and the pages of the pie chart and the 3-D graph.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "resources/CustomizeIds.h"
 #include "support/Chart.h"
 #include "support/Picture.h"
@@ -123,6 +125,36 @@ TEST(StylePage, GrowsShortListsAndKeepsTheHostsChanges) {
     EXPECT_EQ(chart.GetArray<COLORREF>(QGP_dwaSUBSETCOLORS).at(15), kRed);
     EXPECT_EQ(chart.GetArray<int>(QGP_naSUBSETPOINTTYPES).at(15), QGPT_DIAMOND);
     EXPECT_EQ(chart.GetArray<int>(QGP_naSUBSETLINESTYLES).at(15), QGLT_MEDIUMTHIN);
+}
+
+// In the symbol list a glyph of half size 6 stands at (8, 8) of its item. Every outline reaches the last
+// row and column of its box but the cross, whose lines stop a pixel before their ends.
+TEST(StylePage, TheSymbolListDrawsEachGlyphInItsBox) {
+    constexpr COLORREF kSample = 0x123456;
+    Host host;
+    Chart chart(host, QGO_GRAPH);
+    chart.SetColors(QGP_dwaSUBSETCOLORS, {kSample}).Build();
+    const SheetUser sheet(chart, QGP_nALLOWSTYLEPAGE);
+    const PageUser page = sheet.Page();
+    page.Choose(IDC_ENTRIES, page.Entries(IDC_ENTRIES).at(0));
+    const std::pair<int, RECT> cases[] = {{QGPT_PLUS, {2, 2, 15, 15}},
+                                          {QGPT_CROSS, {2, 2, 15, 14}},
+                                          {QGPT_SQUARE, {2, 2, 15, 15}},
+                                          {QGPT_UPTRIANGLE, {2, 2, 15, 15}}};
+    for (const auto& [symbol, box] : cases) {
+        const Picture item = Draw(120, 16, [&](HDC dc) {
+            DRAWITEMSTRUCT draw{.CtlType = ODT_COMBOBOX,
+                                .CtlID = IDC_POINT_TYPE,
+                                .itemID = static_cast<UINT>(symbol),
+                                .itemAction = ODA_DRAWENTIRE,
+                                .hwndItem = page.Item(IDC_POINT_TYPE),
+                                .hDC = dc,
+                                .rcItem = {0, 0, 120, 16}};
+            SendMessageA(page.Window(), WM_DRAWITEM, IDC_POINT_TYPE, reinterpret_cast<LPARAM>(&draw));
+        });
+        const auto edges = [](const RECT& r) { return std::tuple(r.left, r.top, r.right, r.bottom); };
+        EXPECT_EQ(edges(item.Bounds(kSample)), edges(box)) << symbol;
+    }
 }
 
 TEST(StylePage, FollowsTheSurfaceMethodAndRecolorsAtOnce) {
