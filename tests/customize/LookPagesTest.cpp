@@ -1,6 +1,8 @@
 // The Font, Color and Style pages, and the pages of the pie chart and the 3-D graph.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <tuple>
 
 #include "resources/CustomizeIds.h"
@@ -37,6 +39,31 @@ TEST(FontPage, KeepsEachRolesCharacterSet) {
     EXPECT_EQ(chart.GetText(QGP_szLABELFONT), face);
     EXPECT_EQ(chart.Get(QGP_nLABELITALIC), 1);
     EXPECT_EQ(chart.Get(QGP_nLABELBOLD), 0);
+}
+
+// Face names are told apart as the drawing system tells them, whole and in any case.
+TEST(FontPage, FindsTheWholeFaceInAnyCase) {
+    Host host;
+    Chart chart(host, QGO_GRAPH);
+    chart.Build();
+    std::string face;
+    {
+        const SheetUser sheet(chart, QGP_nALLOWFONTPAGE);
+        sheet.Page().ChooseInCombo(IDC_MAIN_TITLE_FACE, 0);
+        face = sheet.Page().Text(IDC_MAIN_TITLE_FACE);
+        sheet.Finish(IDCANCEL);
+    }
+    std::string shouted = face;
+    std::ranges::transform(shouted, shouted.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string cut = face.substr(0, face.size() - 1);
+    chart.SetText(QGP_szMAINTITLEFONT, shouted).SetText(QGP_szSUBTITLEFONT, cut).Build();
+
+    const SheetUser sheet(chart, QGP_nALLOWFONTPAGE);
+    EXPECT_EQ(sheet.Page().Text(IDC_MAIN_TITLE_FACE), face);
+    EXPECT_EQ(sheet.Page().Text(IDC_SUB_TITLE_FACE), "");
+    sheet.Finish();
+    EXPECT_EQ(chart.GetText(QGP_szMAINTITLEFONT), face);
+    EXPECT_EQ(chart.GetText(QGP_szSUBTITLEFONT), cut);
 }
 
 TEST(ColorPage, APickGoesToTheHostAtOnceAndToTheUserOnApply) {
