@@ -201,6 +201,8 @@ private:
         // clang-format on
     }
 
+    void SeedUserCopies() const override { SeedDrawnUserSettings(State(), m_graph); }
+
     Graph3DState& m_graph;
 };
 

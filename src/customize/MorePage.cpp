@@ -108,6 +108,8 @@ private:
         }
     }
 
+    void SeedUserCopies() const override { SeedDrawnUserSettings(State(), m_graph); }
+
     // Points have no wire frame to fall back on while rotating: the other two choices move up into its place.
     void CloseUpRotationDetail() const {
         const Controls items = Items();

@@ -60,7 +60,7 @@ bool CPropPage::Apply() {
 void CPropPage::Commit() {
     // Seeded first, so that the change of tiers shows nothing but the edits.
     if (!State().tiers.customizeHostSettings) {
-        m_chart.SeedUserSettings();
+        SeedUserCopies();
     }
     for (const Binding& row : Bind()) {
         if (row.controls.count == 1) {

@@ -64,6 +64,8 @@ protected:
     virtual void Store() {}
     // Writes the page into the tier that the end user edits, puts that tier in force and rebuilds the image.
     virtual void Commit();
+    // Starts the end user's copies from what the chart shows, before the page writes its own into them.
+    virtual void SeedUserCopies() const { m_chart.SeedUserSettings(); }
     // A click, or a new selection in a list.
     virtual void OnChoice(int /*id*/) {}
     // False for a page whose edits reach the chart at once.

@@ -113,6 +113,7 @@ struct Motion {
     int appliedRotation = 0;  // the angle in force, 0..359; an image build brings it to the requested one
     bool animating = false;   // the timer runs
     bool scrolling = false;   // the end user is moving a scroll bar
+    bool barsStale = false;   // the scroll bars may show another angle than the one in force, as after a load
 
     bool Rotating() const { return animating || scrolling; }
 };
@@ -161,12 +162,6 @@ struct Graph3DState {
     // A host gives its polygons as they look at the angle in force.
     void SetHostPolygons(const PolygonRecord* records, int count) {
         hostPolygons.Assign(records, count, motion.appliedRotation);
-    }
-    // A stream holds them at the requested angle: call this before storing them, and before loading them
-    // with SetHostPolygons, once the rotation has been read.
-    void SettleRotation() {
-        motion.appliedRotation = ValidRotation(view.rotation);
-        hostPolygons.TurnTo(motion.appliedRotation);
     }
 };
 

@@ -30,16 +30,20 @@ void StreamView(Archive& ar, ChartState& s, Graph3DState& graph) {
     }
 }
 
-// They travel turned to the angle that the stream asks for.
+// They travel turned to the angle that the stream asks for. Neither storing nor loading turns the graph: its
+// next picture does, and moves the scroll bars with it.
 void StreamHostPolygons(Archive& ar, Graph3DState& graph) {
-    graph.SettleRotation();
-    const std::span<const PolygonRecord> present = graph.hostPolygons.Records();
-    std::vector<PolygonRecord> records(present.begin(), present.end());
-    const int count = ar.Count(Saturate(records.size()), sizeof(PolygonRecord));
-    records.resize(count);
+    const int rotation = ValidRotation(graph.view.rotation);
+    std::vector<PolygonRecord> records;
+    if (!ar.IsLoading()) {
+        CPolygonArray turned = graph.hostPolygons;
+        turned.TurnTo(rotation);
+        records.assign(turned.Records().begin(), turned.Records().end());
+    }
+    records.resize(ar.Count(Saturate(records.size()), sizeof(PolygonRecord)));
     ar.Raw(records.data(), records.size() * sizeof(PolygonRecord));
     if (ar.IsLoading()) {
-        graph.SetHostPolygons(records.data(), count);
+        graph.hostPolygons.Assign(records.data(), Saturate(records.size()), rotation);
     }
 }
 
@@ -191,6 +195,10 @@ void SGraph3D::SerializeProperties(Archive& ar, bool partial) {
         for (AxisSettings* axis : SettingsOf(m_graph.axes)) {
             axis->customNumbers = 0;
         }
+        // A loaded graph starts unturned: its next picture turns it to the angle read, scroll bars and all,
+        // even where that is no turn.
+        m_graph.motion.appliedRotation = 0;
+        m_graph.motion.barsStale = true;
     }
     StreamVersionsFrom3026(ar, s, m_graph);
 }

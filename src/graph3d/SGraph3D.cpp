@@ -143,6 +143,26 @@ void SGraph3D::SeedUserSettings() {
     m_graph.options.SeedUser();
 }
 
+void SeedDrawnUserSettings(ChartState& chart, Graph3DState& graph) {
+    const Look& shown = chart.look.working;
+    Look& user = chart.look.user;
+    for (const auto setting :
+         {&Look::viewingStyle, &Look::fontSize, &Look::dataPrecision, &Look::showAnnotations}) {
+        user.*setting = shown.*setting;
+    }
+    for (const auto font : {&Look::mainTitleFont, &Look::subTitleFont, &Look::labelFont}) {
+        user.*font = shown.*font;
+    }
+    for (const auto set : {&Look::colors, &Look::monoColors}) {
+        for (const auto color : {&ColorSet::deskFill, &ColorSet::deskText, &ColorSet::shadow,
+                                 &ColorSet::graphFore, &ColorSet::graphBack}) {
+            user.*set.*color = shown.*set.*color;
+        }
+    }
+    // The plotting methods and the grid lines, and the data labels, which the scatter draws.
+    graph.options.SeedUser();
+}
+
 void SGraph3D::KeepHostSettings() {
     m_graph.options.host = m_graph.options.working;
 }

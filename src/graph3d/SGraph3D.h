@@ -62,4 +62,8 @@ private:
     bool m_animationEnded = false;  // during the build that stopped the timer
 };
 
+// What the 3-D graph's own customization pages start in the end user's copies: the settings that it draws
+// with. The rest of the look, which a 3-D graph does not draw, keeps the user's own copy.
+void SeedDrawnUserSettings(ChartState& chart, Graph3DState& graph);
+
 }  // namespace qg

@@ -57,7 +57,7 @@ void SGraph3D::PrepareBuild() {
     View3DSettings& view = m_graph.view;
     FollowAnimationSwitch();
     view.viewingHeight = ValidViewingHeight(view.viewingHeight);
-    if (view.rotation != m_graph.motion.appliedRotation)
+    if (std::exchange(m_graph.motion.barsStale, false) || view.rotation != m_graph.motion.appliedRotation)
         SetRotation(view.rotation);
     const ScrollBar heightBar(Handle(), SB_VERT);
     if (view.vertScrollBar && heightBar.Position() != view.viewingHeight)

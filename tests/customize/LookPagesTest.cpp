@@ -219,6 +219,43 @@ TEST(MorePage, EditsAScatterAndKeepsWhatItsListsDoNotShow) {
     EXPECT_EQ(chart.Get(QGP_nROTATIONINCREMENT), 12);
 }
 
+// Put in force, the end user's copies must show what the graph showed, so these pages start them from it; the
+// rest of the look, which a 3-D graph does not draw, keeps the user's own copy.
+TEST(Pages3D, InUserModeStartTheCopiesOfWhatTheGraphDraws) {
+    const struct {
+        UINT host, user;
+        int hostValue, userValue;
+        bool seeded;
+    } rows[] = {
+        {QGP_nGRIDLINECONTROL, QGP_nUSERGRIDLINECONTROL, QGGL_NONE, QGGL_BOTH, true},
+        {QGP_nPLOTTINGMETHOD, QGP_nUSERPLOTTINGMETHOD, QGSPM_SURFACESHADING, QGSPM_WIREFRAME, true},
+        {QGP_nINCLUDEDATALABELS, QGP_nUSERINCLUDEDATALABELS, 1, 0, true},
+        {QGP_nLABELITALIC, QGP_nUSERLABELITALIC, 1, 0, true},
+        {QGP_dwGRAPHBACKCOLOR, QGP_dwUSERGRAPHBACKCOLOR, kRed, 0, true},
+        {QGP_dwMONOSHADOWCOLOR, QGP_dwUSERMONOSHADOWCOLOR, kRed, 0, true},
+        {QGP_dwTABLEFORECOLOR, QGP_dwUSERTABLEFORECOLOR, kRed, 0, false},
+        {QGP_dwMONOTABLEBACKCOLOR, QGP_dwUSERMONOTABLEBACKCOLOR, kRed, 0, false},
+        {QGP_nDATASHADOWS, QGP_nUSERDATASHADOWS, QGDS_NONE, QGDS_3D, false},
+    };
+    for (const UINT page : {QGP_nALLOWGENERALPAGE, QGP_nALLOWPLOTPAGE}) {
+        Host host;
+        Chart chart(host, QGO_SGRAPH3D);
+        chart.Set(QGP_nCUSTOMIZEHOSTSETTINGS, 0);
+        chart.SetText(QGP_szTABLEFONT, "Courier New").SetText(QGP_szUSERTABLEFONT, "Arial");
+        for (const auto& row : rows) {
+            chart.Set({{row.host, row.hostValue}, {row.user, row.userValue}});
+        }
+        ASSERT_TRUE(chart.Build());
+        SheetUser(chart, page).Finish();
+        for (const auto& row : rows) {
+            EXPECT_EQ(chart.Get(row.user), row.seeded ? row.hostValue : row.userValue)
+                << "property " << row.user << " by page " << page;
+        }
+        EXPECT_EQ(chart.GetText(QGP_szUSERTABLEFONT), "Arial");
+        EXPECT_EQ(chart.Get(QGP_nUSEUSERSETTINGS), 1);
+    }
+}
+
 TEST(SlicesPage, KeepsASelectionPerModeAndNeedsTwoSlicesToChart) {
     Host host;
     Chart chart(host, QGO_PIECHART);

@@ -120,6 +120,42 @@ TEST_F(Rotation3D, ATickTurnsByTheIncrementButAWildAngleDoesNotWrap) {
     EXPECT_EQ(chart.Get(QGP_nDEGREEOFROTATION), 0);
 }
 
+// Storing turns nothing, and a loaded graph starts from no turn: either way the next picture turns the graph
+// to its angle and moves the host window's scroll bar there too.
+TEST_F(Rotation3D, AfterAStreamTheNextTurnMovesTheHostsScrollBar) {
+    const PolygonRecord panel{{{-5, -5, 0}, {-5, 5, 0}, {5, 5, 0}, {5, -5, 0}}, 4, kRed, 0, 0};
+    ASSERT_EQ(QGvset(chart, QGP_aPOLYGONDATA, &panel, 1), 1);
+    const HWND window = host.Window();
+    SetScrollRange(window, SB_HORZ, 0, 359, FALSE);
+    chart.Set(QGP_nHOSTWINDOW, HandleToLong(window));
+    const struct {
+        int mode;
+        bool loads;
+        int from, to;
+    } cases[] = {{QGPLY_USERPOLYGONS, false, 0, 45},
+                 {QGPLY_USERPOLYGONS, true, 0, 45},
+                 {QGPLY_SURFACE, true, 45, 45},
+                 {QGPLY_SURFACE, true, 45, 0}};
+    for (const auto& [mode, loads, from, to] : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode << (loads ? " loaded at " : " stored at ") << to);
+        ASSERT_TRUE(chart.Set({{QGP_nPOLYMODE, mode}, {QGP_nDEGREEOFROTATION, from}}).Build());
+        chart.Set(QGP_nDEGREEOFROTATION, to);
+        const Bytes stream = chart.Store();
+        if (loads) {
+            ASSERT_TRUE(chart.Set(QGP_nDEGREEOFROTATION, from).Build());
+            SetScrollPos(window, SB_HORZ, 10, FALSE);
+            ASSERT_TRUE(chart.Load(stream));
+        }
+        ASSERT_TRUE(chart.Build());
+        EXPECT_EQ(GetScrollPos(window, SB_HORZ), to);
+        EXPECT_EQ(GetScrollPos(chart, SB_HORZ), to);
+        if (mode == QGPLY_USERPOLYGONS) {
+            EXPECT_TRUE(IsNear(ReadDrawing(chart).Stroked(ShapeKind::Polyline, kRed).at(0).points[0],
+                               Place(-5, -5, 0)));
+        }
+    }
+}
+
 TEST_F(Rotation3D, ADoubleClickStartsAndStopsTheAnimation) {
     ASSERT_TRUE(chart.Set({{QGP_nANIMATIONINTERVAL, 10}, {QGP_nALLOWUSERINTERFACE, QGUI_SHORTCUTS}}).Build());
     SendMessageA(chart, WM_LBUTTONDBLCLK, 0, 0);
