@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "axes/AxisScene.h"
@@ -104,8 +105,12 @@ inline int GridInset(const ChartState& chart) {
     return chart.style.borderStyle == QGBS_INSET ? 10 : 0;
 }
 
-inline int PixelHeight(const ChartLayout& layout) {
-    return SatDiv(kImageExtent, layout.image.height);
+// The logical units of so many rows, or columns, of the picture's pixels, rounded as the mapping rounds.
+inline int PixelHeight(const ChartLayout& layout, int pixels = 1) {
+    return Length(std::floor(double{kImageExtent} * pixels / layout.image.height + 0.5));
+}
+inline int PixelWidth(const ChartLayout& layout, int pixels = 1) {
+    return Length(std::floor(double{kImageExtent} * pixels / layout.image.width + 0.5));
 }
 
 struct AxisPens {

@@ -87,7 +87,6 @@ public:
         m_lastPass = SatAdd(table.drawPass, kPassesPerBand);
         return entry;
     }
-    bool Any() const { return m_lastPass.has_value(); }
 
     // The sides of the band opened last.
     int outer = 0;
@@ -157,28 +156,31 @@ void PlaceTablesInsideAxis(const AxisScene& scene, const AxisMetrics& metrics, i
     ChartState& chart = scene.chart;
     const bool underSeparator =
         scene.xy.multi.style == QGMA_GROUPED && scene.xy.multi.separatorLine != QGSL_NONE;
-    BottomTop<Bands> carving;
-    BottomTop<Bands> overlapping;
+    // Tables that take room and tables that lie over the region share the bands of their edge: one beside
+    // another takes the band's room too, and a later band starts past the last one, whichever kind opened it.
+    BottomTop<Bands> bands;
+    BottomTop<bool> carved{};
     for (const int index : TablesAt(chart, {QGTL_INSIDEAXIS + axis, QGTL_OVERLAPAXIS + axis})) {
         const TableAnnotation& table = chart.tables[index];
         const Needs needs(chart, index, metrics);
-        const bool above = IsAbove(table);
+        const XSide side = IsAbove(table) ? XSide::Top : XSide::Bottom;
         const bool carves = table.location == QGTL_INSIDEAXIS + axis;
-        Bands& bands = (carves ? carving : overlapping)[above ? XSide::Top : XSide::Bottom];
-        int& edge = above ? region.top : region.bottom;
-        const int inward = above ? 1 : -1;
-        const int shadow = above ? 0 : needs.shadow;
+        int& edge = side == XSide::Top ? region.top : region.bottom;
+        const int inward = side == XSide::Top ? 1 : -1;
+        const int shadow = side == XSide::Top ? 0 : needs.shadow;
         const int gap = needs.rowHeight / (underSeparator ? 4 : 6) + shadow;
 
-        Stretch stretch = StackInward(bands, bands.Enter(table), edge + inward * gap, inward,
+        Stretch stretch = StackInward(bands[side], bands[side].Enter(table), edge + inward * gap, inward,
                                       needs.height + (carves ? 0 : shadow));
-        if (carves)
-            stretch.to = edge = bands.inner;
+        if (carves) {
+            stretch.to = edge = bands[side].inner;
+            carved[side] = true;
+        }
         PlaceInBand(chart, index, needs, chart.layout.tables[index].font.width, stretch);
     }
     const int clearance = Length(metrics.base.height / 1.75);
-    region.top += carving.top.Any() ? clearance : 0;
-    region.bottom -= carving.bottom.Any() ? clearance : 0;
+    region.top += carved.top ? clearance : 0;
+    region.bottom -= carved.bottom ? clearance : 0;
 }
 
 AnnotationRows CountAnnotationRows(const ChartState& chart) {

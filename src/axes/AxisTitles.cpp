@@ -16,6 +16,9 @@
 namespace qg {
 namespace {
 
+// Pixels between the feet of the X title's letters and the image's bottom edge.
+constexpr int kXTitleFootClearance = 2;
+
 struct Title {
     std::string text;
     COLORREF color = kMarkerColor;
@@ -223,11 +226,10 @@ void DrawBottomTitles(const AxisScene& scene, const AxisMetrics& metrics) {
     if (xy.axisOptions.swapX)
         y = layout.graph.top - distance - (metrics.base.height - size.height) / 2;
     // The space under the letters may leave the image, but not their feet: the line, as its font comes
-    // out in pixels, ends two pixels above the edge.
-    TextMeasurer& measurer = scene.canvas.Measurer();
-    const int line = measurer.Extent(LabelFont(scene.chart, size), title.text).height;
-    const int lowest =
-        std::min(kLowestTextBottom - rooms.title, kImageExtent - line - measurer.ToLogical(Point{0, 2}).y);
+    // out in pixels, ends a few pixels above the edge.
+    const int line = scene.canvas.Measurer().Extent(LabelFont(scene.chart, size), title.text).height;
+    const int lowest = std::min(kLowestTextBottom - rooms.title,
+                                kImageExtent - line - PixelHeight(layout, kXTitleFootClearance));
     WriteFlat(scene, title, size, std::min(y, lowest), xy.axisOptions.swapX);
     DrawExtraTitles(scene, metrics, XSide::Bottom, size, layout.graph.bottom + distance);
 }

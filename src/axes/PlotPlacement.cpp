@@ -4,6 +4,13 @@
 #include "axes/PointLabelLayout.h"
 
 namespace qg {
+namespace {
+
+// Pixels between the end point labels and the image's edges, clear of the faint pixels that smoothing sets
+// beside their strokes.
+constexpr int kEndLabelClearance = 3;
+
+}  // namespace
 
 PlotPlacement::PlotPlacement(const AxisScene& scene, const AxisMetrics& metrics,
                              const PlotSurroundings& around)
@@ -142,8 +149,7 @@ void PlotPlacement::TakePointMargins() {
         // The first and last labels stand on the edges. They get room up to the image's edge when they
         // are wide enough to matter; and as drawn, none may reach the edge, which would cut its last stroke.
         if (m_scene.xy.dates.mode == 0) {
-            const int margin =
-                m_scene.canvas.Measurer().ToLogical(Point{3, 0}).x;  // pixels, for smoothed edges
+            const int margin = PixelWidth(m_scene.chart.layout, kEndLabelClearance);
             const int half = std::max(HalfLabel(0), (WidestFlatPointLabel(m_scene) + 1) / 2 + margin);
             m_graph.left = std::max(m_graph.left, half);
             m_graph.right = std::min(m_graph.right, kImageExtent - half);

@@ -170,7 +170,7 @@ private:
         edited.pointsToGraph = Count() < State().data.points ? Count() : 0;
     }
 
-    bool OffersSelection() const { return Xy().pointAxis.labelSet == 0; }
+    bool OffersSelection() const { return Xy().pointAxis.noSelection == 0; }
     bool PicksPoints() const { return Items().Choice(kModes) == QGRP_SELECTED; }
 
     void FollowMode() const {

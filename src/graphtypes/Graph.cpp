@@ -146,7 +146,7 @@ void Graph::KeepHostSettings() {
 TextExportTypes Graph::ExportTypes() const {
     return {.captions = {ResourceString(IDS_TEXT_Y_VALUE), ResourceString(IDS_TEXT_POINT_AND_Y_VALUE)},
             .selectable = true,
-            .pointSelectionLocked = Xy().pointAxis.labelSet != 0};
+            .pointSelectionLocked = Xy().pointAxis.noSelection != 0};
 }
 
 TextCells Graph::ExportCells(const TextExportOptions& options) const {

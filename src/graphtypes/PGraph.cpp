@@ -127,7 +127,7 @@ void PGraph::KeepUserSettings() {
 
 TextExportTypes PGraph::ExportTypes() const {
     return {.captions = {ResourceString(Xy().polar.IsRx() ? IDS_TEXT_R_AND_X : IDS_TEXT_DEGREES_RADIUS)},
-            .pointSelectionLocked = Xy().pointAxis.labelSet != 0};
+            .pointSelectionLocked = Xy().pointAxis.noSelection != 0};
 }
 
 TextCells PGraph::ExportCells(const TextExportOptions& options) const {

@@ -58,7 +58,7 @@ CommandResult SGraph::OnMenuCommand(int command) {
 
 TextExportTypes SGraph::ExportTypes() const {
     return {.captions = {ResourceString(IDS_TEXT_Y_VALUE)},
-            .pointSelectionLocked = Xy().pointAxis.labelSet != 0};
+            .pointSelectionLocked = Xy().pointAxis.noSelection != 0};
 }
 
 TextCells SGraph::ExportCells(const TextExportOptions& options) const {

@@ -114,13 +114,6 @@ LegendGrid MeasureGrid(ChartState& chart, Canvas& canvas, const XyState& xy) {
     return grid;
 }
 
-void LayoutContourBar(ChartState& chart, Canvas& canvas, const XyState& xy) {
-    const int count = ListsContourRanges(chart, xy) ? chart.legend.subsets.GetSize()
-                                                    : Saturate(chart.layout.legend.items.size());
-    LayoutContourLegend(chart, count,
-                        ContourLegendCellWidth(chart, canvas, MeasureGrid(chart, canvas, xy).cellWidth));
-}
-
 // The rooms of the X axis that is drawn along the top or the bottom edge.
 const AxisRooms& RoomsAlong(const XyState& xy, XSide edge) {
     return (edge == XSide::Top) == (xy.axisOptions.swapX == 0) ? xy.layout.top : xy.layout.bottom;
@@ -129,6 +122,29 @@ const AxisRooms& RoomsAlong(const XyState& xy, XSide edge) {
 // How far an X axis reaches out from the graph, counting only half of its tick room.
 int Reach(const AxisRooms& rooms) {
     return SatAdd(SatAdd(rooms.ticks / 2, rooms.numbers), rooms.title);
+}
+
+bool IsTableBelow(const ChartState& chart, const XyState& xy) {
+    return chart.work.graphTableMode != QGGT_GRAPH && !xy.axisOptions.swapX;
+}
+
+// Below the graph, the colour bar stands the whole tick room away from the X axis's title, where the layout
+// and the other legends count half of it: the bar's band is taller by the other half.
+int BarDrop(const ChartState& chart, const XyState& xy) {
+    if (chart.legend.location != QGLL_BOTTOM || IsTableBelow(chart, xy)) {
+        return 0;
+    }
+    const int ticks = RoomsAlong(xy, XSide::Bottom).ticks;
+    return ticks - ticks / 2;
+}
+
+void LayoutContourBar(ChartState& chart, Canvas& canvas, const XyState& xy) {
+    const int count = ListsContourRanges(chart, xy) ? chart.legend.subsets.GetSize()
+                                                    : Saturate(chart.layout.legend.items.size());
+    LayoutContourLegend(chart, count,
+                        ContourLegendCellWidth(chart, canvas, MeasureGrid(chart, canvas, xy).cellWidth));
+    int& bandHeight = chart.layout.legend.groups.front().bandHeight;
+    bandHeight = SatAdd(bandHeight, BarDrop(chart, xy));
 }
 
 // The room of the extra X axes on a side. The layout's own sum (AxisMetrics::ExtraAxisPitch) scales the two
@@ -152,10 +168,6 @@ int BottomOfTopBand(const ChartState& chart, const XyState& xy) {
     const int nudge = rooms.numbers != 0 ? fontHeight / 5 : -fontHeight / 6;
     return SatSub(chart.layout.graph.top,
                   SatAdd(Reach(rooms) - nudge, ExtraAxesHeight(chart, xy, XSide::Top)));
-}
-
-bool IsTableBelow(const ChartState& chart, const XyState& xy) {
-    return chart.work.graphTableMode != QGGT_GRAPH && !xy.axisOptions.swapX;
 }
 
 // Where the data table, or else the lower X axis, ends. Under a polar graph there is only its shadow.
@@ -192,7 +204,7 @@ ContourBar PlaceContourBar(const ChartState& chart, const XyState& xy) {
     const Rect& graph = chart.layout.graph;
     const int fontHeight = chart.layout.legend.font.height;
     const int above = SatAdd(SatSub(graph.top, Reach(RoomsAlong(xy, XSide::Top))), Scale(fontHeight, 0.9F));
-    const int below = SatAdd(LowerEnd(chart, xy), 2 * fontHeight);
+    const int below = SatAdd(SatAdd(LowerEnd(chart, xy), BarDrop(chart, xy)), 2 * fontHeight);
     const int boxHeight = SatDiv(SatSub(graph.Height(), 2 * fontHeight), chart.data.subsetLabels.GetSize());
     return {.left = graph.left,
             .width = xy.layout.graphWidth,

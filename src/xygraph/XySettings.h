@@ -125,7 +125,7 @@ struct PointAxisSettings {
     int labelThreshold = 25;  // QGP_nPOINTLABELTHRESHOLD
     int labelOffset = 0;      // QGP_nLAYOUTOPTION: shifts which points get a label
     int labelsReadUp = 0;     // QGP_nPOINTLABELSREADUP
-    int labelSet = 0;         // QGP_nPOINTLABELSET and its ALT identifier
+    int noSelection = 0;      // QGP_nNOPOINTSELECTION and its second identifier
 };
 
 // Shaded regions above an upper and below a lower value.

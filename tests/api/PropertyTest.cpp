@@ -163,7 +163,7 @@ TEST(Properties, NoTwoIdentifiersShareAValueButTheSecondNames) {
             expected.insert(QGP_nAXISSEPARATORLINEALT);
         }
         if (type == QGO_PGRAPH) {
-            expected.insert({QGP_nPOINTLABELORIENTATION, QGP_nPOINTLABELSET});
+            expected.insert({QGP_nPOINTLABELORIENTATION, QGP_nNOPOINTSELECTION});
         }
         EXPECT_EQ(Differences(given, TakeSnapshot(chart)), expected);
     }

@@ -134,6 +134,26 @@ TEST_F(GraphLayout, TablesBesideAnAxisShareOrStackTheirBands) {
     EXPECT_EQ(graph.Region(0).top, whole.top);
 }
 
+// Tables over a region and tables that take room from it share the bands at their edge by pass value: one
+// within 80 passes of a band's first stands beside it, and each later band starts where the last one ends,
+// whichever kind opened either. The region starts below all that take room.
+TEST_F(GraphLayout, TablesOverARegionShareTheBandsOfThoseThatTakeRoom) {
+    AddTable(graph, 0, QGTL_INSIDEAXIS, 1, "room");  // at the top, left; the last digit places them
+    AddTable(graph, 1, QGTL_OVERLAPAXIS, 3, "over");
+    AddTable(graph, 2, QGTL_OVERLAPAXIS, 101, "next");
+    AddTable(graph, 3, QGTL_INSIDEAXIS, 201, "last");
+    const Drawing drawing = graph.Drawn();
+    const POINT room = TextOf(drawing, "room").position;
+    const POINT over = TextOf(drawing, "over").position;
+    const POINT next = TextOf(drawing, "next").position;
+    const POINT last = TextOf(drawing, "last").position;
+    EXPECT_EQ(over.y, room.y);
+    EXPECT_GT(over.x, room.x + 2000);
+    EXPECT_GT(next.y, room.y);
+    EXPECT_EQ(last.y - next.y, next.y - room.y);
+    EXPECT_GT(graph.Region(0).top, last.y);
+}
+
 // A table that takes room at the top of a region stands a sixth of a row below the region's top and pushes
 // the axis down by its height and a further base font height / 1.75; a sunken one is half a font height
 // taller, its text a quarter inside.

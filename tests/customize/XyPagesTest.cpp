@@ -143,8 +143,28 @@ TEST_F(XyPages, PointsNeedsTwoSelectedAndKeepsTheEditsMeanwhile) {
     EXPECT_EQ(chart.GetArray<int>(QGP_naRANDOMPOINTSTOGRAPH), (Ints{1, 3}));
 }
 
+// While the host locks the selection, by either of its identifiers, the page lists the first 15 points
+// greyed, and OK neither complains nor touches the host's choice.
+TEST_F(XyPages, PointsOffersNoSelectionWhileTheHostLocksIt) {
+    chart.SetData({std::vector<float>(40, 1.0F)})
+        .Set({{QGP_nNOPOINTSELECTION, 1}, {QGP_nRANDOMPOINTSMODE, QGRP_SELECTED}})
+        .SetInts(QGP_naRANDOMPOINTSTOGRAPH, {1, 3});
+    const SheetUser sheet = Open(QGP_nALLOWPOINTSPAGE);
+    const PageUser page = sheet.Page();
+    EXPECT_EQ(page.Entries(IDC_POINTS).size(), 15U);
+    for (const int id : {IDC_POINTS, IDC_POINT_MODE + QGRP_SEQUENTIAL, IDC_POINT_MODE + QGRP_SELECTED}) {
+        EXPECT_FALSE(page.Enables(id)) << id;
+    }
+    EXPECT_EQ(SendDlgItemMessageA(page.Window(), IDC_POINTS, LB_GETSELCOUNT, 0, 0), 0);
+    const ModalUser user;
+    sheet.Finish();
+    EXPECT_TRUE(user.messages.empty());
+    EXPECT_EQ(chart.Get(QGP_nRANDOMPOINTSMODE), QGRP_SELECTED);
+    EXPECT_EQ(chart.GetArray<int>(QGP_naRANDOMPOINTSTOGRAPH), (Ints{1, 3}));
+}
+
 TEST_F(XyPages, PointsTakesAFarThumbAndStoresAFullCountAsZero) {
-    chart.SetData({std::vector<float>(40000, 1.0F)}).Set(QGP_nPOINTLABELSET, 1);
+    chart.SetData({std::vector<float>(40000, 1.0F)}).Set(QGP_nNOPOINTSELECTION, 1);
     const SheetUser sheet = Open(QGP_nALLOWPOINTSPAGE);
     EXPECT_EQ(sheet.Page().Entries(IDC_POINTS).size(), 15U);
     sheet.Page().Scroll(IDC_POINT_PAGE_BAR, SB_THUMBTRACK, 39000);

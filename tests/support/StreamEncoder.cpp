@@ -154,7 +154,7 @@ private:
     int Number(UINT id) const {
         static const std::map<UINT, UINT> kSecondNames = {
             {QGP_nPOINTLABELORIENTATION, QGP_nPOINTLABELORIENTATIONALT},
-            {QGP_nPOINTLABELSET, QGP_nPOINTLABELSETALT},
+            {QGP_nNOPOINTSELECTION, QGP_nPOINTLABELSETALT},
             {QGP_nAXISSEPARATORLINE, QGP_nAXISSEPARATORLINEALT}};
         return !Accepts(id) && kSecondNames.contains(id) ? m_chart.Get(kSecondNames.at(id))
                                                          : Holder(id).Get(id);

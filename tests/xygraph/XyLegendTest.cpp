@@ -9,6 +9,7 @@
 
 #include "support/Chart.h"
 #include "support/Drawing.h"
+#include "support/Host.h"
 
 namespace qg::test {
 namespace {
@@ -328,6 +329,37 @@ TEST(XyLegend, AContourPlotWithoutItsBarHasAGridInTheStylesAboveTheAxes) {
                         << style << ' ' << location << ' ' << band;
                 }
             }
+        }
+    }
+}
+
+// Below the graph, the colour bar's boxes stand the X axis's whole tick room, a base font height, below the
+// rooms of its numbers and title; the room is the bar's own, so its numbers stay inside the image.
+TEST(XyLegend, AColourBarBelowTheGraphStandsTheWholeTickRoomBelowTheXAxis) {
+    constexpr int kImageExtent = 5000;
+    Host host(kWidth, kHeight);
+    for (const int style : {QGAS_GRID, QGAS_ALL}) {
+        Chart chart(host, QGO_SGRAPH, kWidth, kHeight);
+        ContourBar(chart, -15, 25, 10, 4);
+        ASSERT_TRUE(
+            chart.Set({{QGP_nLEGENDLOCATION, QGLL_BOTTOM}, {QGP_nSHOWXAXIS, style}}).Build(kWidth, kHeight));
+        const Drawing drawing = ReadDrawing(chart);
+        const auto [top, bottom] = BoxEdges(drawing, 0);
+        const int fontHeight = bottom - top;  // the legend's, at full size the base font's
+        if (style == QGAS_GRID) {
+            // Without numbers and title the tick room is all that lies between.
+            const int graphBottom = chart.GetValue<RECT>(QGP_naGRAPHRECTPIXELS).bottom * kUnitsPerPixel;
+            EXPECT_NEAR(top - graphBottom, fontHeight, kUnitsPerPixel);
+        } else {
+            // The title stands half a tick room below the graph and the numbers; the other half is left.
+            const DrawnText& title = *drawing.Find("X Axis");
+            EXPECT_NEAR(top - (title.position.y + std::abs(title.font.lfHeight)), fontHeight - fontHeight / 2,
+                        1);
+        }
+        for (const char* bound : {"-20", "30"}) {
+            ASSERT_TRUE(drawing.Shows(bound)) << style;
+            EXPECT_EQ(drawing.Find(bound)->position.y, bottom + fontHeight) << style;
+            EXPECT_LE(drawing.Find(bound)->position.y, kImageExtent) << style;
         }
     }
 }

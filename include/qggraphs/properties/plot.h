@@ -214,13 +214,14 @@
 #define QGP_nUSERRANDOMPOINTSMODE      3320 /* The end user's copy. */
 #define QGP_naRANDOMPOINTSTOGRAPH      3335 /* The selected points. */
 #define QGP_naUSERRANDOMPOINTSTOGRAPH  3340 /* The end user's copy. */
-#define QGP_nPOINTLABELSET             3408 /* The end user may not select points. */
-#define QGP_nPOINTLABELSETALT          3653 /* The same value. */
-#define QGP_nFIRSTPOINT                3253 /* The first point shown, from 1. */
-#define QGP_nSTARTATLASTPOINT          3310 /* The last page is shown first. */
-#define QGP_nPARTIALSCROLLREDRAW       3331 /* Scrolling redraws only the graph. */
-#define QGP_nPOINTSCROLLPOSITIONS      3425 /* Positions of the scroll bar; read only. */
-#define QGP_nPOINTSCROLLSTEP           3426 /* Points in one step; read only. */
+#define QGP_nNOPOINTSELECTION          3408 /* The end user may not select points. */
+#define QGP_nPOINTLABELSET             QGP_nNOPOINTSELECTION /* Its earlier name. */
+#define QGP_nPOINTLABELSETALT          3653                  /* The same value. */
+#define QGP_nFIRSTPOINT                3253                  /* The first point shown, from 1. */
+#define QGP_nSTARTATLASTPOINT          3310                  /* The last page is shown first. */
+#define QGP_nPARTIALSCROLLREDRAW       3331                  /* Scrolling redraws only the graph. */
+#define QGP_nPOINTSCROLLPOSITIONS      3425                  /* Positions of the scroll bar; read only. */
+#define QGP_nPOINTSCROLLSTEP           3426                  /* Points in one step; read only. */
 #define QGP_nIMAGEOPTION               3252 /* Larger builds show the wait cursor; in cells. */
 
 /* Zoom */

@@ -136,8 +136,8 @@ Property RoomRow(XyState& xy, UINT id) {
         case QGP_nPOINTLABELTHRESHOLD: return xy.pointAxis.labelThreshold;
         case QGP_nLAYOUTOPTION: return xy.pointAxis.labelOffset;
         case QGP_nPOINTLABELSREADUP: return xy.pointAxis.labelsReadUp;
-        case QGP_nPOINTLABELSET: return xy.pointAxis.labelSet;
-        case QGP_nPOINTLABELSETALT: return xy.pointAxis.labelSet;
+        case QGP_nNOPOINTSELECTION: return xy.pointAxis.noSelection;
+        case QGP_nPOINTLABELSETALT: return xy.pointAxis.noSelection;
         default: return {};
     }
 }

@@ -87,7 +87,7 @@ void StreamPlotting(Archive& ar, ChartState& s, XyState& xy) {
     ar.io(xy.pointAxis.labelTarget, xy.pointAxis.labelThreshold);
     StreamNullValue(ar, xy.data.nullY, s.data.y, xy.data.y);
     ar.io(plot.lineWidth, allow.bestFitCurve, plot.bestFitDegree, allow.spline, plot.curveResolution);
-    ar.io(xy.axisOptions.stackedOverride.max, xy.reserved.layoutSetting, xy.pointAxis.labelSet);
+    ar.io(xy.axisOptions.stackedOverride.max, xy.reserved.layoutSetting, xy.pointAxis.noSelection);
     ar.io(xy.pointAxis.labelSteps, s.subsetStyles.pointTypes, s.subsetStyles.lineStyles);
     ar.io(xy.zoom.style, xy.zoom.zoomed, xy.zoom.x.bottom.min, xy.zoom.x.bottom.max);
     ar.io(allow.line, allow.bar, allow.point, allow.bestFitLine, allow.area, allow.stick, plot.shadowDepth);
