@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -107,25 +108,99 @@ public:
     // Calls `visit` with the walked levels whose bands cut the cell, and the figures of each cut; returns
     // whether there were any. Each band paints over the one before. Where the heights reach far beyond the
     // levels, these crowd into a sliver and band after band leaves the same figures: of such a run only the
-    // last is visited.
+    // last is visited, and the run is found by a search rather than by placing every band of it.
     template <typename Visit>
     bool ForEachShownBand(const Scene3D& scene, const Cell& cell, double step, Visit visit) const {
         std::optional<std::pair<std::size_t, PlacedCut>> pending;
-        ForEach([&](std::size_t level) {
-            const BandCut cut = CutBand(cell.heights, m_levels[level], Top(level, step));
-            if (cut.count == 0)
-                return;
-            PlacedCut placed(scene, cell, cut);
-            if (pending && pending->second != placed)
+        std::optional<std::pair<std::size_t, PlacedCut>> ahead;  // a later walk's figures, placed by a search
+        for (std::size_t walk = 0; walk < Walks();) {
+            std::optional<PlacedCut> placed;
+            bool crossed = true;
+            if (ahead && ahead->first == walk) {
+                placed = ahead->second;
+            } else {
+                const std::size_t level = LevelOf(walk);
+                const BandCut cut = CutBand(cell.heights, m_levels[level], Top(level, step));
+                if (cut.count != 0)
+                    placed.emplace(scene, cell, cut);
+                crossed = cut.crossed;
+            }
+            if (!placed) {
+                ++walk;
+                continue;
+            }
+            if (pending && pending->second != *placed)
                 visit(pending->first, pending->second);
-            pending.emplace(level, placed);
-        });
+            const std::size_t last = crossed ? LastOfRun(scene, cell, walk, *placed, ahead) : walk;
+            pending.emplace(LevelOf(last), *placed);
+            walk = last + 1;
+        }
         if (pending)
             visit(pending->first, pending->second);
         return pending.has_value();
     }
 
 private:
+    std::size_t Walks() const { return m_end > m_begin ? (m_end - m_begin + m_stride - 1) / m_stride : 0; }
+    std::size_t LevelOf(std::size_t walk) const { return m_begin + walk * m_stride; }
+
+    // Whether two levels lie on the same side of every corner. Their cuts then cross the same edges and take
+    // the same corners; only the crossings have moved, each one way along its edge, so that figures once
+    // changed do not come back.
+    static bool SameShape(const CellHeights& heights, double a, double b) {
+        return std::ranges::all_of(heights, [&](double height) {
+            return (a < height) == (b < height) && (a > height) == (b > height);
+        });
+    }
+
+    // The last walk from `walk` on whose level lies on the same side of every corner as its own.
+    std::size_t LastOfSameShape(const CellHeights& heights, std::size_t walk) const {
+        const double level = m_levels[LevelOf(walk)];
+        if (std::ranges::find(heights, level) != heights.end())
+            return walk;
+        double next = std::numeric_limits<double>::infinity();
+        for (const double height : heights) {
+            if (height > level)
+                next = std::min(next, height);
+        }
+        const auto below =
+            static_cast<std::size_t>(std::ranges::lower_bound(m_levels, next) - m_levels.begin());
+        return std::min((below - 1 - m_begin) / m_stride, Walks() - 1);
+    }
+
+    // The last walk of the run that leaves the same figures as `walk`, a crossed one: steps that double in
+    // length until one lands past the run, then halve back. The first walk found to differ is kept in
+    // `ahead`, as it is the next one to visit.
+    std::size_t LastOfRun(const Scene3D& scene, const Cell& cell, std::size_t walk, const PlacedCut& placed,
+                          std::optional<std::pair<std::size_t, PlacedCut>>& ahead) const {
+        std::size_t same = walk;
+        std::size_t differs = walk + 1;
+        bool bounded = false;  // by a walk that differs, not only by the end of the shape
+        const auto probe = [&](std::size_t at) {
+            const double level = m_levels[LevelOf(at)];
+            const PlacedCut there(scene, cell, CutBand(cell.heights, level, level));  // a cut has no band top
+            if (there == placed) {
+                same = at;
+            } else {
+                differs = at;
+                bounded = true;
+                ahead.emplace(at, there);
+            }
+        };
+        // Most runs are of one walk: the next one is tried before the end of the shape is sought.
+        if (walk + 1 == Walks() ||
+            !SameShape(cell.heights, m_levels[LevelOf(walk)], m_levels[LevelOf(walk + 1)]))
+            return walk;
+        probe(walk + 1);
+        if (bounded)
+            return walk;
+        const std::size_t end = LastOfSameShape(cell.heights, walk);
+        differs = end + 1;
+        for (std::size_t reach = 2; same + 1 < differs; reach *= 2)
+            probe(bounded ? same + (differs - same) / 2 : std::min(same + reach, end));
+        return same;
+    }
+
     std::span<const float> m_levels;
     std::size_t m_begin = 0;
     std::size_t m_end = 0;

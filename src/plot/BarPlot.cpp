@@ -1,8 +1,12 @@
 // Places bars: plain, stacked or as percentages, upright or on their side.
 //
 // The geometry is worked out "across" and "along" a bar, and becomes left, top, right and bottom last.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "plot/BarDrawer.h"
@@ -108,11 +112,33 @@ public:
           m_stacked(job.method.stacking != Stacking::None),
           m_drawer(job, m_group.barWidth) {}
 
+    // A point where no subset has a value draws nothing and leaves nothing for the next one to join, so
+    // the points are taken from a scan of the values, and a group only from the subsets that have one there.
     void Paint() {
         const std::vector<BarRow> rows = Rows();
-        const int count = rows.empty() ? 0 : rows.front().series.Count();
-        for (int position = 0; position < count; ++position) {
-            m_stacked ? PaintStack(rows, position) : PaintGroup(rows, position);
+        std::vector<std::vector<int>> held;
+        std::vector<int> positions;
+        for (const BarRow& row : rows) {
+            held.push_back(row.series.HeldPositions());
+            std::vector<int> merged;
+            std::ranges::set_union(positions, held.back(), std::back_inserter(merged));
+            positions = std::move(merged);
+        }
+        std::vector<std::size_t> next(rows.size());  // in each row's held positions
+        std::vector<const BarRow*> present;
+        for (const int position : positions) {
+            if (m_stacked) {
+                PaintStack(rows, position);
+                continue;
+            }
+            present.clear();
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                if (next[row] < held[row].size() && held[row][next[row]] == position) {
+                    present.push_back(&rows[row]);
+                    ++next[row];
+                }
+            }
+            PaintGroup(present, position);
         }
     }
 
@@ -210,9 +236,10 @@ private:
     }
 
     // Bars join within their group; the bars of an axis's only subset join from point to point.
-    void PaintGroup(const std::vector<BarRow>& rows, int position) {
+    void PaintGroup(std::span<const BarRow* const> rows, int position) {
         const bool alone = m_job.axis.subsets.size() == 1;
-        for (const BarRow& row : rows) {
+        for (const BarRow* const held : rows) {
+            const BarRow& row = *held;
             const auto center = GroupCenter(row, position);
             const auto along = PlainLength(row, position);
             if (!center || !along) {

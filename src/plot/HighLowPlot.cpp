@@ -1,6 +1,10 @@
 // Paints price figures from two to four subsets: boxes, lines with ticks, and candlesticks.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "plot/BarWidth.h"
 #include "plot/MethodPainters.h"
@@ -136,7 +140,7 @@ public:
     void Paint() {
         const Point shadow =
             ShadowOffset(m_job.chart.layout.image, std::min(ToInt(m_width / 4), kMaxShadowDistance));
-        for (int position = 0; position < m_job.points.Count(); ++position) {
+        for (const int position : HeldPositions()) {
             std::optional<Figure> figure = FigureAt(position);
             if (!figure) {
                 continue;
@@ -163,6 +167,17 @@ public:
     }
 
 private:
+    // A figure needs all its values: the points where each subset has one, from a scan of the values.
+    std::vector<int> HeldPositions() const {
+        std::vector<int> held = m_series.front().HeldPositions();
+        for (auto series = std::next(m_series.begin()); series != m_series.end() && !held.empty(); ++series) {
+            std::vector<int> both;
+            std::ranges::set_intersection(held, series->HeldPositions(), std::back_inserter(both));
+            held = std::move(both);
+        }
+        return held;
+    }
+
     std::optional<Figure> FigureAt(int position) const {
         const auto x = m_series.front().XAt(position);
         Figure figure;

@@ -55,6 +55,26 @@ Series Series::OrBinsOf(const PlotJob& job, const PlottedSubset& subset) {
     return series;
 }
 
+std::vector<int> Series::HeldPositions() const {
+    std::vector<int> held;
+    std::array<double, Batch::kCapacity> batch;
+    const bool isRun = m_points && m_points->IsRun();
+    for (int first = 0; first < m_count; first += Batch::kCapacity) {
+        const auto ys =
+            std::span(batch).first(static_cast<std::size_t>(std::min(m_count - first, Batch::kCapacity)));
+        if (!isRun || !ReadRun(m_y, m_row, IndexAt(first), ys)) {
+            std::ranges::generate(
+                ys, [&, position = first]() mutable { return YAt(position++).value_or(kMissing); });
+        }
+        for (int position = first; const double y : ys) {
+            if (!std::isnan(y))
+                held.push_back(position);
+            ++position;
+        }
+    }
+    return held;
+}
+
 void Series::Load(Batch& batch, int first) const {
     batch.count = std::min(m_count - first, Batch::kCapacity);
     const auto xs = std::span(batch.x).first(static_cast<std::size_t>(batch.count));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "core/DataGrid.h"
 #include "plot/PlotJob.h"
@@ -46,6 +47,9 @@ public:
         return x >= 1 && x <= m_graphed->Count() ? std::optional(x) : std::nullopt;
     }
     std::optional<double> YAt(int position) const { return Read(m_y, position); }
+
+    // The positions whose Y value is not null, in order, found by a scan that does nothing else.
+    std::vector<int> HeldPositions() const;
 
     std::optional<DataPoint> ValueAt(int position) const {
         const auto x = XAt(position);

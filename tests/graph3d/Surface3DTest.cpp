@@ -205,6 +205,17 @@ TEST_F(Surface3D, LevelsCrowdedIntoASliverAreDrawnAsOne) {
     ASSERT_TRUE(chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 0.01).Build());
     EXPECT_LT(Faces().size(), 10U);  // of the thousand levels
 
+    // The surface's bands run on to the most levels a picture takes, from 0 to 99.99, and the band of
+    // the last one paints all of the cell above the sliver, not that of a level before it.
+    constexpr std::size_t kMaxLevels = 10000;
+    std::vector<COLORREF> bands(kMaxLevels, kRed);
+    bands[kMaxLevels - 2] = kBlue;
+    bands[kMaxLevels - 1] = kLime;
+    chart.SetColors(QGP_dwaSUBSETCOLORS, bands);
+    EXPECT_LT(Faces().size(), 10U);
+    EXPECT_EQ(ColorAt(Place(0, 0, 0)), kLime);
+    EXPECT_EQ(ColorAt(Place(-4, -8, 0)), kLime);
+
     chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACE}, {QGP_nCONTOUR2D, QGCT_COLORSBOTTOM}});
     EXPECT_LT(std::ranges::count_if(Drawn().shapes,
                                     [](const DrawnShape& shape) { return shape.kind == ShapeKind::Polygon; }),

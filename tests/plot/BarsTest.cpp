@@ -117,6 +117,12 @@ TEST(HighLowPlot, EachStyleHasItsTicks) {
     EXPECT_EQ(lines(QGHL_LINE), "1,9 1,2 | 0.6,9 1.4,9 | 0.6,2 1.4,2");
     EXPECT_EQ(lines(QGHL_CLOSE), "1,9 1,2 | 0.6,4 1.4,4");
     EXPECT_EQ(lines(QGHL_OPENCLOSE), "1,9 1,2 | 0.6,4 1,4 | 1.4,7 1,7");
+
+    // The third point has no low value, so it has no figure.
+    Plot plot(QGO_GRAPH, QGPM_HIGHLOW, kPrices);
+    plot.Set(QGP_nHIGHLOWSTYLE, QGHL_LINE);
+    EXPECT_EQ(plot.Lines(kBrick),
+              "1,9 1,2 | 0.6,9 1.4,9 | 0.6,2 1.4,2 | 2,8 2,1 | 1.6,8 2.4,8 | 1.6,1 2.4,1");
 }
 
 TEST(HighLowPlot, EvenPensAreWholePixelsInEachDirection) {
