@@ -1,5 +1,6 @@
 // The wrapper round libpng. Charts are mostly runs of flat colour, so the rows are filtered and compressed
 // for speed with a few cheap guesses, and the files stay close to what the slowest settings make.
+#include <emmintrin.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -7,6 +8,8 @@
 #include <csetjmp>
 #include <cstring>
 #include <ctime>
+#include <optional>
+#include <span>
 
 #include "export/Codecs.h"
 #include "win/Handles.h"
@@ -29,10 +32,19 @@ constexpr Pass kAdam7[] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4
 constexpr Pass kWholeImage[] = {{0, 1, 0, 1}};
 
 // How many of the 8-byte words of `a` differ from those of `b`: a cheap guess at how much a filter that
-// subtracts `b` leaves to compress.
+// subtracts `b` leaves to compress. Sixteen bytes are compared at once.
 std::size_t WordsChanged(const png_byte* a, const png_byte* b, std::size_t count) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    constexpr int kSameWord = 0xFF;  // the mask of a word whose bytes all match
     std::size_t changed = 0;
-    for (std::size_t i = 0; i + sizeof(std::uint64_t) <= count; i += sizeof(std::uint64_t)) {
+    std::size_t i = 0;
+    for (; i + 2 * kWord <= count; i += 2 * kWord) {
+        const __m128i wordsA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i wordsB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const int same = _mm_movemask_epi8(_mm_cmpeq_epi8(wordsA, wordsB));
+        changed += ((same & kSameWord) != kSameWord) + ((same >> kWord) != kSameWord);
+    }
+    if (i + kWord <= count) {
         std::uint64_t wordA = 0;
         std::uint64_t wordB = 0;
         std::memcpy(&wordA, a + i, sizeof wordA);
@@ -75,18 +87,186 @@ bool IsBusy(const DibView& dib) {
     return changed * 1000 > words * kBusyPerMille;
 }
 
+// The Adler-32 sum that ends a zlib stream. Zeros leave the first sum as it is and add it to the second
+// once each, so the long runs of them in a calm picture's filtered rows are summed at once, and zlib sums
+// the rest.
+class AdlerSum {
+public:
+    void Add(const png_byte* data, std::size_t count) {
+        constexpr std::size_t kBlock = 16;
+        std::size_t done = 0;  // summed up to here
+        std::size_t i = 0;
+        while (i + kBlock <= count) {
+            std::size_t end = i;
+            while (end + kBlock <= count && IsZero(data + end)) {
+                end += kBlock;
+            }
+            if (end - i >= kLeastZeros) {
+                AddByZlib(data + done, i - done);
+                AddZeros(end - i);
+                done = end;
+            }
+            i = end == i ? i + kBlock : end;
+        }
+        AddByZlib(data + done, count - done);
+    }
+
+    std::uint32_t Value() const { return m_sum; }
+
+private:
+    static constexpr std::uint64_t kModulus = 65521;
+    // Shorter runs are not worth leaving zlib's loop for.
+    static constexpr std::size_t kLeastZeros = 64;
+
+    static bool IsZero(const png_byte* block) {
+        std::uint64_t words[2];
+        std::memcpy(words, block, sizeof words);
+        return (words[0] | words[1]) == 0;
+    }
+
+    void AddByZlib(const png_byte* data, std::size_t count) {
+        if (count > 0) {
+            m_sum = static_cast<std::uint32_t>(adler32_z(m_sum, data, count));
+        }
+    }
+
+    void AddZeros(std::size_t count) {
+        const std::uint64_t first = m_sum & 0xFFFF;
+        const std::uint64_t second = (m_sum >> 16) + count % kModulus * first;
+        m_sum = static_cast<std::uint32_t>(first | second % kModulus << 16);
+    }
+
+    std::uint32_t m_sum = 1;
+};
+
+// zlib's stream of the pixels, with its header and sum written here around raw deflate. A calm picture goes
+// to zlib in pieces that each start afresh and end with a flush to a whole byte. Run-length coding looks back
+// no further than the byte before, so that loses nothing, while in one long stream zlib slid its window and
+// hash table along every 32 KB, even for run-length coding, which took a third of the encoding. A busy
+// picture, whose matches reach into the rows before, goes as one stream.
+class PixelStream : Pinned {
+public:
+    ~PixelStream() {
+        if (m_open) {
+            deflateEnd(&m_zlib);
+        }
+    }
+
+    bool Open(bool calm) {
+        m_restarts = calm;
+        const int level = calm ? Z_BEST_SPEED : kBusyLevel;
+        m_open = deflateInit2(&m_zlib, level, Z_DEFLATED, -kWindowBits, kMemoryLevel,
+                              calm ? Z_RLE : Z_DEFAULT_STRATEGY) == Z_OK;
+        // The header names the method, the window and, as zlib does, how hard the compressor tried.
+        const unsigned method = 8 | (kWindowBits - 8) << 4;
+        const unsigned effort = calm ? 0 : 1;
+        const unsigned header = method << 8 | effort << 6;
+        return m_open && Guarded([&] {
+                   m_piece.resize(kPieceBytes);
+                   m_compressed = {static_cast<png_byte>(method),
+                                   static_cast<png_byte>((header + 31 - header % 31) & 0xFF)};
+               });
+    }
+
+    // Room for a filtered row of `bytes` at the end of the piece, which goes to zlib first if the row
+    // would not fit there.
+    png_byte* RowSpace(std::size_t bytes) {
+        if (m_used > 0 && m_used + bytes > kPieceBytes && !Compress(false)) {
+            return nullptr;
+        }
+        // Grown only for a row longer than a piece, so that no row's bytes are cleared before being written.
+        if (m_used + bytes > m_piece.size() && !Guarded([&] { m_piece.resize(m_used + bytes); })) {
+            return nullptr;
+        }
+        png_byte* const space = m_piece.data() + m_used;
+        m_used += bytes;
+        return space;
+    }
+
+    // The whole stream, once every row is in.
+    std::optional<std::span<const png_byte>> Finish() {
+        if (!Compress(true)) {
+            return std::nullopt;
+        }
+        const std::uint32_t sum = m_sum.Value();
+        if (!Guarded([&] {
+                for (int shift = 24; shift >= 0; shift -= 8) {
+                    m_compressed.push_back(static_cast<png_byte>(sum >> shift));
+                }
+            })) {
+            return std::nullopt;
+        }
+        return m_compressed;
+    }
+
+private:
+    bool Compress(bool last) {
+        m_sum.Add(m_piece.data(), m_used);
+        m_zlib.next_in = m_piece.data();
+        m_zlib.avail_in = static_cast<uInt>(m_used);
+        const int flush = last ? Z_FINISH : m_restarts ? Z_SYNC_FLUSH : Z_NO_FLUSH;
+        for (;;) {
+            const std::size_t used = m_compressed.size();
+            const std::size_t room = std::max(m_used / kLeastRatio, kLeastRoom);
+            if (!Guarded([&] { m_compressed.resize(used + room); })) {
+                return false;
+            }
+            m_zlib.next_out = m_compressed.data() + used;
+            m_zlib.avail_out = static_cast<uInt>(room);
+            const int result = deflate(&m_zlib, flush);
+            m_compressed.resize(used + room - m_zlib.avail_out);
+            if (result == Z_STREAM_END) {
+                break;
+            }
+            // Short of room, zlib wants to be called again; before the end, having nothing more to do is
+            // fine.
+            if (result != Z_OK && (last || result != Z_BUF_ERROR)) {
+                return false;
+            }
+            if (!last && m_zlib.avail_out != 0) {
+                break;
+            }
+        }
+        m_used = 0;
+        return last || !m_restarts || deflateReset(&m_zlib) == Z_OK;
+    }
+
+    static constexpr int kWindowBits = 15;
+    static constexpr int kBusyLevel = 3;
+    // A busy picture's one stream slides zlib's hash table along with the window, and at the default of 8
+    // that took a fifth of an export's time. A table and blocks of a quarter of that size slide faster,
+    // and the blocks, whose codes fit shorter stretches of the picture, made the six charts measured
+    // smaller or at most 1% larger.
+    static constexpr int kMemoryLevel = 6;
+    // A piece that fits in zlib's window twice over, less its look-ahead, never slides it.
+    static constexpr std::size_t kPieceBytes = 65000;
+    // A piece's compressed bytes get room for a sixteenth of it at a time, and more as they need it.
+    static constexpr std::size_t kLeastRatio = 16;
+    static constexpr std::size_t kLeastRoom = 4096;
+
+    z_stream m_zlib{};
+    bool m_open = false;
+    bool m_restarts = false;
+    Bytes m_piece;
+    std::size_t m_used = 0;  // of the piece
+    Bytes m_compressed;
+    AdlerSum m_sum;
+};
+
 class PngWriter : Pinned {
 public:
     ~PngWriter() { png_destroy_write_struct(&m_codec, &m_info); }
 
-    // An error jumps back into this function, so nothing that it calls may need a destructor to run.
+    // An error of libpng jumps back into this function, so nothing that libpng calls may need a destructor
+    // to run.
     bool Write(const DibView& dib, const PngOptions& options) {
         m_pixelBytes = dib.palette.empty() ? 3 : 1;
         m_sourceBytes = dib.bitCount / 8;
         const std::size_t rowBytes = static_cast<std::size_t>(dib.size.width) * m_pixelBytes;
+        // A row is gathered four bytes at a time, the last of which lies beyond it.
         if (!Guarded([&] {
-                m_row.resize(rowBytes);
-                m_above.resize(rowBytes);
+                m_row.resize(rowBytes + 1);
+                m_above.resize(rowBytes + 1);
             })) {
             return false;
         }
@@ -95,8 +275,18 @@ public:
         }
         Open();
         Describe(dib, options);
-        WriteRows(dib,
-                  options.interlaced ? std::span<const Pass>(kAdam7) : std::span<const Pass>(kWholeImage));
+        png_write_info(m_codec, m_info);
+        const std::optional<std::span<const png_byte>> stream = Compress(
+            dib, options.interlaced ? std::span<const Pass>(kAdam7) : std::span<const Pass>(kWholeImage));
+        if (!stream) {
+            return false;
+        }
+        for (std::span<const png_byte> rest = *stream; !rest.empty();) {
+            const std::size_t bytes = std::min(rest.size(), kMostChunkBytes);
+            png_write_chunk(m_codec, reinterpret_cast<png_const_bytep>("IDAT"), rest.data(), bytes);
+            rest = rest.subspan(bytes);
+        }
+        png_write_chunk(m_codec, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
         return true;
     }
 
@@ -164,38 +354,56 @@ private:
         }
     }
 
-    // libpng takes the filters allowed before the first row, and then one for each row. Sub and Up need
-    // more than one column and more than one row.
-    void WriteRows(const DibView& dib, std::span<const Pass> passes) {
+    // The rows of each pass, each after the byte that names its filter, filtered here and compressed by
+    // zlib. Sub and Up need more than one column and more than one row.
+    std::optional<std::span<const png_byte>> Compress(const DibView& dib, std::span<const Pass> passes) {
         const bool filtered = dib.size.width > 1 && dib.size.height > 1 && !IsBusy(dib);
-        png_set_filter(m_codec, PNG_FILTER_TYPE_BASE,
-                       filtered ? PNG_FILTER_SUB | PNG_FILTER_UP : PNG_FILTER_NONE);
-        png_set_compression_level(m_codec, filtered ? Z_BEST_SPEED : kBusyLevel);
-        png_set_compression_strategy(m_codec, filtered ? Z_RLE : Z_DEFAULT_STRATEGY);
-        png_set_compression_mem_level(m_codec, kMemoryLevel);
-        png_write_info(m_codec, m_info);
-        bool first = true;
+        if (!m_stream.Open(filtered)) {
+            return std::nullopt;
+        }
         for (const Pass& pass : passes) {
             const int columns = pass.Columns(dib.size.width);
             if (columns <= 0 || pass.Rows(dib.size.height) <= 0) {
-                continue;  // libpng skips an empty pass too
+                continue;  // an empty pass has no rows, not even their filter bytes
             }
             const std::size_t bytes = static_cast<std::size_t>(columns) * m_pixelBytes;
-            bool passStart = true;
+            const png_byte* above = nullptr;
             for (int y = pass.y0; y < dib.size.height; y += pass.dy) {
                 Gather(dib.Row(y), pass, columns);
-                if (filtered && !first) {
-                    const png_byte* above = passStart ? nullptr : m_above.data();
-                    png_set_filter(m_codec, PNG_FILTER_TYPE_BASE,
-                                   PrefersSub(m_row.data(), above, bytes, m_pixelBytes) ? PNG_FILTER_SUB
-                                                                                        : PNG_FILTER_UP);
+                png_byte* out = m_stream.RowSpace(1 + bytes);
+                if (!out) {
+                    return std::nullopt;
                 }
-                png_write_row(m_codec, m_row.data());
+                const png_byte* row = m_row.data();
+                if (!filtered) {
+                    out[0] = PNG_FILTER_VALUE_NONE;
+                    std::memcpy(out + 1, row, bytes);
+                } else if (PrefersSub(row, above, bytes, m_pixelBytes)) {
+                    out[0] = PNG_FILTER_VALUE_SUB;
+                    FilterSub(out + 1, row, bytes);
+                } else {
+                    out[0] = PNG_FILTER_VALUE_UP;
+                    FilterUp(out + 1, row, above, bytes);
+                }
                 std::swap(m_row, m_above);
-                first = passStart = false;
+                above = m_above.data();
             }
         }
-        png_write_end(m_codec, m_info);
+        return m_stream.Finish();
+    }
+
+    void FilterSub(png_byte* out, const png_byte* row, std::size_t bytes) const {
+        const std::size_t left = std::min(bytes, m_pixelBytes);
+        std::memcpy(out, row, left);
+        for (std::size_t i = left; i < bytes; ++i) {
+            out[i] = static_cast<png_byte>(row[i] - row[i - m_pixelBytes]);
+        }
+    }
+
+    static void FilterUp(png_byte* out, const png_byte* row, const png_byte* above, std::size_t bytes) {
+        for (std::size_t i = 0; i < bytes; ++i) {
+            out[i] = static_cast<png_byte>(row[i] - above[i]);
+        }
     }
 
     // The pixels of one row of a pass, red first and without the unused byte of 32 bits.
@@ -216,20 +424,27 @@ private:
         png_byte* out = m_row.data();
         const png_byte* pixel = source + kSourceBytes * static_cast<std::size_t>(pass.x0);
         const std::size_t step = kSourceBytes * static_cast<std::size_t>(pass.dx);
-        for (png_byte* const end = out + 3 * static_cast<std::size_t>(columns); out != end; out += 3) {
-            out[0] = pixel[2];
-            out[1] = pixel[1];
-            out[2] = pixel[0];
-            pixel += step;
+        png_byte* const end = out + 3 * static_cast<std::size_t>(columns);
+        if constexpr (kSourceBytes == 4) {
+            // Blue, green, red and the unused byte, read as one number, turned round and shifted, become
+            // red, green, blue and a zero, which the next pixel overwrites.
+            for (; out != end; out += 3, pixel += step) {
+                std::uint32_t color = 0;
+                std::memcpy(&color, pixel, sizeof color);
+                color = __builtin_bswap32(color) >> 8;
+                std::memcpy(out, &color, sizeof color);
+            }
+        } else {
+            for (; out != end; out += 3, pixel += step) {
+                out[0] = pixel[2];
+                out[1] = pixel[1];
+                out[2] = pixel[0];
+            }
         }
     }
 
-    static constexpr int kBusyLevel = 3;
-    // zlib slides its hash table along with the window, every 32 KB of rows, and at the default of 8 that
-    // took a fifth of an export's time. A table and blocks of a quarter of that size slide faster, and the
-    // blocks, whose codes fit shorter stretches of the picture, made the six charts measured smaller or
-    // at most 1% larger.
-    static constexpr int kMemoryLevel = 6;
+    // A chunk's length has 31 bits; smaller chunks are as good.
+    static constexpr std::size_t kMostChunkBytes = std::size_t{1} << 30;
 
     png_structp m_codec = nullptr;
     png_infop m_info = nullptr;
@@ -239,6 +454,7 @@ private:
     std::size_t m_sourceBytes = 3;  // in the bitmap
     std::vector<png_byte> m_row;    // the row being written
     std::vector<png_byte> m_above;  // the row before it in its pass
+    PixelStream m_stream;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The exported functions that copy a chart to a file, a memory block or the clipboard.
 #include <png.h>
+#include <zlib.h>
 
 #include <cmath>
 
@@ -194,7 +195,7 @@ TEST_F(PngExport, HoldsEveryPixelOfTheBitmap) {
         SIZE size;
         int interlace;
     } cases[] = {
-        {chart, {203, 151}, 1},   {chart, {640, 480}, 0}, {contour, {203, 151}, 1},
+        {chart, {203, 151}, 1},   {chart, {640, 480}, 0}, {chart, {640, 480}, 1}, {contour, {203, 151}, 1},
         {contour, {640, 480}, 1}, {contour, {97, 61}, 0}, {chart, {5, 3}, 1},
     };
     for (const auto& test : cases) {
@@ -224,6 +225,51 @@ TEST_F(PngExport, HoldsEveryPixelOfTheBitmap) {
         EXPECT_GT(transparent, 0u);
         EXPECT_TRUE(decoded == expected);
     }
+}
+
+// Rows longer than the stretches in which a calm picture is compressed still make a file that decodes.
+TEST_F(PngExport, DecodesWithRowsOfAnyLength) {
+    for (const int interlace : {0, 1}) {
+        SCOPED_TRACE(interlace);
+        chart.Set(QGP_nPNGINTERLACE, interlace);
+        const SIZE wide{30000, 3};
+        HGLOBAL block = nullptr;
+        const DWORD length = QGcopypngtohglobal(chart, &wide, &block);
+        ASSERT_TRUE(block);
+        SIZE size{};
+        EXPECT_FALSE(DecodePng(TakeBlock(block, length), size).empty());
+        EXPECT_EQ(std::pair(size.cx, size.cy), std::pair(wide.cx, wide.cy));
+    }
+}
+
+// A file holds the header, the transparency, the time and the maker's name before the pixels, and ends with
+// the closing chunk; every chunk's check sum fits its type and contents.
+TEST_F(PngExport, HoldsItsChunksInOrder) {
+    chart.Set({{QGP_nPNGTRANSPARENT, 1}, {QGP_dwPNGTRANSPARENTCOLOR, kDeskColor}});
+    const std::string png = FreshPath("chunks.png");
+    ASSERT_EQ(QGcopypngtofile(chart, &kPixels, png.c_str()), 1);
+    const Bytes file = Contents(png);
+    const auto number = [&](std::size_t at) {
+        return std::uint32_t{file.at(at)} << 24 | file.at(at + 1) << 16 | file.at(at + 2) << 8 |
+               file.at(at + 3);
+    };
+    std::vector<std::string> types;
+    std::string text;
+    for (std::size_t at = 8; at + 12 <= file.size();) {
+        const std::uint32_t length = number(at);
+        ASSERT_LE(at + 12 + length, file.size());
+        const std::string type(file.begin() + at + 4, file.begin() + at + 8);
+        if (types.empty() || types.back() != type) {
+            types.push_back(type);
+        }
+        if (type == "tEXt") {
+            text.assign(file.begin() + at + 8, file.begin() + at + 8 + length);
+        }
+        EXPECT_EQ(number(at + 8 + length), crc32(0, &file[at + 4], 4 + length)) << type;
+        at += 12 + length;
+    }
+    EXPECT_THAT(types, ElementsAre("IHDR", "tRNS", "tIME", "tEXt", "IDAT", "IEND"));
+    EXPECT_EQ(text, std::string("Software\0QGGraphs", 17));
 }
 
 // An export draws on white, where a desk that is not filled leaves it, whatever an earlier export of the
