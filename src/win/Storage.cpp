@@ -13,6 +13,10 @@ using UniqueFile = UniqueHandle<HANDLE, &::CloseHandle>;
 // Names a file that a write left behind when its process ended.
 constexpr char kTemporaryPrefix[] = "qg~";
 
+// The marks that a file keeps when a write replaces it. The file system marks it for archiving anew.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
 UniqueFile Open(const char* path, DWORD access, DWORD disposition) {
     const HANDLE file = path ? ::CreateFileA(path, access, FILE_SHARE_READ, nullptr, disposition,
                                              FILE_ATTRIBUTE_NORMAL, nullptr)
@@ -87,11 +91,23 @@ WriteResult TryWriteFile(const char* path, ByteView bytes) {
     if (!path) {
         return WriteResult::CannotOpen;
     }
-    // A device or a pipe cannot be replaced, only written to. Opening an existing file this way truncates
-    // nothing.
-    if (const UniqueFile existing = Open(path, GENERIC_WRITE, OPEN_EXISTING);
-        existing && ::GetFileType(existing.Get()) != FILE_TYPE_DISK) {
+    // A file that may not be written (read-only, out of the caller's rights, held by another without write
+    // sharing) is not replaced either. Opening it this way truncates nothing. A device or a pipe cannot be
+    // replaced, only written to.
+    DWORD kept = 0;
+    if (const UniqueFile existing = Open(path, GENERIC_WRITE, OPEN_EXISTING); !existing) {
+        if (::GetLastError() != ERROR_FILE_NOT_FOUND) {
+            return WriteResult::CannotOpen;
+        }
+    } else if (::GetFileType(existing.Get()) != FILE_TYPE_DISK) {
         return WriteAll(existing.Get(), bytes) ? WriteResult::Written : WriteResult::CannotWrite;
+    } else {
+        // Wine run by root opens a read-only file for writing, which Windows opens for nobody.
+        const DWORD attributes = ::GetFileAttributesA(path);
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY)) {
+            return WriteResult::CannotOpen;
+        }
+        kept = attributes & kKeptAttributes;
     }
     std::optional<TemporaryFile> temporary = CreateTemporaryBeside(path);
     if (!temporary) {
@@ -101,6 +117,9 @@ WriteResult TryWriteFile(const char* path, ByteView bytes) {
     const bool complete = WriteAll(temporary->file.Get(), bytes) && ::FlushFileBuffers(temporary->file.Get());
     WriteResult result = WriteResult::CannotWrite;
     if (::CloseHandle(temporary->file.Release()) && complete) {
+        if (kept) {
+            ::SetFileAttributesA(temporary->name.c_str(), kept);
+        }
         result =
             ::MoveFileExA(temporary->name.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                 ? WriteResult::Written

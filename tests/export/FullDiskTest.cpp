@@ -1,5 +1,5 @@
-// The six file writers on a disk that fills up, as a host sees it: a small file system that scripts/test
-// mounts and names in QG_SMALL_DISK.
+// The six file writers where a write cannot succeed, as a host sees it: on a disk that fills up (a small file
+// system that scripts/test mounts and names in QG_SMALL_DISK), and onto a file that may not be written.
 #include <cstdlib>
 #include <functional>
 
@@ -61,16 +61,9 @@ private:
     std::string m_path;
 };
 
-class FullDisk : public ExportFixture {
+// The writes go into the folder `m_root`.
+class WriteFolder : public ExportFixture {
 protected:
-    void SetUp() override {
-        const char* root = std::getenv("QG_SMALL_DISK");
-        if (!root) {
-            GTEST_SKIP() << "QG_SMALL_DISK names no small file system; scripts/test mounts one where it can";
-        }
-        m_root = root;
-    }
-
     std::string At(const char* name) const { return m_root + name; }
 
     std::vector<std::string> Names() const {
@@ -87,6 +80,17 @@ protected:
     }
 
     std::string m_root;
+};
+
+class FullDisk : public WriteFolder {
+protected:
+    void SetUp() override {
+        const char* root = std::getenv("QG_SMALL_DISK");
+        if (!root) {
+            GTEST_SKIP() << "QG_SMALL_DISK names no small file system; scripts/test mounts one where it can";
+        }
+        m_root = root;
+    }
 };
 
 TEST_F(FullDisk, AFailedWriteLeavesTheOldFileAndNothingElse) {
@@ -113,6 +117,90 @@ TEST_F(FullDisk, AFailedWriteLeavesTheOldFileAndNothingElse) {
     }
     EXPECT_THAT(Names(), UnorderedElementsAre("kept"));
     DeleteFileA(kept.c_str());
+}
+
+// An empty folder of its own.
+class Replace : public WriteFolder {
+protected:
+    Replace() {
+        m_root = "exports\\replace\\";
+        Empty();
+        CreateDirectoryA(m_root.c_str(), nullptr);
+    }
+    ~Replace() override {
+        Empty();
+        RemoveDirectoryA(m_root.c_str());
+    }
+
+    void Empty() const {
+        for (const std::string& name : Names()) {
+            SetFileAttributesA(At(name.c_str()).c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA(At(name.c_str()).c_str());
+        }
+    }
+
+    static DWORD Attributes(const std::string& path) { return GetFileAttributesA(path.c_str()); }
+};
+
+TEST_F(Replace, AFileThatMayNotBeWrittenStaysAsItWas) {
+    constexpr DWORD kNotHeld = ~0U;
+    const struct {
+        const char* name;
+        DWORD attributes;
+        DWORD sharing;  // of another handle that reads it, or kNotHeld
+    } kLocks[] = {
+        {"read-only", FILE_ATTRIBUTE_READONLY, kNotHeld},
+        {"hidden and read-only", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, kNotHeld},
+        {"held by a reader who shares it for reading", FILE_ATTRIBUTE_NORMAL, FILE_SHARE_READ},
+        {"held by a reader who shares it with nobody", FILE_ATTRIBUTE_NORMAL, 0},
+        {"held by a reader who shares it for writing but not for deleting", FILE_ATTRIBUTE_NORMAL,
+         FILE_SHARE_READ | FILE_SHARE_WRITE},
+    };
+    const std::string kept = At("kept");
+    const Bytes old(3000, 'o');
+    const ModalUser user;  // cancels each offer to try again
+    for (const auto& lock : kLocks) {
+        ASSERT_TRUE(WriteWholeFile(kept.c_str(), old)) << lock.name;
+        ASSERT_TRUE(SetFileAttributesA(kept.c_str(), lock.attributes)) << lock.name;
+        const DWORD attributes = Attributes(kept);
+        const HANDLE reader = lock.sharing == kNotHeld ? INVALID_HANDLE_VALUE
+                                                       : CreateFileA(kept.c_str(), GENERIC_READ, lock.sharing,
+                                                                     nullptr, OPEN_EXISTING, 0, nullptr);
+        for (const Writer& writer : kWriters) {
+            EXPECT_EQ(writer.write(chart, kept.c_str()), 0) << lock.name << ", " << writer.name;
+            EXPECT_EQ(Names(), std::vector<std::string>{"kept"}) << lock.name << ", " << writer.name;
+            EXPECT_EQ(Attributes(kept), attributes) << lock.name << ", " << writer.name;
+            if (reader == INVALID_HANDLE_VALUE) {
+                EXPECT_EQ(Contents(kept), old) << lock.name << ", " << writer.name;
+            }
+        }
+        if (reader != INVALID_HANDLE_VALUE) {
+            CloseHandle(reader);
+            EXPECT_EQ(Contents(kept), old) << lock.name;
+        }
+        SetFileAttributesA(kept.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(kept.c_str());
+    }
+    EXPECT_EQ(user.messages.size(), 2 * std::size(kLocks));  // those of the bitmap and the metafile
+    EXPECT_THAT(user.messages, Each(StartsWith("Error attempting to open")));
+}
+
+TEST_F(Replace, TheNewFileKeepsTheOldOnesHiddenAndSystemMarks) {
+    const std::string kept = At("kept");
+    for (const DWORD marks : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_SYSTEM}) {
+        for (const Writer& writer : kWriters) {
+            ASSERT_TRUE(WriteWholeFile(kept.c_str(), Bytes(3000, 'o')));
+            ASSERT_TRUE(SetFileAttributesA(kept.c_str(), marks));
+            ASSERT_EQ(Attributes(kept) & marks, marks) << "this file system keeps no such marks";
+            ASSERT_EQ(writer.write(chart, kept.c_str()), 1) << writer.name;
+            Bytes written = Contents(kept);
+            written.resize(std::min(written.size(), writer.start.size()));
+            EXPECT_EQ(written, writer.start) << writer.name;
+            EXPECT_EQ(Attributes(kept) & marks, marks) << writer.name;
+            EXPECT_EQ(Names(), std::vector<std::string>{"kept"}) << writer.name;
+            SetFileAttributesA(kept.c_str(), FILE_ATTRIBUTE_NORMAL);
+        }
+    }
 }
 
 }  // namespace

@@ -345,9 +345,15 @@ void Session::Reload() {
     DWORD size = 0;
     test::Bytes earlier = std::exchange(
         m_stored, CALL(QGstore, m_chart, &block, &size) ? test::TakeBlock(block, size) : test::Bytes{});
-    // Whatever a chart stores must load again.
-    if (!m_stored.empty() && !test::Chart(QGnget(m_chart, QGP_nOBJECTTYPE)).Load(m_stored)) {
-        test::ReportCrash("a stored chart does not load again");
+    // Whatever a chart stores must load again, and store the same bytes.
+    if (!m_stored.empty()) {
+        test::Chart reloaded(QGnget(m_chart, QGP_nOBJECTTYPE));
+        if (!reloaded.Load(m_stored)) {
+            test::ReportCrash("a stored chart does not load again");
+        }
+        if (reloaded.Store() != m_stored) {
+            test::ReportCrash("a stored chart stores other bytes once loaded again");
+        }
     }
     if (m_dice.OneIn(4)) {
         CALL(QGreset, m_chart);
