@@ -67,7 +67,7 @@ constexpr int kWidestPlayedPen = 1;
 // Corners and arcs of the widened shapes turn by no more than this between two vertices; a pixel or less
 // off at the radii of a whole image.
 constexpr double kLeastTurn = kFullTurn / 128;
-constexpr double kQuarterTurn = kFullTurn / 4;
+constexpr double kHalfTurn = kFullTurn / 2;
 // Enough vertices for a whole turn.
 constexpr int kMostTurnSteps = 128;
 
@@ -135,7 +135,7 @@ void DrawWidened(const PieScene& scene, const Rect& box, const Slice& slice, int
     const double to = slice.end + scene.row.startOffset;
     const bool whole = slice.sweep >= kWholeSweep;
     // A slice sweeps at most a whole turn, whatever its stored angles claim.
-    const int parts = whole ? 1 : std::clamp(ToInt(std::ceil(std::abs(from - to) / kQuarterTurn)), 1, 4);
+    const int parts = whole ? 1 : std::clamp(ToInt(std::ceil(std::abs(from - to) / kHalfTurn)), 1, 2);
     for (int part = 0; part < parts; ++part) {
         const double first = from + (to - from) * part / parts;
         const double last = from + (to - from) * (part + 1) / parts;
