@@ -59,13 +59,15 @@ void DrawShadowShape(const PieScene& scene, const Disc& disc) {
     ForEachShadowSector(scene, [&](const Slice& sector) { scene.DrawSector(disc, sector); });
 }
 
-// Pens wider than this take Wine long to play, one round join after the other, so a step outlined with one
-// is drawn as the area that its outline and fill cover together. Default shadows stay below it.
-constexpr int kWidestPlayedPen = 200;
+// Wine strokes a pen wider than a pixel as a widened path, one round join after the other, which takes it
+// many milliseconds for each outline of a disc; filling the same pixels as one polygon takes a fraction of a
+// millisecond. So a step outlined with any pen wider than this is drawn as the area that its outline and fill
+// cover together.
+constexpr int kWidestPlayedPen = 1;
 // Corners and arcs of the widened shapes turn by no more than this between two vertices; a pixel or less
 // off at the radii of a whole image.
 constexpr double kLeastTurn = kFullTurn / 128;
-constexpr double kQuarterTurn = kFullTurn / 4;
+constexpr double kHalfTurn = kFullTurn / 2;
 // Enough vertices for a whole turn.
 constexpr int kMostTurnSteps = 128;
 
@@ -94,7 +96,9 @@ std::vector<Round> SectorOutline(const Rect& box, double from, double to, bool w
     return points;
 }
 
-// A convex polygon grown by `radius`: its edges move out, and round arcs join them at the corners.
+// A convex polygon grown by `radius`: its edges move out, and round arcs join them at the corners. Each arc
+// is drawn by the polygon around it, so that the grown edge of an arc that was already cut into short edges
+// takes one vertex for each of its corners.
 std::vector<Round> Grown(const std::vector<Round>& polygon, double radius) {
     double area = 0.0;
     const std::size_t count = polygon.size();
@@ -114,23 +118,24 @@ std::vector<Round> Grown(const std::vector<Round>& polygon, double radius) {
         double sweep = outward(corner, polygon[(i + 1) % count]) - in;
         sweep = std::remainder(sweep, kFullTurn);  // the short way, which a convex corner turns
         const int steps = std::clamp(ToInt(std::ceil(std::abs(sweep) / kLeastTurn)), 1, kMostTurnSteps);
-        for (int step = 0; step <= steps; ++step) {
-            const double angle = in + sweep * step / steps;
-            grown.push_back({corner.x + radius * std::cos(angle), corner.y + radius * std::sin(angle)});
+        const double reach = radius / std::cos(sweep / steps / 2);
+        for (int step = 0; step < steps; ++step) {
+            const double angle = in + sweep * (step + 0.5) / steps;
+            grown.push_back({corner.x + reach * std::cos(angle), corner.y + reach * std::sin(angle)});
         }
     }
     return grown;
 }
 
-// Fills what a sector filled and outlined with a pen `width` wide would cover: the sector grown by half the
-// pen. A sector is grown in convex parts, which together cover what it would.
+// Fills, without an outline, what a sector filled and outlined with a pen `width` wide would cover: the
+// sector grown by half the pen. A sector is grown in convex parts, which together cover what it would.
 void DrawWidened(const PieScene& scene, const Rect& box, const Slice& slice, int width) {
     const double aspect = scene.chart.layout.image.aspect > 0 ? scene.chart.layout.image.aspect : 1.0;
     const double from = slice.start + scene.row.startOffset;
     const double to = slice.end + scene.row.startOffset;
     const bool whole = slice.sweep >= kWholeSweep;
     // A slice sweeps at most a whole turn, whatever its stored angles claim.
-    const int parts = whole ? 1 : std::clamp(ToInt(std::ceil(std::abs(from - to) / kQuarterTurn)), 1, 4);
+    const int parts = whole ? 1 : std::clamp(ToInt(std::ceil(std::abs(from - to) / kHalfTurn)), 1, 2);
     for (int part = 0; part < parts; ++part) {
         const double first = from + (to - from) * part / parts;
         const double last = from + (to - from) * (part + 1) / parts;
@@ -148,7 +153,7 @@ void DrawShadowShape(const PieScene& scene, const Disc& disc, const Pen& pen) {
         DrawShadowShape(scene, disc);
         return;
     }
-    scene.Out().SelectPen(Pen::Solid(pen.color));
+    scene.Out().SelectPen(Pen::Null());
     scene.Out().SelectBrush(Brush::Solid(pen.color));
     ForEachShadowSector(scene, [&](const Slice& sector) {
         DrawWidened(scene, disc.Moved(scene.Displacement(sector)).box, sector, pen.width);

@@ -35,7 +35,10 @@ public:
     float Value(int position) const { return m_data.x.GetAt(m_data.Index(m_subset, PointAt(position))); }
     double Sweep(int position) const { return Value(position) / m_total * kFullTurn; }
 
+    // Most cells of a count declared far beyond the data hold nothing, and cost only their reading.
     Share ShareAt(int position) const {
+        if (Value(position) == 0.0F)
+            return Share::Zero;
         const float degrees = ToFloat(ToFloat(Sweep(position)) * kDegreesPerRadian);
         return degrees == 0.0F ? Share::Zero : degrees <= m_smallDegrees ? Share::Small : Share::Ordinary;
     }

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "resources/ExportIds.h"
@@ -218,9 +220,30 @@ const Case kCases[] = {
              ASSERT_TRUE(chart.Set(QGP_nPIESHADINGDIVISOR, steps).Build());
              const auto shadow =
                  std::ranges::count_if(ReadDrawing(chart).shapes, [](const DrawnShape& shape) {
-                     return shape.pen.lopnWidth.x > 1;  // the faces and leader lines have thin pens
+                     return shape.kind == ShapeKind::Polygon && shape.points.size() >= 10;  // not a frame
                  });
              EXPECT_EQ(shadow, shapes) << steps;  // each step a whole disc, once with each pen
+         }
+     }},
+    // Each step of an ordinary soft shadow was outlined with a pen up to 200 units wide, which Wine takes
+    // seconds to play: every step with a pen wider than a unit is drawn as the area that it covers.
+    {"APieShadowOutlinesNoStepWithAWidePen", QGO_PIECHART,
+     [](Chart& chart) {
+         chart.Set({{QGP_nDATASHADOWS, QGDS_SHADOWS}, {QGP_nEXPLODEONDBLCLK, 1}});
+         chart.SetData({{3, 4, 5, 6}}, QGP_faXDATA).SetData({{0, 1, 0, 0}});
+         // Widths W - n trunc(W / S) for n = 0 to S; a step that the next one covers is not drawn.
+         for (const auto& [steps, width, shades] : {std::tuple{200, 200, 199}, {50, 200, 50}, {60, 50, 1}}) {
+             ASSERT_TRUE(chart.Set({{QGP_nPIESHADINGDIVISOR, steps}, {QGP_nPIESHADINGSTEPS, width}}).Build());
+             int drawn = 0;
+             COLORREF shade = CLR_INVALID;
+             for (const DrawnShape& shape : ReadDrawing(chart).shapes) {
+                 EXPECT_LE(shape.pen.lopnWidth.x, 1) << steps << " of " << width;
+                 if (shape.kind == ShapeKind::Polygon && shape.points.size() >= 10 &&
+                     shape.brush.lbColor != std::exchange(shade, shape.brush.lbColor)) {
+                     ++drawn;
+                 }
+             }
+             EXPECT_EQ(drawn, shades) << steps << " of " << width;
          }
      }},
     // Steps past black darken no further, and each of them only filled again what the last one had.
@@ -231,7 +254,8 @@ const Case kCases[] = {
          chart.Set(QGP_dwGRAPHBACKCOLOR, RGB(60, 60, 60));  // each step darkens by at least one level
          ASSERT_TRUE(chart.SetData({{3, 4, 5}}, QGP_faXDATA).Build());
          const auto black = std::ranges::count_if(ReadDrawing(chart).shapes, [](const DrawnShape& shape) {
-             return shape.pen.lopnWidth.x > 1 && shape.brush.lbColor == RGB(0, 0, 0);
+             const bool grown = shape.kind == ShapeKind::Polygon && shape.points.size() >= 10;  // not a frame
+             return grown && shape.brush.lbColor == RGB(0, 0, 0);
          });
          EXPECT_EQ(black, 1);
      }},

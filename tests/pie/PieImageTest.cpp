@@ -189,12 +189,24 @@ TEST_F(PieImage, AHardShadowTakesItsComputedOffsetFromTheNextBuildOn) {
 TEST_F(PieImage, ASteppedShadowDarkensInward) {
     chart.Set({{QGP_nDATASHADOWS, QGDS_SHADOWS}, {QGP_nPIESHADINGDIVISOR, 2}});
     Show({{1}});
-    std::vector<std::pair<int, int>> steps;
-    for (const DrawnShape& sector : Sectors(chart)) {
-        steps.emplace_back(sector.pen.lopnWidth.x, GetRValue(sector.brush.lbColor));
+    // Steps of pens 200, 100 and 0 wide: each covers the disc grown by half its pen.
+    const Drawing drawn = ReadDrawing(chart);
+    const auto innermost = std::ranges::find_if(
+        drawn.shapes, [](const DrawnShape& shape) { return shape.kind == ShapeKind::Ellipse; });
+    ASSERT_NE(innermost, drawn.shapes.end());
+    std::vector<double> reach;  // beyond the innermost step's left edge
+    std::vector<int> reds;
+    for (const DrawnShape& shape : drawn.shapes) {
+        const bool grown = shape.kind == ShapeKind::Polygon && shape.points.size() >= 10;
+        if (grown || shape.kind == ShapeKind::Ellipse) {
+            reach.push_back(innermost->points[0].x - std::ranges::min(shape.points, {}, &POINT::x).x);
+            reds.push_back(GetRValue(shape.brush.lbColor));
+        }
     }
-    steps.pop_back();
-    EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{200, 255}, {100, 253}, {0, 251}}));
+    reach.pop_back();  // the face
+    reds.pop_back();
+    EXPECT_THAT(reach, Pointwise(DoubleNear(1), {100.0, 50.0, 0.0}));
+    EXPECT_THAT(reds, ElementsAre(255, 253, 251));
 
     for (const int wild : {0, INT_MIN, INT_MAX}) {
         EXPECT_TRUE(chart.Set({{QGP_nPIESHADINGDIVISOR, wild}, {QGP_nPIESHADINGSTEPS, wild}}).Build());
