@@ -1,6 +1,8 @@
 // Dialog procedure, keyboard hook and control access.
 #include "win/Dialog.h"
 
+#include <utility>
+
 #include "win/Resources.h"
 #include "win/Window.h"
 
@@ -252,6 +254,25 @@ void Dialog::Unbind() {
     }
 }
 
+// The system's dialog manager gives the focus back to the control that had it through a call during which
+// the window that loses the focus may destroy the dialog, and Wine's then writes into the dialog's freed
+// memory. So the dialog does that itself, and touches nothing of the dialog afterwards.
+bool Dialog::OnActivate(bool active) {
+    if (!active) {
+        if (const HWND focus = ::GetFocus(); focus && ::IsChild(m_handle, focus)) {
+            m_focusWhenInactive = focus;
+        }
+        if (!m_modal && !m_inChildDialog && ClosesOnDeactivate()) {
+            PostClose();
+        }
+        return false;  // the dialog manager notes the control too, for when the dialog itself gets the focus
+    }
+    if (const HWND focus = std::exchange(m_focusWhenInactive, nullptr); focus && ::IsChild(m_handle, focus)) {
+        ::SetFocus(focus);
+    }
+    return true;
+}
+
 bool Dialog::Initialize() {
     if (!m_modal && WantsKeyboardInterface()) {
         m_keyboard.emplace(m_handle);
@@ -287,10 +308,7 @@ INT_PTR Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             OnCancel();
             return TRUE;
         case WM_ACTIVATE:
-            if (LOWORD(wParam) == WA_INACTIVE && !m_modal && !m_inChildDialog && ClosesOnDeactivate()) {
-                PostClose();
-            }
-            return FALSE;
+            return OnActivate(LOWORD(wParam) != WA_INACTIVE);
         case WM_DESTROY:
             OnDestroy();
             return FALSE;

@@ -149,6 +149,7 @@ protected:
 private:
     static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnActivate(bool active);
     bool Initialize();
     void Unbind();
 
@@ -156,6 +157,7 @@ private:
     HWND m_handle = nullptr;
     bool m_modal = false;
     bool m_inChildDialog = false;
+    HWND m_focusWhenInactive = nullptr;  // the control to give the focus back to
     std::optional<KeyboardInterface> m_keyboard;
     std::vector<HWND> m_helpWindows;
 };

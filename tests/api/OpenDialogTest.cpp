@@ -50,6 +50,34 @@ TEST(OpenDialog, EndsWithItsChartOrWithTheParent) {
     }
 }
 
+// The end user turns from the chart to its dialog, and the host ends the dialog with the chart's loss of focus.
+// The dialog's memory must not be written to after that.
+TEST(OpenDialog, EndsWithItsChartOrWithTheParentWhenTheChartLosesTheFocusToIt) {
+    for (const auto& dialog : kDialogs) {
+        for (const bool parent : {false, true}) {
+            SCOPED_TRACE(testing::Message() << dialog.name << " parent " << parent);
+            Host host;
+            Chart chart(host, QGO_GRAPH);
+            chart.Set(QGP_nUSEMODALDIALOGS, 0).Set(QGP_nCLOSEDIALOGONDEACTIVATE, 0).Build();
+            dialog.launch(chart);
+            const std::vector<HWND> open = OpenDialogs();
+            ASSERT_EQ(open.size(), 1U);
+            const HWND control = GetNextDlgTabItem(open[0], nullptr, FALSE);
+            SetFocus(control);
+            SetFocus(chart);
+            host.onNotification = [&](const Notification& heard) {
+                if (heard.code == QGWN_KILLFOCUS) {
+                    parent ? DestroyWindow(host.Window()) : QGdestroy(chart);
+                }
+            };
+            SetFocus(open[0]);
+            PumpMessages();
+            EXPECT_THAT(OpenDialogs(), IsEmpty());
+            EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
+        }
+    }
+}
+
 struct {
     HWND chart;
     HWND parent;
