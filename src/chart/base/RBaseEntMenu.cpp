@@ -25,15 +25,12 @@ CommandResult ApplyLookCommand(ChartState& state, int command) {
 }
 
 // Every command that changed something keeps the common settings; one that found its value in force, or
-// did all its work itself, such as undoing a zoom, keeps nothing. Marking the data points and the tiered
-// flag are the kind's to keep.
+// did all its work itself, such as undoing a zoom, keeps nothing. The kind keeps its own settings after
+// these, marking the data points and the tiered flag among them.
 void KeepLook(ChartState& state) {
     Tiered<Look>& look = state.look;
     if (!state.tiers.customizeHostSettings) {
-        const Look before = look.user;
         look.SeedUser();
-        look.user.markDataPoints = before.markDataPoints;
-        look.user.tieredFlag = before.tieredFlag;
         return;
     }
     for (const auto setting : {&Look::viewingStyle, &Look::fontSize, &Look::dataPrecision, &Look::dataShadows,
