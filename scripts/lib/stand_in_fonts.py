@@ -7,7 +7,7 @@ The Liberation faces have the advance widths of those two, but a different avera
 their OS/2 table: the mean of all their glyphs, where the Windows faces carry the weighted mean of the
 lower-case letters and the space. GDI scales a font that is asked for with a width by that average, so
 under Wine every such text came out a quarter narrower than on Windows. The copies made here carry the
-weighted mean, and new names, so that they never take the place of the originals elsewhere.
+weighted mean, and new names, so that they never take the place of the fonts they copy.
 """
 import math
 import sys
