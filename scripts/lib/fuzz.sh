@@ -59,11 +59,11 @@ fuzz_until() {
     done
 }
 
-# attack_until TYPE FIRST STRIDE PROGRAM: a worker's share of the attack on one kind. After a crash or a hang,
-# which ends the program, it goes on from the next input of its share.
+# attack_until TYPE FIRST STRIDE PROGRAM [END]: a worker's share of the attack on one kind, or of its inputs
+# before END. After a crash or a hang, which ends the program, it goes on from the next input of its share.
 attack_until() {
-    local type=$1 next=$2 stride=$3 program=$4 last
-    until "$wine" "$program" attack "$type" "$next" "$stride" || grep -aq "^attack $type ended" log; do
+    local type=$1 next=$2 stride=$3 program=$4 end=${5:-} last
+    until "$wine" "$program" attack "$type" "$next" "$stride" $end || grep -aq "^attack $type ended" log; do
         last=$(tr -d '\r' <log | awk '$1 == "input" { last = $3 } END { print last }')
         [ -n "$last" ] || return 0
         next=$((last + stride))
@@ -89,7 +89,14 @@ report_attack() {
             where = "scripts/fuzz attack " $2 " " $3
             if ($5 == "refused" || $5 == "loaded") { outcomes[key " " $5]++; next }
             failed[key]++
-            if ($5 == "FAILED:") { sub(/^[^:]*: /, ""); note($0, where) } else { crash = " " $0; lines = 0 }
+            if ($5 == "FAILED:") {
+                sub(/^[^:]*: /, "")
+                sub(/;$/, "")
+                note($0, where)
+            } else {
+                crash = " " $0
+                lines = 0
+            }
             next
         }
         crash != "" && $1 != "attack" && lines++ < 12 { crash = crash "\n" $0 }
@@ -101,7 +108,8 @@ report_attack() {
                 printf "%-6s %-18s %8d %8d %8d %8d\n", part[1], part[2], inputs[keys[i]],
                     outcomes[keys[i] " refused"], outcomes[keys[i] " loaded"], failed[keys[i]]
             }
-            for (i = 1; i <= verdicts; i++) printf "\n%d x%s\nRepeat with: %s\n", seen[order[i]], order[i], first[order[i]]
+            for (i = 1; i <= verdicts; i++)
+                printf "\n%d x %s\nRepeat with: %s\n", seen[order[i]], order[i], first[order[i]]
             printf "\n%d failures, %d distinct\n", failures, verdicts
             exit failures > 0 || count == 0
         }' | name_crash_frames "$bin"

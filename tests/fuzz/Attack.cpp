@@ -279,7 +279,9 @@ private:
         test::Chart fresh(m_type);
         if (stream.empty() || !fresh.Load(stream)) {
             Fail("what it stores does not load again");
-        } else if (fresh.Store() != stream) {
+        } else if (const Bytes again = fresh.Store(); again != stream) {
+            const auto at = std::ranges::mismatch(stream, again).in1 - stream.begin();
+            Trace("they part at byte", at, "of", stream.size(), "and", again.size());
             Fail("what it stores loads again as other bytes");
         }
     }
@@ -319,11 +321,12 @@ private:
 
 }  // namespace
 
-int AttackLoads(int type, std::size_t first, std::optional<std::size_t> stride) {
+int AttackLoads(int type, std::size_t first, std::optional<std::size_t> stride, std::size_t end) {
     Attack attack(type);
     StartWatchdog();
     int failures = 0;
-    for (std::size_t index = first; index < attack.Count(); index += stride.value_or(attack.Count())) {
+    for (std::size_t index = first; index < std::min(end, attack.Count());
+         index += stride.value_or(attack.Count())) {
         failures += !attack.Run(index);
     }
     std::cout << "attack " << type << " ended with " << failures << " failures" << std::endl;
