@@ -59,8 +59,64 @@ fuzz_until() {
     done
 }
 
-# fuzz_worker FOLDER END FIRST_SEED PROGRAM: in a prefix and on a display of its own, because focus and
-# clipboard are shared, and a round must not depend on its neighbours.
+# attack_until TYPE FIRST STRIDE PROGRAM [END]: a worker's share of the attack on one kind, or of its inputs
+# before END. After a crash or a hang, which ends the program, it goes on from the next input of its share.
+attack_until() {
+    local type=$1 next=$2 stride=$3 program=$4 end=${5:-} last
+    until "$wine" "$program" attack "$type" "$next" "$stride" $end || grep -aq "^attack $type ended" log; do
+        last=$(tr -d '\r' <log | awk '$1 == "input" { last = $3 } END { print last }')
+        [ -n "$last" ] || return 0
+        next=$((last + stride))
+    done
+}
+
+# report_attack BIN LOG...: the inputs, refusals and failures for each kind and path, and the distinct
+# failures, each with the first input that shows it. Fails when an input failed.
+report_attack() {
+    local bin=$1
+    shift
+    cat "$@" | tr -d '\r' | awk '
+        function flush() { if (crash != "") { note("crashed or hung:" crash, where); crash = "" } }
+        function note(verdict, input) {
+            if (!seen[verdict]++) { order[++verdicts] = verdict; first[verdict] = input }
+            failures++
+        }
+        $1 == "input" {
+            flush()
+            key = $2 " " $4
+            if (!(key in inputs)) keys[++count] = key
+            inputs[key]++
+            where = "scripts/fuzz attack " $2 " " $3
+            if ($5 == "refused" || $5 == "loaded") { outcomes[key " " $5]++; next }
+            failed[key]++
+            if ($5 == "FAILED:") {
+                sub(/^[^:]*: /, "")
+                sub(/;$/, "")
+                note($0, where)
+            } else {
+                crash = " " $0
+                lines = 0
+            }
+            next
+        }
+        crash != "" && $1 != "attack" && lines++ < 12 { crash = crash "\n" $0 }
+        END {
+            flush()
+            printf "%-6s %-18s %8s %8s %8s %8s\n", "kind", "path", "inputs", "refused", "loaded", "failed"
+            for (i = 1; i <= count; i++) {
+                split(keys[i], part, " ")
+                printf "%-6s %-18s %8d %8d %8d %8d\n", part[1], part[2], inputs[keys[i]],
+                    outcomes[keys[i] " refused"], outcomes[keys[i] " loaded"], failed[keys[i]]
+            }
+            for (i = 1; i <= verdicts; i++)
+                printf "\n%d x %s\nRepeat with: %s\n", seen[order[i]], order[i], first[order[i]]
+            printf "\n%d failures, %d distinct\n", failures, verdicts
+            exit failures > 0 || count == 0
+        }' | name_crash_frames "$bin"
+}
+
+# fuzz_worker FOLDER COMMAND ARGUMENT...: runs fuzz_until or attack_until in a prefix and on a display of
+# its own, because focus and clipboard are shared, and a round must not depend on its neighbours.
 fuzz_worker() {
     local folder=$1
     shift
@@ -69,7 +125,7 @@ fuzz_worker() {
     cp -a "$WINEPREFIX"/{dosdevices,*.reg,.update-timestamp} "$folder/prefix"
     export WINEPREFIX=$folder/prefix wine
     cd "$folder"
-    headless bash -c 'source "$0"; wineserver -p; fuzz_until "$@"; wineserver -k; wineserver -w' \
+    headless bash -c 'source "$0"; wineserver -p; "$@"; wineserver -k; wineserver -w' \
         "$root/scripts/lib/fuzz.sh" "$@" >log 2>&1
     rm -rf prefix
 }

@@ -129,11 +129,14 @@ void Archive::Labels(CLabelArray& labels, int maxCount) {
     for (std::string& label : labels) {
         io(label);
     }
-    int labelCount = labels.LabelCount();
+    // Stored as it is loaded, so that a chart with fewer items than its labels were counted for, after its
+    // setters or a partial stream cut them, stores what loads again.
+    const auto credible = [&](int count) { return std::clamp(count, 0, std::max(maxCount, 0)); };
+    int labelCount = credible(labels.LabelCount());
     std::string prefix = labels.Prefix();
     io(labelCount, prefix);
     if (IsLoading()) {
-        labels.SetLabelCount(std::clamp(labelCount, 0, std::max(maxCount, 0)));
+        labels.SetLabelCount(credible(labelCount));
         labels.SetPrefix(prefix);
     }
 }

@@ -47,7 +47,7 @@ public:
 
     // A text that is cut to `maxLength` characters when loaded.
     void Text(std::string& text, std::size_t maxLength);
-    // Labels that stand for at most `maxCount` items, stored or generated, when loaded.
+    // Labels that stand for at most `maxCount` items, stored or generated, when stored and when loaded.
     void Labels(CLabelArray& labels, int maxCount);
     // Bytes as they are.
     void Raw(void* data, std::size_t size);

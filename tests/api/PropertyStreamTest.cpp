@@ -201,6 +201,23 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
     }
 }
 
+// A chart's labels are counted for its subsets and points when it is reinitialised; a chart that has fewer of
+// them since, by its setters or by a partial stream, still stores what loads again.
+TEST_P(StreamOfKind, LabelsCountedForMoreSubsetsAndPointsLoadAgain) {
+    Chart set(GetParam());
+    Chart loaded(GetParam());
+    for (Chart* chart : {&set, &loaded}) {
+        chart->SetData(std::vector(12, std::vector<float>(9, 5)));
+        QGreinitialize(*chart);
+    }
+    set.Set({{QGP_nSUBSETS, 3}, {QGP_nPOINTS, 2}});
+    EXPECT_TRUE(LoadsAgain(set));
+
+    ASSERT_TRUE(loaded.Load(Chart(GetParam()).SetData({{1, 2}, {3, 4}, {5, 6}}).Store(true), true));
+    ASSERT_EQ(loaded.Get(QGP_nSUBSETS), 3);
+    EXPECT_TRUE(LoadsAgain(loaded));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, StreamOfKind, testing::ValuesIn(kAllChartTypes),
                          testing::PrintToStringParamName());
 

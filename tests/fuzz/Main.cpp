@@ -2,9 +2,11 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "fuzz/Attack.h"
 #include "fuzz/Drivers.h"
 #include "fuzz/Exchange.h"
 #include "fuzz/Monitor.h"
@@ -17,7 +19,9 @@ constexpr char kUsage[] = R"(qggraphs_fuzz DRIVER SEED                  repeats 
 qggraphs_fuzz DRIVER SEED ROUNDS [SECONDS] runs rounds from that seed on, until the first failure
 qggraphs_fuzz store FOLDER                 writes sample charts
 qggraphs_fuzz replay FROM TO               loads them, and writes them again with their pictures
-DRIVER is stored, calls or reentry.
+qggraphs_fuzz attack TYPE INDEX            repeats one input of the load attack on charts of the type
+qggraphs_fuzz attack TYPE INDEX STRIDE     runs every STRIDE-th input from INDEX on, or up to a further END
+DRIVER is stored, calls or reentry; TYPE is a QGO_ value.
 )";
 
 const std::map<std::string, void (*)(Dice&)> kDrivers = {
@@ -42,6 +46,11 @@ bool Run(const std::vector<std::string>& words) {
         StoreSamples(words[1]);
     } else if (words.size() == 3 && words[0] == "replay") {
         ReplaySamples(words[1], words[2]);
+    } else if (words.size() >= 3 && words.size() <= 5 && words[0] == "attack") {
+        g_tracing = words.size() == 3;
+        return AttackLoads(std::stoi(words[1]), std::stoul(words[2]),
+                           g_tracing ? std::nullopt : std::optional<std::size_t>(std::stoul(words[3])),
+                           words.size() == 5 ? std::stoul(words[4]) : SIZE_MAX) == 0;
     } else if (words.size() >= 2 && kDrivers.contains(words[0])) {
         g_tracing = words.size() == 2;
         RunRounds(words[0], std::stoul(words[1]), g_tracing ? 1 : std::stoi(words[2]),

@@ -23,6 +23,7 @@ constexpr SIZE_T kMostBytesPerStep = 512 << 20;
 
 std::atomic<unsigned> g_step;
 std::atomic<const char*> g_verdict;
+ULONGLONG g_stepCpu = 0;  // of the thread that takes the steps
 
 ULONGLONG CpuTime(HANDLE thread) {
     FILETIME creation{}, exit{}, kernel{}, user{};
@@ -91,6 +92,12 @@ void StartWatchdog() {
 
 void BeginStep() {
     ++g_step;
+    g_stepCpu = CpuTime(GetCurrentThread());
+}
+
+double StepCpuSeconds() {
+    constexpr double kUnitsPerSecond = 10'000'000;
+    return static_cast<double>(CpuTime(GetCurrentThread()) - g_stepCpu) / kUnitsPerSecond;
 }
 
 }  // namespace qg::fuzz

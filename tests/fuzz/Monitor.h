@@ -11,6 +11,8 @@ namespace qg::fuzz {
 void StartWatchdog();
 // The time and the memory that a step may take count from here.
 void BeginStep();
+// The processor time that the calling thread has used since its last step began.
+double StepCpuSeconds();
 
 inline bool g_tracing = false;
 inline long long g_calls = 0;
