@@ -1,7 +1,6 @@
 // Page geometry, and printing without dialogs.
 #include "export/PrintPage.h"
 
-#include "chart/Diagnostics.h"
 #include "chart/base/ChartDialogBase.h"
 #include "core/Text.h"
 #include "export/Export.h"
@@ -15,13 +14,10 @@ constexpr float kFullPageMargin = 0.02f;
 constexpr double kSizeUnitsPerInch = 2540;
 constexpr std::size_t kMaxDocumentName = 254;
 
-// Unlike everywhere else, a width of 0 counts as a wrong shape.
+// Unlike everywhere else, a width of 0 alone counts as a wrong shape.
 bool CheckPrintedSize(Size size) {
-    if (size.height <= 0 || size.width < 0) {
-        Diagnose(QGERR_EXPORTDIMENSION);
-        return false;
-    }
-    return CheckExportAspect(size.width, size.height);
+    return size.width == 0 && size.height != 0 ? CheckExportAspect(size.width, size.height)
+                                               : CheckExportSize(size.width, size.height);
 }
 
 // The page is the chart's own image, built for the printed area.

@@ -70,6 +70,7 @@ TEST_F(Export, ARefusedExportLeavesAnExistingFileAlone) {
     } cases[] = {
         {QGcopymetatofile, {0, 400}, QGERR_EXPORTDIMENSION},
         {QGcopymetatofile, {-400, -400}, QGERR_EXPORTDIMENSION},
+        {QGcopymetatofile, {-400, 400}, QGERR_EXPORTASPECT},
         {QGcopymetatofile, {4001, 400}, QGERR_EXPORTASPECT},
         {QGcopybitmaptofile, {31, 50}, QGERR_BITMAPDIMENSION},
         {QGcopybitmaptofile, {2000, 199}, QGERR_EXPORTASPECT},

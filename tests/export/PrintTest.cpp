@@ -48,16 +48,28 @@ TEST_F(Print, WithoutDialogs) {
     EXPECT_EQ(std::tuple(origin.x, GetMapMode(printer.Get())), std::tuple(0, MM_TEXT));
 }
 
+// A side of 0 is a wrong dimension, and sides of opposite signs a wrong aspect.
 TEST_F(Print, BadRequestsPrintNothing) {
+    const struct {
+        SIZE size;
+        int printed;   // the diagnostic of QGprintgraph
+        int launched;  // that of QGlaunchprintdialog
+    } cases[] = {
+        {{100, 0}, QGERR_EXPORTDIMENSION, QGERR_EXPORTDIMENSION},
+        {{0, 100}, QGERR_EXPORTASPECT, QGERR_EXPORTDIMENSION},
+        {{-100, 100}, QGERR_EXPORTASPECT, QGERR_EXPORTASPECT},
+        {{100, -100}, QGERR_EXPORTASPECT, QGERR_EXPORTASPECT},
+        {{-100, -100}, QGERR_EXPORTDIMENSION, QGERR_EXPORTDIMENSION},
+    };
     DebugLog log;
-    const SIZE flat{0, 100};
-    EXPECT_EQ(QGprintgraph(chart, nullptr, 100, 0, 0), 0);
-    EXPECT_EQ(QGprintgraph(chart, nullptr, 0, 100, 0), 0);
-    EXPECT_EQ(QGprintgraph(chart, nullptr, -100, -100, 0), 0);
+    for (const auto& [size, printed, launched] : cases) {
+        SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+        EXPECT_EQ(QGprintgraph(chart, nullptr, size.cx, size.cy, 0), 0);
+        EXPECT_EQ(QGlaunchprintdialog(chart, FALSE, &size), 0);
+        EXPECT_THAT(log.Take(), ElementsAre(printed, launched));
+    }
     EXPECT_EQ(QGprintgraph(host.Window(), nullptr, 0, 0, 0), 0);
-    EXPECT_EQ(QGlaunchprintdialog(chart, FALSE, &flat), 0);
-    EXPECT_THAT(log.Take(), ElementsAre(QGERR_EXPORTDIMENSION, QGERR_EXPORTASPECT, QGERR_EXPORTDIMENSION,
-                                        QGERR_INVALIDHANDLE, QGERR_EXPORTDIMENSION));
+    EXPECT_THAT(log.Take(), ElementsAre(QGERR_INVALIDHANDLE));
     SpoilData();
     EXPECT_EQ(QGprintgraph(chart, nullptr, 0, 0, 0), 0);
 }

@@ -71,12 +71,21 @@ bool CheckExportAspect(int width, int height) {
     return true;
 }
 
+// Sides of opposite signs make a negative aspect. Two negative sides make a sound aspect of a size that no
+// device shows.
 bool CheckExportSize(int width, int height) {
-    if (width <= 0 || height <= 0) {
+    if (width == 0 || height == 0) {
         Diagnose(QGERR_EXPORTDIMENSION);
         return false;
     }
-    return CheckExportAspect(width, height);
+    if (!CheckExportAspect(width, height)) {
+        return false;
+    }
+    if (height < 0) {
+        Diagnose(QGERR_EXPORTDIMENSION);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace qg

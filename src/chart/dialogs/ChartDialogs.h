@@ -86,6 +86,6 @@ WORD ChartHelpContext(int objectType);
 
 // Checks of an export's size; each sends its diagnostic when it fails.
 bool CheckExportAspect(int width, int height);
-bool CheckExportSize(int width, int height);  // both sides positive, then the aspect
+bool CheckExportSize(int width, int height);  // neither side 0, the aspect, then both sides positive
 
 }  // namespace qg
