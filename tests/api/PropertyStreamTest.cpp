@@ -148,14 +148,12 @@ bool LoadsAgain(Chart& chart) {
            chart.Store(/*partial=*/true) == look;
 }
 
-// Handles: a stream keeps only the cursors that are alive, since no handle outlives its process.
-const std::set<UINT> kHandles = {QGP_nHOSTWINDOW,    QGP_nNORMALCURSOR, QGP_nZOOMCURSOR,
-                                 QGP_nHOTSPOTCURSOR, QGP_nNOZOOMCURSOR, QGP_nAXISRESIZECURSOR,
-                                 QGP_nDEBUGOUTPUT};
+// Left alone: the window that the chart would talk to, and the diagnostics of the whole process.
+const std::set<UINT> kLeftAlone = {QGP_nHOSTWINDOW, QGP_nDEBUGOUTPUT};
 
 // Sets a number, or a single float or double to `real`.
 void SetNumber(const Chart& chart, UINT id, int number, double real) {
-    const int size = kHandles.contains(id) ? 0 : QGvget(chart, id, nullptr);
+    const int size = kLeftAlone.contains(id) ? 0 : QGvget(chart, id, nullptr);
     const float single = static_cast<float>(real);
     if (size == sizeof real) {
         QGvset(chart, id, &real, 1);

@@ -12,9 +12,10 @@
 namespace qg {
 namespace {
 
-// A cursor that becomes 0 gets its default back at the next reinitialisation.
+// A cursor that becomes 0 gets its default back at the next reinitialisation. Our own cursors, and handles
+// that no load could keep, are stored as 0.
 void StreamMouseCursor(Archive& ar, int& cursor) {
-    int value = IsOwnPointer(cursor) ? 0 : cursor;
+    int value = IsOwnPointer(cursor) || !IsUsablePointer(cursor) ? 0 : cursor;
     ar.io(value);
     if (ar.IsLoading()) {
         cursor = IsUsablePointer(value) ? value : 0;
