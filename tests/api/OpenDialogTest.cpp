@@ -50,8 +50,8 @@ TEST(OpenDialog, EndsWithItsChartOrWithTheParent) {
     }
 }
 
-// The end user turns from the chart to its dialog, and the host ends the dialog with the chart's loss of focus.
-// The dialog's memory must not be written to after that.
+// The end user turns from the chart to its dialog, and the host ends the dialog with the chart's loss of
+// focus. The dialog's memory must not be written to after that.
 TEST(OpenDialog, EndsWithItsChartOrWithTheParentWhenTheChartLosesTheFocusToIt) {
     for (const auto& dialog : kDialogs) {
         for (const bool parent : {false, true}) {
