@@ -82,9 +82,9 @@ void Enrich(test::Chart& chart) {
 Bytes ChartFile(int type, const Bytes& stream) {
     const std::uint32_t header[11] = {3, static_cast<std::uint32_t>(type),
                                       static_cast<std::uint32_t>(stream.size())};
-    Bytes file(sizeof header);
+    Bytes file(sizeof header + stream.size());
     std::memcpy(file.data(), header, sizeof header);
-    file.insert(file.end(), stream.begin(), stream.end());
+    std::copy(stream.begin(), stream.end(), file.begin() + sizeof header);
     return file;
 }
 
