@@ -196,8 +196,11 @@ private:
             return walk;
         const std::size_t end = LastOfSameShape(cell.heights, walk);
         differs = end + 1;
-        for (std::size_t reach = 2; same + 1 < differs; reach *= 2)
+        std::size_t reach = 2;
+        while (same + 1 < differs) {  // each probe moves one of the two
             probe(bounded ? same + (differs - same) / 2 : std::min(same + reach, end));
+            reach *= 2;
+        }
         return same;
     }
 
