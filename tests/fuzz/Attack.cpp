@@ -217,7 +217,8 @@ public:
         }
         std::cout << "input " << m_type << ' ' << index << ' ' << kPathNames[path] << std::flush;
         m_verdict.clear();
-        const bool sampled = path != kCreateFromFile && Dice(index).OneIn(kSnapshotEvery);
+        const bool sampled =
+            path != kCreateFromFile && Dice(static_cast<std::uint32_t>(index)).OneIn(kSnapshotEvery);
         if (sampled && !m_snapshot) {
             m_snapshot = test::TakeSnapshot(m_target);
         }
