@@ -158,13 +158,14 @@ public:
         m_open = deflateInit2(&m_zlib, level, Z_DEFLATED, -kWindowBits, kMemoryLevel,
                               calm ? Z_RLE : Z_DEFAULT_STRATEGY) == Z_OK;
         // The header names the method, the window and, as zlib does, how hard the compressor tried.
-        const unsigned method = 8 | (kWindowBits - 8) << 4;
+        const unsigned method = Z_DEFLATED | (kWindowBits - 8) << 4;
         const unsigned effort = calm ? 0 : 1;
         const unsigned header = method << 8 | effort << 6;
         return m_open && Guarded([&] {
                    m_piece.resize(kPieceBytes);
-                   m_compressed = {static_cast<png_byte>(method),
-                                   static_cast<png_byte>((header + 31 - header % 31) & 0xFF)};
+                   m_compressed = {
+                       static_cast<png_byte>(method),
+                       static_cast<png_byte>((header + kHeaderCheck - header % kHeaderCheck) & 0xFF)};
                });
     }
 
@@ -232,6 +233,8 @@ private:
     }
 
     static constexpr int kWindowBits = 15;
+    // The two bytes of a zlib header, read as one big-endian number, are a multiple of this.
+    static constexpr unsigned kHeaderCheck = 31;
     static constexpr int kBusyLevel = 3;
     // A busy picture's one stream slides zlib's hash table along with the window, and at the default of 8
     // that took a fifth of an export's time. A table and blocks of a quarter of that size slide faster,
