@@ -216,25 +216,22 @@ public:
     ContourPlane(const Scene3D& scene, float height)
         : m_scene(scene), m_data(Data3D::BySubset(scene.chart.data, scene.graph)), m_height(height) {}
 
-    // Level by level, so that the outline of a higher band is never painted over by a lower one.
+    // Lines are all of one colour and are drawn cell by cell. Bands are painted level by level, so that the
+    // outline of a higher band is never painted over by a lower one.
     void Draw(bool filled) const {
         const ContourRange range = ContourRangeOf(m_scene.graph);
         const std::vector<float> levels = ContourLevels(range.first, range.last, range.step);
-        const auto cellsByLevel = CellsByLevel(levels, range.step, filled);
-        for (std::size_t band = 0; band < levels.size() && !m_scene.Stopped(); ++band) {
-            const COLORREF color =
-                filled ? SubsetColorAt(m_scene.chart, Saturate(band)) : m_scene.chart.work.colors.graphFore;
-            m_scene.out.SelectPen(Pen::Solid(color));
-            m_scene.out.SelectBrush(Brush::Solid(color));
-            for (const Node node : cellsByLevel[band]) {
-                const Cell cell = CellAt(node);
-                const double top = BandTop(levels, band, range.step, node.stride);
-                if (filled)
-                    FillPieces(m_scene, cell, CutBand(cell.heights, levels[band], top));
-                else
-                    DrawLines(cell, CutLevel(cell.heights, levels[band]));
-            }
+        if (levels.empty())
+            return;
+        if (filled) {
+            FillBands(levels, range.step);
+            return;
         }
+        SelectColor(m_scene.chart.work.colors.graphFore);
+        ForEachCell(levels, [&](Node, const Cell& cell, const NearLevels& walked) {
+            walked.ForEach(
+                [&](std::size_t level) { DrawLines(cell, CutLevel(cell.heights, levels[level])); });
+        });
     }
 
 private:
@@ -271,26 +268,51 @@ private:
         return cell;
     }
 
-    std::vector<std::vector<Node>> CellsByLevel(std::span<const float> levels, double step,
-                                                bool filled) const {
-        std::vector<std::vector<Node>> cells(levels.size());
-        for (int subset = 0; subset + 1 < m_data.subsets; ++subset) {
+    // Calls `visit` with each cell whose corners all have heights, and the levels walked in it.
+    template <typename Visit>
+    void ForEachCell(std::span<const float> levels, Visit visit) const {
+        for (int subset = 0; subset + 1 < m_data.subsets && !m_scene.Stopped(); ++subset) {
             for (int point = 0; point + 1 < m_data.points; ++point) {
                 const Cell cell = CellAt({subset, point});
                 if (!std::ranges::all_of(cell.heights, [](double height) { return std::isfinite(height); }))
                     continue;
                 const NearLevels walked(levels, cell.heights, cell.Projected(m_scene.project));
-                const Node node{subset, point, walked.Stride()};
-                const auto add = [&](std::size_t level, const auto&... /*figures*/) {
-                    cells[level].push_back(node);
-                };
-                if (filled)
-                    walked.ForEachShownBand(m_scene, cell, step, add);
-                else
-                    walked.ForEach(add);
+                visit(Node{subset, point, walked.Stride()}, cell, walked);
             }
         }
-        return cells;
+    }
+
+    // The shown bands of all cells are gathered in one list and put in the order of their levels; a band's
+    // figures are cut again when it is painted, as keeping them would take far more memory than the list.
+    void FillBands(std::span<const float> levels, double step) const {
+        struct Piece {
+            std::size_t band;
+            Node node;
+        };
+        std::vector<Piece> pieces;
+        ForEachCell(levels, [&](Node node, const Cell& cell, const NearLevels& walked) {
+            walked.ForEachShownBand(m_scene, cell, step, [&](std::size_t band, const PlacedCut& /*figures*/) {
+                pieces.push_back({band, node});
+            });
+        });
+        std::ranges::stable_sort(pieces, {}, &Piece::band);
+        std::optional<std::size_t> selected;
+        for (const Piece& piece : pieces) {
+            if (m_scene.Stopped())
+                return;
+            if (piece.band != selected) {
+                SelectColor(SubsetColorAt(m_scene.chart, Saturate(piece.band)));
+                selected = piece.band;
+            }
+            const Cell cell = CellAt(piece.node);
+            const double top = BandTop(levels, piece.band, step, piece.node.stride);
+            FillPieces(m_scene, cell, CutBand(cell.heights, levels[piece.band], top));
+        }
+    }
+
+    void SelectColor(COLORREF color) const {
+        m_scene.out.SelectPen(Pen::Solid(color));
+        m_scene.out.SelectBrush(Brush::Solid(color));
     }
 
     void DrawLines(const Cell& cell, const LevelCut& cut) const {

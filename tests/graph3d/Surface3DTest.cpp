@@ -259,6 +259,23 @@ TEST_F(Surface3D, TheContourPlaneLiesBehindOrInFrontByTheViewingHeight) {
     EXPECT_TRUE(HasLine(Drawn(), Place(0, -10, -5), Place(0, -10, 5)));
 }
 
+// Across the whole plane, so that no band's outline is painted over by a lower band of the next cell.
+TEST_F(Surface3D, TheContourPlaneIsPaintedBandByBand) {
+    SetHeights({{0, 7, 0}, {0, 7, 0}});
+    View(30, 30);
+    chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 2).Set(QGP_nPLOTTINGMETHOD, QGSPM_SURFACE);
+    chart.SetColors(QGP_dwaPOINTCOLORS, {kLime});
+    const std::vector<COLORREF> bands{kRed, kBlue, RGB(255, 255, 0), RGB(255, 0, 255)};
+    chart.SetColors(QGP_dwaSUBSETCOLORS, bands);
+    chart.Set(QGP_nCONTOUR2D, QGCT_COLORSBOTTOM);
+    std::vector<COLORREF> painted;
+    for (const DrawnShape& face : Faces()) {
+        if (std::ranges::find(bands, face.brush.lbColor) != bands.end())
+            painted.push_back(face.brush.lbColor);
+    }
+    EXPECT_THAT(painted, ElementsAre(kRed, kRed, kBlue, kBlue, bands[2], bands[2], bands[3], bands[3]));
+}
+
 TEST_F(Surface3D, TheNearEdgesOfTheBoxLieOverTheSurface) {
     View(10, 25);
     chart.Set({{QGP_nSHOWBOUNDINGBOX, QGBB_ALWAYS}, {QGP_nPLOTTINGMETHOD, QGSPM_SURFACE}});
