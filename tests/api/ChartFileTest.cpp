@@ -40,10 +40,6 @@ Bytes operator+(Bytes first, const Bytes& second) {
     return first;
 }
 
-Bytes ChartFile(std::size_t type, std::size_t length, const Bytes& stream) {
-    return Words({3, type, length}) + Bytes(32) + stream;
-}
-
 class ChartFiles : public testing::Test {
 protected:
     ChartFiles() { m_saved.SetText(QGP_szMAINTITLE, "Saved"); }

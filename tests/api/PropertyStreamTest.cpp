@@ -118,12 +118,9 @@ TEST_P(StreamOfKind, AFailedLoadLeavesTheChartExactlyAsItWas) {
             SCOPED_TRACE(testing::Message() << (partial ? "partial, " : "") << stream.size() << " bytes");
             EXPECT_FALSE(chart.Load(stream, partial));
             if (!partial) {
-                const std::uint32_t header[11] = {3, static_cast<std::uint32_t>(type),
-                                                  static_cast<std::uint32_t>(stream.size())};
-                std::ofstream file(kFile, std::ios::binary);
-                file.write(reinterpret_cast<const char*>(header), sizeof header);
-                file.write(reinterpret_cast<const char*>(stream.data()), std::ssize(stream));
-                file.close();
+                const Bytes file = ChartFile(type, stream);
+                std::ofstream(kFile, std::ios::binary)
+                    .write(reinterpret_cast<const char*>(file.data()), std::ssize(file));
                 EXPECT_EQ(QGloadfromfile(chart, kFile), 0);
                 EXPECT_FALSE(QGcreatefromfile(kFile, host.Window(), &kRect, 9));
             }

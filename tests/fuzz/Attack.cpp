@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -76,16 +75,6 @@ void Enrich(test::Chart& chart) {
         QGvset(chart, id, places.data(), kAnnotations);
     }
     QGvset(chart, QGP_naGRAPHANNOTATIONTYPE, types.data(), kAnnotations);
-}
-
-// The header of a chart file, before its stream.
-Bytes ChartFile(int type, const Bytes& stream) {
-    const std::uint32_t header[11] = {3, static_cast<std::uint32_t>(type),
-                                      static_cast<std::uint32_t>(stream.size())};
-    Bytes file(sizeof header + stream.size());
-    std::memcpy(file.data(), header, sizeof header);
-    std::copy(stream.begin(), stream.end(), file.begin() + sizeof header);
-    return file;
 }
 
 // One form's damaged inputs: each truncation, each byte set to each telling value unless that leaves it as
@@ -189,7 +178,8 @@ public:
         Furnish(dice, other);
         m_forms.emplace_back(source.Store(), other.Store(), 1'000'000);
         m_forms.emplace_back(source.Store(true), other.Store(true), 2'000'000);
-        m_forms.emplace_back(ChartFile(type, source.Store()), ChartFile(type, other.Store()), 3'000'000);
+        m_forms.emplace_back(test::ChartFile(type, source.Store()), test::ChartFile(type, other.Store()),
+                             3'000'000);
 
         // The chart that the loads go into, in the state of a chart that a host has built.
         Dice furnishing(static_cast<std::uint32_t>(type) + 1);

@@ -86,13 +86,12 @@ test::Bytes DamagedStream(Dice& dice, int type, bool partial) {
 }
 
 void WriteChartFile(Dice& dice, int type, const test::Bytes& stream) {
-    constexpr std::size_t kHeaderBytes = 44, kTypeOffset = 4, kLengthOffset = 8;
-    test::Bytes file(kHeaderBytes);
-    Overwrite(file, kTypeOffset, dice.OneIn(8) ? dice.Pick({AnyType(dice), dice.EdgeInt()}) : type);
-    Overwrite(file, kLengthOffset, dice.OneIn(8) ? dice.EdgeInt() : static_cast<int>(stream.size()));
-    file.insert(file.end(), stream.begin(), stream.end());
+    const int named = dice.OneIn(8) ? dice.Pick({AnyType(dice), dice.EdgeInt()}) : type;
+    const int length = dice.OneIn(8) ? dice.EdgeInt() : static_cast<int>(stream.size());
+    test::Bytes file =
+        test::ChartFile(static_cast<std::uint32_t>(named), static_cast<std::uint32_t>(length), stream);
     if (dice.OneIn(10)) {
-        file.resize(dice.Below(2 * kHeaderBytes));
+        file.resize(dice.Below(2 * (file.size() - stream.size())));
     }
     std::ofstream(kChartFile, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()), std::ssize(file));

@@ -1,6 +1,7 @@
 // A chart under test: owns the handle and gives the property functions C++ types.
 #include "support/Chart.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -122,6 +123,16 @@ Bytes TakeBlock(HGLOBAL block, DWORD size) {
     GlobalUnlock(block);
     GlobalFree(block);
     return bytes;
+}
+
+Bytes ChartFile(std::size_t type, std::size_t length, const Bytes& stream) {
+    constexpr std::uint32_t kFileVersion = 3;
+    const std::uint32_t header[11] = {kFileVersion, static_cast<std::uint32_t>(type),
+                                      static_cast<std::uint32_t>(length)};
+    Bytes file(sizeof header + stream.size());
+    std::memcpy(file.data(), header, sizeof header);
+    std::ranges::copy(stream, file.begin() + sizeof header);
+    return file;
 }
 
 }  // namespace qg::test

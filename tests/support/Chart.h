@@ -96,4 +96,11 @@ private:
 // Copies a block that the library handed over, and frees it.
 Bytes TakeBlock(HGLOBAL block, DWORD size);
 
+// A chart file: a header of eleven little-endian words, which names the chart's type and the length of the
+// stream (here either may lie), then the stream.
+Bytes ChartFile(std::size_t type, std::size_t length, const Bytes& stream);
+inline Bytes ChartFile(int type, const Bytes& stream) {
+    return ChartFile(static_cast<std::size_t>(type), stream.size(), stream);
+}
+
 }  // namespace qg::test
