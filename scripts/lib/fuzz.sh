@@ -8,7 +8,7 @@ fuzz_failures() {
     shift
     cat "$@" | tr -d '\r' | awk '
         function flush() { if (round) print "round " round report; round = "" }
-        $1 == "round" { flush(); round = $2 " " $3; report = ""; next }
+        $1 == "round" { flush(); round = $2 " " $3 " " ($5 == "" ? $3 : $5); report = ""; next }
         $1 == "survived" { round = ""; next }
         { report = report "\n" $0 }
         END { flush() }' | name_crash_frames "$bin"
@@ -21,7 +21,12 @@ distinct_failures() {
             if (!report) return
             if (!count[place]++) { order[++places] = place; first[place] = report }
         }
-        $1 == "round" { flush(); report = "Repeat with: scripts/fuzz " $2 " " $3; place = ""; frames = 0; next }
+        $1 == "round" {
+            flush()
+            report = "Repeat with: scripts/fuzz " $2 " " $3
+            if ($4 != $3) report = report "\nor with the rounds before it: scripts/fuzz " $2 " " $4 " " ($3 - $4 + 1)
+            place = ""; frames = 0; next
+        }
         { report = report "\n" $0 }
         $1 == "in" && $NF ~ /^[A-Z].*\.cpp:[0-9]+$/ && $NF !~ /^(CrashReport|Monitor)/ && !frames++ { place = $NF }
         END {

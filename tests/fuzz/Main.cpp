@@ -27,12 +27,14 @@ DRIVER is stored, calls or reentry; TYPE is a QGO_ value.
 const std::map<std::string, void (*)(Dice&)> kDrivers = {
     {"stored", FuzzStoredChart}, {"calls", FuzzCalls}, {"reentry", FuzzReentry}};
 
-// A round is announced before it runs, so the last line before a crash report repeats the crash.
+// A round is announced before it runs, so the last line before a crash report repeats the crash. It names
+// the first seed of its run too, as a fault may need the rounds before it in the same process.
 void RunRounds(const std::string& driver, std::uint32_t seed, int rounds, std::chrono::seconds time) {
     const auto end = std::chrono::steady_clock::now() + time;
+    const std::uint32_t first = seed;
     StartWatchdog();
     for (; rounds > 0 && std::chrono::steady_clock::now() < end; --rounds, ++seed) {
-        std::cout << "round " << driver << ' ' << seed << std::endl;
+        std::cout << "round " << driver << ' ' << seed << " from " << first << std::endl;
         g_calls = 0;
         BeginStep();
         Dice dice(seed);
