@@ -43,8 +43,10 @@ bool IsTheLibrarys(HWND dialog) {
            FindWindowExA(dialog, nullptr, WC_TABCONTROLA, nullptr);
 }
 
-// A group box lets clicks through to what lies beneath, so an end user cannot click one. Under Wine a click
-// sent to one can set the walk through its radio buttons' group going round for ever.
+// Wine's auto radio button, once released, walks its group to uncheck the others and stops only when the walk
+// is back at itself; but the walk passes over disabled and hidden controls, so it goes round for ever from
+// one of those. A group box lets clicks through to what lies beneath, so an end user cannot click one, and
+// under Wine a click sent to one can set that walk going too.
 bool IsGroupBox(HWND window) {
     return ClassOf(window) == "button" && (GetWindowLongA(window, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
 }
@@ -55,6 +57,18 @@ BOOL CALLBACK CollectControl(HWND window, LPARAM list) {
         reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
     }
     return TRUE;
+}
+
+// What BM_CLICK sends. The press moves the focus, and the host's answer to that may disable or hide the
+// button before its release, which an end user could not then give it, and which would set the walk above
+// going. So the press is let go instead.
+void Click(HWND control) {
+    CALL(SendMessageA, control, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    if (IsWindowEnabled(control) && IsWindowVisible(control)) {
+        CALL(SendMessageA, control, WM_LBUTTONUP, 0, 0);
+    } else if (GetCapture() == control) {
+        ReleaseCapture();
+    }
 }
 
 void TellParent(HWND control, int code) {
@@ -156,7 +170,7 @@ void EndUser::WorkControl(HWND control) {
         if ((GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) <= BS_DEFPUSHBUTTON && !m_dice.OneIn(4)) {
             return;
         }
-        CALL(SendMessageA, control, BM_CLICK, 0, 0);
+        Click(control);
     } else if (kind == "edit") {
         const std::string number = std::to_string(m_dice.Around(1, 900));
         CALL(SetWindowTextA, control, (m_dice.OneIn(3) ? m_dice.EdgeText().substr(0, 300) : number).c_str());
