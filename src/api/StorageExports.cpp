@@ -23,8 +23,8 @@ Bytes Store(RBaseEnt& chart, bool partial = false) {
     return archive.TakeStored();
 }
 
-// Throws for a damaged stream, and for counts that its data cannot credibly meet: those of a whole stream, or
-// for a partial one, which holds none, the chart's own. They are refused as the setters refuse them, so that
+// Throws for a damaged stream, and for counts that the data cannot credibly meet once the whole stream is
+// read, whole or partial, with what data it brought. They are refused as the setters refuse them, so that
 // whatever a chart stores loads again.
 void LoadInto(RBaseEnt& chart, ByteView stream, bool partial) {
     Archive archive(stream);

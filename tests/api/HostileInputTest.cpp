@@ -157,8 +157,7 @@ const Case kCases[] = {
          EXPECT_EQ(ticks(1e-4), none);
      }},
     // Points that the counts promised but the array did not hold were summed into stacks at every fitting,
-    // and
-    // each null point drew the same piece of its band again: sixteen million records.
+    // and each null point drew the same piece of its band again: sixteen million records.
     {"AStackedPolarChartDrawsItsPointsWithoutDataOnce", QGO_PGRAPH,
      [](Chart& chart) {
          chart.Set(QGP_nPOLARMODE, QGPOLAR_STACKED).SetData({{1, 2, 3, 4, 5, 6}});
