@@ -175,8 +175,16 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
                                              {0x3FFFFFFF, 1e-300},
                                              {INT_MAX, 3.4e38}};
     for (const auto& [number, real] : kEdges) {
+        // Once the subsets take a value, that of the points may be refused: each count is tried alone too.
+        for (const UINT count : {QGP_nSUBSETS, QGP_nPOINTS}) {
+            Chart alone(GetParam());
+            QGnset(alone, count, number);
+            QGreinitialize(alone);
+            EXPECT_TRUE(LoadsAgain(alone)) << count << " set to " << number;
+        }
         Chart chart(GetParam());
         ForEachProperty(chart, [&](UINT id, int) { SetNumber(chart, id, number, real); });
+        QGreinitialize(chart);
         if (LoadsAgain(chart)) {
             continue;
         }
