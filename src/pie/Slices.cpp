@@ -72,14 +72,20 @@ public:
             m_colors.NextSubsetColor(m_chart);
     }
 
+    // Widened slices may push the last ones past the full turn. One that would start there could only lie
+    // over those already cut, and values without data may bring a million of them, so only the one that
+    // closes the circle is cut there.
     void Cut(Slice slice, bool touchesFirst, bool closesCircle) {
+        if (m_angle <= -kFullTurn && !closesCircle) {
+            m_swept += slice.sweep;
+            return;
+        }
         slice.color = m_colors.NextSubsetColor(m_chart);
         if (touchesFirst && !m_list.slices.empty() && m_chart.data.points != 1 &&
             slice.color == m_list.slices.front().color)
             slice.color = m_colors.NextSubsetColor(m_chart);
         slice.hatchStyle = m_chart.subsetStyles.hatch.GetAt(slice.point);
 
-        // Widened slices may push the last ones past the full turn.
         slice.start = m_angle;
         m_angle = closesCircle ? std::min(-kFullTurn, m_angle - kLeastSweep)
                                : m_angle - std::max(slice.sweep, kLeastSweep);

@@ -190,6 +190,21 @@ const Case kCases[] = {
          // Of the thousand steps a thousand units apart, only the few below the image's reach show.
          EXPECT_LT(shades.size(), 3 * 20);
      }},
+    // A file that declared a million points for a few values: grouped, each point without data stayed a slice
+    // of the least width, and the pie went round some fourteen hundred times, each slice with its label.
+    {"APieGoesRoundOnceHoweverManySlicesWidened", QGO_PIECHART,
+     [](Chart& chart) {
+         chart.SetData({{97, 1, 1, 1}}, QGP_faXDATA).Set(QGP_nGROUPING, QGGP_1PERCENT);
+         const auto drawn = [&](int points) {
+             EXPECT_EQ(DeclareCounts(chart, 1, points), 1);
+             EXPECT_TRUE(chart.Build());
+             return ReadDrawing(chart);
+         };
+         const Drawing once = drawn(1000);  // each zero 0.009 wide: past the turn after some twenty
+         const Drawing many = drawn(20000);
+         EXPECT_EQ(many.Strings(), once.Strings());
+         EXPECT_EQ(many.shapes.size(), once.shapes.size());
+     }},
     // Cells left beyond a lowered count of subsets were graphed: 32,000 copies of one subset and its labels.
     {"SubsetsListedBeyondTheCountAreNotGraphed", QGO_SGRAPH,
      [](Chart& chart) {
