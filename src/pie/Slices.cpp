@@ -76,10 +76,9 @@ public:
     // over those already cut, and values without data may bring a million of them, so only the one that
     // closes the circle is cut there.
     void Cut(Slice slice, bool touchesFirst, bool closesCircle) {
-        if (m_angle <= -kFullTurn && !closesCircle) {
-            m_swept += slice.sweep;
+        m_swept += slice.sweep;
+        if (m_angle <= -kFullTurn && !closesCircle)
             return;
-        }
         slice.color = m_colors.NextSubsetColor(m_chart);
         if (touchesFirst && !m_list.slices.empty() && m_chart.data.points != 1 &&
             slice.color == m_list.slices.front().color)
@@ -91,7 +90,6 @@ public:
                                : m_angle - std::max(slice.sweep, kLeastSweep);
         slice.end = m_angle;
         slice.direction = Direction((slice.start + slice.end) / 2);
-        m_swept += slice.sweep;
         m_list.slices.push_back(slice);
     }
 

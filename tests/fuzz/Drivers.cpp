@@ -91,7 +91,7 @@ void WriteChartFile(Dice& dice, int type, const test::Bytes& stream) {
     test::Bytes file =
         test::ChartFile(static_cast<std::uint32_t>(named), static_cast<std::uint32_t>(length), stream);
     if (dice.OneIn(10)) {
-        file.resize(dice.Below(2 * (file.size() - stream.size())));
+        file.resize(dice.Below(2 * test::kChartFileHeaderSize));
     }
     std::ofstream(kChartFile, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()), std::ssize(file));

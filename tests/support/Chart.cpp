@@ -127,9 +127,10 @@ Bytes TakeBlock(HGLOBAL block, DWORD size) {
 
 Bytes ChartFile(std::size_t type, std::size_t length, const Bytes& stream) {
     constexpr std::uint32_t kFileVersion = 3;
-    const std::uint32_t header[11] = {kFileVersion, static_cast<std::uint32_t>(type),
-                                      static_cast<std::uint32_t>(length)};
+    const std::uint32_t header[kChartFileHeaderSize / sizeof(std::uint32_t)] = {
+        kFileVersion, static_cast<std::uint32_t>(type), static_cast<std::uint32_t>(length)};
     Bytes file(sizeof header + stream.size());
+    static_assert(sizeof header == kChartFileHeaderSize);
     std::memcpy(file.data(), header, sizeof header);
     std::ranges::copy(stream, file.begin() + sizeof header);
     return file;

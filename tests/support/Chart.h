@@ -3,6 +3,7 @@
 
 #include <qggraphs.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -98,6 +99,7 @@ Bytes TakeBlock(HGLOBAL block, DWORD size);
 
 // A chart file: a header of eleven little-endian words, which names the chart's type and the length of the
 // stream (here either may lie), then the stream.
+inline constexpr std::size_t kChartFileHeaderSize = 11 * sizeof(std::uint32_t);
 Bytes ChartFile(std::size_t type, std::size_t length, const Bytes& stream);
 inline Bytes ChartFile(int type, const Bytes& stream) {
     return ChartFile(static_cast<std::size_t>(type), stream.size(), stream);
