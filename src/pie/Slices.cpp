@@ -72,13 +72,10 @@ public:
             m_colors.NextSubsetColor(m_chart);
     }
 
-    // Widened slices may push the last ones past the full turn. One that would start there could only lie
-    // over those already cut, and values without data may bring a million of them, so only the one that
-    // closes the circle is cut there.
+    // Once widened slices have gone the whole way round, a further one could only lie over the first.
+    bool HasGoneRound() const { return m_angle <= -kFullTurn; }
+
     void Cut(Slice slice, bool touchesFirst, bool closesCircle) {
-        m_swept += slice.sweep;
-        if (m_angle <= -kFullTurn && !closesCircle)
-            return;
         slice.color = m_colors.NextSubsetColor(m_chart);
         if (touchesFirst && !m_list.slices.empty() && m_chart.data.points != 1 &&
             slice.color == m_list.slices.front().color)
@@ -90,6 +87,7 @@ public:
                                : m_angle - std::max(slice.sweep, kLeastSweep);
         slice.end = m_angle;
         slice.direction = Direction((slice.start + slice.end) / 2);
+        m_swept += slice.sweep;
         m_list.slices.push_back(slice);
     }
 
@@ -132,7 +130,12 @@ void CutSlices(const ChartState& chart, const ChartedValues& values, SliceList& 
     for (int position = 0; position <= last; ++position) {
         const int point = values.PointAt(position);
         const float value = values.Value(position);
-        if (values.ShareAt(position) != omittedShare) {
+        const Share share = values.ShareAt(position);
+        if (share != omittedShare) {
+            // Zeros beside grouped values are slices of the least width, and points without data may bring a
+            // million of them: past the whole turn they are left out. Every value above zero keeps its slice.
+            if (share == Share::Zero && cutter.HasGoneRound())
+                continue;
             cutter.Cut({.point = point, .value = value, .sweep = values.Sweep(position)},
                        /*touchesFirst=*/!list.grouped && position == lastNonZero,
                        /*closesCircle=*/!list.grouped && position == last);

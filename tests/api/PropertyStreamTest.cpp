@@ -175,32 +175,41 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
                                              {0x3FFFFFFF, 1e-300},
                                              {INT_MAX, 3.4e38}};
     for (const auto& [number, real] : kEdges) {
-        // Once the subsets take a value, that of the points may be refused: each count is tried alone too.
-        for (const UINT count : {QGP_nSUBSETS, QGP_nPOINTS}) {
-            Chart alone(GetParam());
-            QGnset(alone, count, number);
-            QGreinitialize(alone);
-            EXPECT_TRUE(LoadsAgain(alone)) << count << " set to " << number;
-        }
-        Chart chart(GetParam());
-        ForEachProperty(chart, [&](UINT id, int) { SetNumber(chart, id, number, real); });
-        QGreinitialize(chart);
-        if (LoadsAgain(chart)) {
-            continue;
-        }
-        // Which settings it takes, each on a chart of its own.
-        std::set<UINT> culprits;
-        for (UINT id = kFirstId; id <= kLastId; ++id) {
-            if (!QGValidateProperty(GetParam(), id)) {
+        for (const bool reinitialised : {false, true}) {
+            const auto loadsAgain = [&](Chart& chart) {
+                if (reinitialised) {
+                    QGreinitialize(chart);
+                }
+                return LoadsAgain(chart);
+            };
+            const char* const then = reinitialised ? ", reinitialised" : "";
+            // Once the subsets take a value, that of the points may be refused: each count is tried alone
+            // too.
+            for (const UINT count : {QGP_nSUBSETS, QGP_nPOINTS}) {
+                Chart alone(GetParam());
+                QGnset(alone, count, number);
+                EXPECT_TRUE(loadsAgain(alone)) << count << " set to " << number << then;
+            }
+            Chart chart(GetParam());
+            ForEachProperty(chart, [&](UINT id, int) { SetNumber(chart, id, number, real); });
+            if (loadsAgain(chart)) {
                 continue;
             }
-            Chart alone(GetParam());
-            SetNumber(alone, id, number, real);
-            if (!LoadsAgain(alone)) {
-                culprits.insert(id);
+            // Which settings it takes, each on a chart of its own.
+            std::set<UINT> culprits;
+            for (UINT id = kFirstId; id <= kLastId; ++id) {
+                if (!QGValidateProperty(GetParam(), id)) {
+                    continue;
+                }
+                Chart alone(GetParam());
+                SetNumber(alone, id, number, real);
+                if (!loadsAgain(alone)) {
+                    culprits.insert(id);
+                }
             }
+            ADD_FAILURE() << "after " << number << " or " << real << then << ": "
+                          << testing::PrintToString(culprits);
         }
-        ADD_FAILURE() << "after " << number << " or " << real << ": " << testing::PrintToString(culprits);
     }
 }
 

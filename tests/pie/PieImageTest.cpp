@@ -89,6 +89,13 @@ TEST_F(PieImage, OneSliceIsTheWholeDiscAndASliverNeverIs) {
     }
 }
 
+// The first value fills the turn once its sum is rounded, and the second is drawn past it at the least width.
+TEST_F(PieImage, AValueAboveZeroKeepsItsSliceWhenTheOthersFillTheTurn) {
+    chart.Set(QGP_nGROUPING, QGGP_NONE);
+    Show({{1, 1e-20F, 0}});
+    EXPECT_EQ(Sectors(chart).size(), 2u);
+}
+
 TEST_F(PieImage, TheNumberStandsNextToTheLeaderLine) {
     struct Case {
         int labels;
