@@ -48,6 +48,15 @@ Action DataLabels(const Host& host, int count) {
     return Building(chart);
 }
 
+// One point far to the left squeezes the others to the right edge, where their labels lie on one another.
+Action PiledDataLabels(const Host& host, int count) {
+    ChartPtr chart = Scatter(host, count);
+    const float farOff = -20000;
+    QGvsetcell(*chart, QGP_faXDATA, 0, &farOff);
+    chart->Set(QGP_nINCLUDEDATALABELS, 1);
+    return Building(chart);
+}
+
 Action Annotations(const Host& host, int count) {
     ChartPtr chart = Scatter(host, 100);
     chart->SetDoubles(QGP_daGRAPHANNOTATIONX, Scattered<double>(count, 3))
@@ -104,6 +113,7 @@ void MeasureGrowth(const Report& report) {
     } cases[] = {
         {"cells set one by one", FillingCells, 20'000},
         {"data labels", DataLabels, 3000},
+        {"data labels piled in a corner", PiledDataLabels, 3000},
         {"annotations", Annotations, 1000},
         {"hot spots", HotSpots, 10'000},
         {"subsets with own methods", SubsetMethods, 400},

@@ -45,14 +45,12 @@ int RectIndex::Add(const Rect& rect) {
 void RectIndex::Clear() {
     m_rects.clear();
     m_grids.clear();
-    m_outer.clear();
     m_members.clear();
     m_indexed = 0;
 }
 
 void RectIndex::CatchUp() const {
     m_grids.resize(kCellBits.size());
-    m_outer.resize(kCellBits.size());
     m_members.resize(kCellBits.size());
     for (; m_indexed < Count(); ++m_indexed) {
         const Rect& rect = m_rects[m_indexed];
@@ -63,16 +61,10 @@ void RectIndex::CatchUp() const {
         const int side = CellsPerSide(grid);
         const Rect cells = CellsUnder(rect, grid);
         m_grids[grid].resize(side * side);
-        m_outer[grid].resize(side * side);
         m_members[grid].push_back(m_indexed);
         for (int row = cells.top; row < cells.bottom; ++row) {
             for (int column = cells.left; column < cells.right; ++column) {
                 m_grids[grid][row * side + column].push_back(m_indexed);
-                Cell& outer = m_outer[grid][row * side + column];
-                if (std::ranges::none_of(outer, [&](int number) { return m_rects[number].Encloses(rect); })) {
-                    std::erase_if(outer, [&](int number) { return rect.Encloses(m_rects[number]); });
-                    outer.push_back(m_indexed);
-                }
             }
         }
     }
@@ -81,7 +73,7 @@ void RectIndex::CatchUp() const {
 // Visits the cells under an area until `visit` returns true. Where the area spans more cells of a grid than
 // the grid has rectangles, it visits them all at once instead, as one cell.
 template <typename Visit>
-bool RectIndex::AnyCell(const Rect& area, bool outer, Visit visit) const {
+bool RectIndex::AnyCell(const Rect& area, Visit visit) const {
     if (area.IsEmpty()) {
         return false;
     }
@@ -96,8 +88,7 @@ bool RectIndex::AnyCell(const Rect& area, bool outer, Visit visit) const {
         }
         for (int row = cells.top; row < cells.bottom; ++row) {
             for (int column = cells.left; column < cells.right; ++column) {
-                const std::vector<Cell>& cellsOfGrid = outer ? m_outer[grid] : m_grids[grid];
-                if (visit(cellsOfGrid[row * CellsPerSide(grid) + column])) {
+                if (visit(m_grids[grid][row * CellsPerSide(grid) + column])) {
                     return true;
                 }
             }
@@ -107,20 +98,14 @@ bool RectIndex::AnyCell(const Rect& area, bool outer, Visit visit) const {
 }
 
 bool RectIndex::Overlaps(const Rect& rect) const {
-    return AnyCell(rect, /*outer=*/true, [&](const Cell& cell) {
+    return AnyCell(rect, [&](const Cell& cell) {
         return std::ranges::any_of(cell, [&](int number) { return m_rects[number].Intersects(rect); });
-    });
-}
-
-bool RectIndex::Covers(const Rect& rect) const {
-    return AnyCell(rect, /*outer=*/true, [&](const Cell& cell) {
-        return std::ranges::any_of(cell, [&](int number) { return m_rects[number].Encloses(rect); });
     });
 }
 
 std::optional<int> RectIndex::FirstContaining(Point point) const {
     std::optional<int> first;
-    AnyCell(Rect::FromSize(point, {1, 1}), /*outer=*/false, [&](const Cell& cell) {
+    AnyCell(Rect::FromSize(point, {1, 1}), [&](const Cell& cell) {
         const auto hit =
             std::ranges::find_if(cell, [&](int number) { return m_rects[number].Contains(point); });
         if (hit != cell.end()) {
@@ -133,7 +118,7 @@ std::optional<int> RectIndex::FirstContaining(Point point) const {
 
 std::optional<int> RectIndex::LastContaining(Point point) const {
     std::optional<int> last;
-    AnyCell(Rect::FromSize(point, {1, 1}), /*outer=*/false, [&](const Cell& cell) {
+    AnyCell(Rect::FromSize(point, {1, 1}), [&](const Cell& cell) {
         const auto hit = std::find_if(cell.rbegin(), cell.rend(),
                                       [&](int number) { return m_rects[number].Contains(point); });
         if (hit != cell.rend()) {

@@ -21,8 +21,6 @@ public:
     const Rect& operator[](int number) const { return m_rects[number]; }
 
     bool Overlaps(const Rect& rect) const;
-    // Whether one of the rectangles holds the whole of a non-empty one.
-    bool Covers(const Rect& rect) const;
     // The lowest and the highest number among the rectangles that contain the point.
     std::optional<int> FirstContaining(Point point) const;
     std::optional<int> LastContaining(Point point) const;
@@ -31,14 +29,11 @@ private:
     using Cell = std::vector<int>;  // numbers, ascending
 
     void CatchUp() const;
-    // `outer` visits only the rectangles of each cell that no other of the cell holds whole, which answer
-    // whether an area is touched or held as well as all of them do.
     template <typename Visit>
-    bool AnyCell(const Rect& area, bool outer, Visit visit) const;
+    bool AnyCell(const Rect& area, Visit visit) const;
 
     std::vector<Rect> m_rects;
     mutable std::vector<std::vector<Cell>> m_grids;  // from fine to coarse
-    mutable std::vector<std::vector<Cell>> m_outer;  // of the same cells; a pile on one spot keeps one
     mutable std::vector<Cell> m_members;             // of each grid, for areas wider than its rectangles
     mutable int m_indexed = 0;
 };

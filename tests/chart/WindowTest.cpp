@@ -217,6 +217,18 @@ TEST(WindowTest, AClientBeyondWhatADeviceReachesShowsTheCornerOfItsImage) {
     }
 }
 
+// A bitmap of the whole client would take seconds to fill, though the screen shows a corner of it.
+TEST(WindowTest, ABufferedClientTooLargeForABitmapShowsTheCornerOfItsImage) {
+    Host host;
+    Chart chart(host, QGO_PIECHART, 9000, 8000);
+    RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const Picture direct = Capture(host.Window());
+    chart.Set(QGP_nMEMORYBUFFERING, 1);
+    RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(Capture(host.Window()) == direct);
+    EXPECT_EQ(chart.Get(QGP_nMEMORYBITMAP), 0);
+}
+
 TEST(WindowTest, TheFocusFrameComesAndGoes) {
     Host host;
     Chart chart(host, QGO_GRAPH, 400, 300);

@@ -26,22 +26,17 @@ TEST(RectIndex, AnswersAsAScanWould) {
         const Rect& earlier = index[between(0, index.Count() - 1)];
         const Point point = round % 2 ? earlier.TopLeft() : earlier.BottomRight() - Point{between(0, 1), 1};
 
-        const Rect inner = round % 3 ? earlier.Inflated(-between(0, 3), -between(0, 3)) : area;
-
         bool overlaps = false;
-        bool covers = false;
         std::optional<int> first;
         std::optional<int> last;
         for (int i = 0; i < index.Count(); ++i) {
             overlaps |= index[i].Intersects(area);
-            covers |= !inner.IsEmpty() && index[i].Encloses(inner);
             if (index[i].Contains(point)) {
                 first = first.value_or(i);
                 last = i;
             }
         }
         ASSERT_EQ(index.Overlaps(area), overlaps) << round;
-        ASSERT_EQ(index.Covers(inner), covers) << round;
         ASSERT_EQ(index.FirstContaining(point), first) << round;
         ASSERT_EQ(index.LastContaining(point), last) << round;
     }

@@ -202,7 +202,7 @@ private:
     void OnPaint();
     void Paint(HDC dc, Size client);
     bool PaintBuffered(HDC dc, Size client);
-    void PaintEnlarged(HDC dc, Size client, Size drawn);
+    void PaintSeenPart(HDC dc, Size client, Size drawn);
     void RequestDeferredPaint();
 
     bool HandleInput(UINT message, WPARAM wParam, LPARAM lParam);

@@ -184,8 +184,10 @@ void RBaseEnt::RequestDeferredPaint() {
 }
 
 void RBaseEnt::Paint(HDC dc, Size client) {
-    if (const Size drawn = DrawnPixels(client); drawn != client) {
-        PaintEnlarged(dc, client, drawn);
+    const Size drawn = DrawnPixels(client);
+    if (drawn != client || (m_state.window.memoryBuffering && !OffScreen::Suits(client))) {
+        m_buffer.Free();  // what it holds is not this client's picture
+        PaintSeenPart(dc, client, drawn);
     } else if (!m_state.window.memoryBuffering || !PaintBuffered(dc, client)) {
         PlayImage(dc, m_stage.Image(), client);
     }
@@ -220,8 +222,9 @@ bool RBaseEnt::PaintBuffered(HDC dc, Size client) {
 }
 
 // Draws the part that can be seen of the image at the size it was built for, and stretches that over the
-// client. Only the bitmap of that part is made, so no more is drawn than the screen or the update can show.
-void RBaseEnt::PaintEnlarged(HDC dc, Size client, Size drawn) {
+// client. Only the bitmap of that part is made, so no more is drawn than the screen or the update can show:
+// for a client too large for the image to be drawn at its size, or, when buffered, for a bitmap of its own.
+void RBaseEnt::PaintSeenPart(HDC dc, Size client, Size drawn) {
     RECT seen{};
     if (GetClipBox(dc, &seen) <= NULLREGION) {
         return;

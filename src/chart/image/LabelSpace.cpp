@@ -59,13 +59,11 @@ bool AllowsOnePlace(LabelFit fit) {
 }  // namespace
 
 void LabelSpace::BuildExclusionRects(const Rect& graph) {
-    constexpr int kLow = -kImageExtent;
-    constexpr int kHigh = 2 * kImageExtent;
     Clear();
-    Occupy({kLow, kLow, graph.left, kHigh});
-    Occupy({graph.right, kLow, kHigh, kHigh});
-    Occupy({kLow, kLow, kHigh, graph.top});
-    Occupy({kLow, graph.bottom, kHigh, kHigh});
+    Occupy({kBounds.left, kBounds.top, graph.left, kBounds.bottom});
+    Occupy({graph.right, kBounds.top, kBounds.right, kBounds.bottom});
+    Occupy({kBounds.left, kBounds.top, kBounds.right, graph.top});
+    Occupy({kBounds.left, graph.bottom, kBounds.right, kBounds.bottom});
 }
 
 bool LabelSpace::OccupyIfFree(const Rect& rect) {
@@ -74,12 +72,6 @@ bool LabelSpace::OccupyIfFree(const Rect& rect) {
         Occupy(rect);
     }
     return free;
-}
-
-void LabelSpace::OccupyAnyway(const Rect& rect) {
-    if (!m_occupied.Covers(rect)) {  // a rectangle inside an occupied one blocks nothing more
-        Occupy(rect);
-    }
 }
 
 std::optional<Rect> LabelSpace::PlaceLabelRect(Point at, Size label, Size gap, LabelFit fit) {
@@ -103,7 +95,7 @@ std::optional<Rect> LabelSpace::PlaceLabelRect(Point at, Size label, Size gap, L
     if (fit != LabelFit::Always) {
         return std::nullopt;
     }
-    OccupyAnyway(rect);
+    Occupy(rect);
     return rect;
 }
 
@@ -134,7 +126,7 @@ std::optional<Rect> LabelSpace::CalcAngleOffset(const LabelPlacement& settings, 
         }
         radii = grown;
     }
-    OccupyAnyway(rect);
+    Occupy(rect);
     return rect;
 }
 

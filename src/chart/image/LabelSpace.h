@@ -4,9 +4,10 @@
 
 #include <optional>
 
+#include "chart/ChartLayout.h"
 #include "chart/ChartSettings.h"
+#include "core/Coverage.h"
 #include "core/Geometry.h"
-#include "core/RectIndex.h"
 
 namespace qg {
 
@@ -26,12 +27,10 @@ public:
     void BuildExclusionRects(const Rect& graph);
     void Clear() { m_occupied.Clear(); }
 
-    bool IsFree(const Rect& rect) const { return !m_occupied.Overlaps(rect); }
+    bool IsFree(const Rect& rect) const { return !m_occupied.Meets(rect); }
+    // Labels that found no free place pile up on the others; what they cover is kept, not a list of them.
     void Occupy(const Rect& rect) { m_occupied.Add(rect); }
     bool OccupyIfFree(const Rect& rect);
-    // For a label that found no free place. Labels that pile up in one place keep only the rectangles that
-    // no other holds whole, not a list that every later search would walk.
-    void OccupyAnyway(const Rect& rect);
 
     // Places a label `gap` away from a corner of `at`, counterclockwise from the upper right, and occupies
     // its rectangle.
@@ -46,7 +45,10 @@ public:
     void WriteBackGrowthLimit(LabelPlacement& settings);
 
 private:
-    RectIndex m_occupied;
+    // The image and an image's width round it; what lies further off is free.
+    static constexpr Rect kBounds{-kImageExtent, -kImageExtent, 2 * kImageExtent, 2 * kImageExtent};
+
+    Coverage m_occupied{kBounds};
     bool m_growthLimitUsed = false;
 };
 

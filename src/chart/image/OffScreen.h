@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "core/Geometry.h"
 #include "win/Handles.h"
 
@@ -16,6 +18,10 @@ public:
     HBITMAP Bitmap() const { return m_bitmap.Get(); }  // QGP_nMEMORYBITMAP
     Size Extent() const { return m_size; }
 
+    // Whether a bitmap of the size could be filled in the time a paint may take: at 32 bits a pixel, the
+    // largest is a quarter of a gigabyte.
+    static bool Suits(Size size) { return std::int64_t{size.width} * size.height <= kMostPixels; }
+
     // Leaves a white bitmap of that size, mapped one unit to the pixel; on failure there is nothing.
     bool Prepare(Size size);
     void MarkDrawn() { m_hasPicture = true; }
@@ -23,6 +29,8 @@ public:
     void Free();
 
 private:
+    static constexpr std::int64_t kMostPixels = std::int64_t{1} << 26;
+
     UniqueBitmap m_bitmap;
     UniqueDC m_dc;
     Size m_size;

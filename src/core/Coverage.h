@@ -1,0 +1,44 @@
+// The area that a set of rectangles covers, for the question whether another one meets it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/Geometry.h"
+
+namespace qg {
+
+// Keeps the unit squares that the rectangles cover, not the rectangles, so that a question costs the same
+// however many of them lie on one another. Only the part of each rectangle within the bounds counts. The
+// first few are simply listed, which is quicker than the grid until there are more.
+class Coverage {
+public:
+    explicit Coverage(const Rect& bounds);
+
+    void Add(const Rect& rect);
+    // Whether the rectangle shares a unit square with one that was added.
+    bool Meets(const Rect& rect) const;
+    void Clear();
+
+private:
+    static constexpr int kTileBits = 6;  // a tile's row of units is one word
+    static constexpr int kTileSide = 1 << kTileBits;
+    using Tile = std::array<std::uint64_t, kTileSide>;
+
+    // Calls `visit(state, part)` for the tiles under an area within the bounds, with the part of the area
+    // that lies on the tile in units from its corner, until it returns true.
+    template <typename Self, typename Visit>
+    static bool AnyTile(Self& self, const Rect& area, Visit visit);
+    void Cover(const Rect& within);
+
+    static constexpr std::size_t kMostListed = 64;
+
+    Rect m_bounds;
+    std::vector<Rect> m_listed;          // within the bounds, while there is no grid
+    int m_columns;                       // of tiles
+    std::vector<std::uint32_t> m_tiles;  // row by row: kEmpty, kFull or one more than the index in m_partial
+    std::vector<Tile> m_partial;
+};
+
+}  // namespace qg
