@@ -1,4 +1,5 @@
-// A grid of tiles over the bounds. A tile is empty, full, or a bitmap of a word a row.
+// A grid of tiles over the bounds. A tile is empty, full, or a bitmap of a word a row with the rows and
+// columns that are covered whole.
 #include "core/Coverage.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ int TilesFor(int length, int side) {
     return static_cast<int>((std::int64_t{length} + side - 1) / side);
 }
 
-// The units from `from` up to `to` of a row, with 0 < to - from <= 64.
+// The units from `from` up to `to` of a row or a column, with 0 <= from < to <= 64.
 std::uint64_t RowMask(int from, int to) {
     const std::uint64_t upTo = to == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
     return upTo & ~((std::uint64_t{1} << from) - 1);
@@ -34,7 +35,6 @@ bool Coverage::AnyTile(Self& self, const Rect& area, Visit visit) {
     }
     // From the corner of the bounds, where every distance fits.
     const Rect local = within.Offset(-self.m_bounds.left, -self.m_bounds.top);
-    // A tile at the far edge of the bounds may reach beyond them; its part beyond counts as covered.
     const int width = self.m_bounds.Width();
     const int height = self.m_bounds.Height();
     for (int row = local.top >> kTileBits; row <= (local.bottom - 1) >> kTileBits; ++row) {
@@ -42,10 +42,8 @@ bool Coverage::AnyTile(Self& self, const Rect& area, Visit visit) {
         for (int column = local.left >> kTileBits; column <= (local.right - 1) >> kTileBits; ++column) {
             const int left = column << kTileBits;
             const Rect tile{left, top, std::min(left + kTileSide, width), std::min(top + kTileSide, height)};
-            const Rect part = local.Intersection(tile);
-            const bool whole = part == tile;
             if (visit(self.m_tiles[static_cast<std::size_t>(row) * self.m_columns + column],
-                      part.Offset(-left, -top), whole)) {
+                      local.Intersection(tile).Offset(-left, -top), tile.Extent())) {
                 return true;
             }
         }
@@ -73,8 +71,10 @@ void Coverage::Add(const Rect& rect) {
 }
 
 void Coverage::Cover(const Rect& within) {
-    AnyTile(*this, within, [&](std::uint32_t& state, const Rect& part, bool whole) {
-        if (state == kFull || whole) {
+    AnyTile(*this, within, [&](std::uint32_t& state, const Rect& part, Size extent) {
+        const bool across = part.left == 0 && part.right == extent.width;
+        const bool down = part.top == 0 && part.bottom == extent.height;
+        if (state == kFull || (across && down)) {
             state = kFull;  // a bitmap it had stays unused until the next Clear
             return false;
         }
@@ -82,10 +82,16 @@ void Coverage::Cover(const Rect& within) {
             m_partial.emplace_back();
             state = static_cast<std::uint32_t>(m_partial.size());
         }
-        Tile& rows = m_partial[state - 1];
-        const std::uint64_t mask = RowMask(part.left, part.right);
-        for (int y = part.top; y < part.bottom; ++y) {
-            rows[y] |= mask;
+        Tile& tile = m_partial[state - 1];
+        if (across) {
+            tile.rows |= RowMask(part.top, part.bottom);
+        } else if (down) {
+            tile.columns |= RowMask(part.left, part.right);
+        } else {
+            const std::uint64_t mask = RowMask(part.left, part.right);
+            for (int y = part.top; y < part.bottom; ++y) {
+                tile.units[y] |= mask;
+            }
         }
         return false;
     });
@@ -96,14 +102,17 @@ bool Coverage::Meets(const Rect& rect) const {
         const Rect within = rect.Intersection(m_bounds);
         return std::ranges::any_of(m_listed, [&](const Rect& listed) { return listed.Intersects(within); });
     }
-    return AnyTile(*this, rect, [&](std::uint32_t state, const Rect& part, bool) {
+    return AnyTile(*this, rect, [&](std::uint32_t state, const Rect& part, Size) {
         if (state == kEmpty || state == kFull) {
             return state == kFull;
         }
-        const Tile& rows = m_partial[state - 1];
+        const Tile& tile = m_partial[state - 1];
         const std::uint64_t mask = RowMask(part.left, part.right);
+        if ((tile.columns & mask) || (tile.rows & RowMask(part.top, part.bottom))) {
+            return true;
+        }
         for (int y = part.top; y < part.bottom; ++y) {
-            if (rows[y] & mask) {
+            if (tile.units[y] & mask) {
                 return true;
             }
         }

@@ -24,10 +24,17 @@ public:
 private:
     static constexpr int kTileBits = 6;  // a tile's row of units is one word
     static constexpr int kTileSide = 1 << kTileBits;
-    using Tile = std::array<std::uint64_t, kTileSide>;
 
-    // Calls `visit(state, part)` for the tiles under an area within the bounds, with the part of the area
-    // that lies on the tile in units from its corner, until it returns true.
+    // A rectangle that crosses a tile from edge to edge marks the rows or columns it covers, in one word.
+    struct Tile {
+        std::array<std::uint64_t, kTileSide> units{};  // a word a row
+        std::uint64_t rows = 0;                        // covered from the left edge to the right
+        std::uint64_t columns = 0;                     // covered from the top edge to the bottom
+    };
+
+    // Calls `visit(state, part, extent)` for the tiles under an area within the bounds, with the part of the
+    // area that lies on the tile and the tile's own extent, which the bounds may cut short, in units from the
+    // tile's corner, until it returns true.
     template <typename Self, typename Visit>
     static bool AnyTile(Self& self, const Rect& area, Visit visit);
     void Cover(const Rect& within);

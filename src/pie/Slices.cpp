@@ -133,9 +133,13 @@ void CutSlices(const ChartState& chart, const ChartedValues& values, SliceList& 
         const Share share = values.ShareAt(position);
         if (share != omittedShare) {
             // Zeros beside grouped values are slices of the least width, and points without data may bring a
-            // million of them: past the whole turn they are left out. Every value above zero keeps its slice.
-            if (share == Share::Zero && cutter.HasGoneRound())
+            // million of them: past the whole turn they are left out, as omitted values are. Every value with
+            // a share of the turn keeps its slice.
+            if (share == Share::Zero && cutter.HasGoneRound()) {
+                if (position != last)
+                    cutter.SkipColor();
                 continue;
+            }
             cutter.Cut({.point = point, .value = value, .sweep = values.Sweep(position)},
                        /*touchesFirst=*/!list.grouped && position == lastNonZero,
                        /*closesCircle=*/!list.grouped && position == last);

@@ -227,6 +227,7 @@ TEST(WindowTest, ABufferedClientTooLargeForABitmapShowsTheCornerOfItsImage) {
     RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_TRUE(Capture(host.Window()) == direct);
     EXPECT_EQ(chart.Get(QGP_nMEMORYBITMAP), 0);
+    EXPECT_EQ(QGallocateindmemory(chart), 0);
 }
 
 TEST(WindowTest, TheFocusFrameComesAndGoes) {

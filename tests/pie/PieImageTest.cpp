@@ -96,6 +96,24 @@ TEST_F(PieImage, AValueAboveZeroKeepsItsSliceWhenTheOthersFillTheTurn) {
     EXPECT_EQ(Sectors(chart).size(), 2u);
 }
 
+// A thousand points, most of them without data: their zeros, kept as slices while the small values are
+// grouped, fill the turn, and those left out past it use their colours up as omitted values do.
+TEST_F(PieImage, ASliceAfterTheZerosLeftOutKeepsItsPointsColor) {
+    std::vector<float> values(1000, 0);
+    values[0] = 97;
+    values[1] = values[2] = values[3] = 1;
+    values[999] = 50;
+    std::vector<COLORREF> colors;
+    for (int point = 0; point < 1000; ++point) {
+        colors.push_back(RGB(point % 256, point / 256, 7));
+    }
+    chart.SetColors(QGP_dwaSUBSETCOLORS, colors).Set(QGP_nGROUPING, QGGP_1PERCENT);
+    Show({values});
+    const std::vector<DrawnShape> sectors = Sectors(chart);
+    ASSERT_GT(sectors.size(), 2u);
+    EXPECT_EQ(sectors[sectors.size() - 2].brush.lbColor, colors[999]);  // before the closing "* Other"
+}
+
 TEST_F(PieImage, TheNumberStandsNextToTheLeaderLine) {
     struct Case {
         int labels;

@@ -185,10 +185,13 @@ void RBaseEnt::RequestDeferredPaint() {
 
 void RBaseEnt::Paint(HDC dc, Size client) {
     const Size drawn = DrawnPixels(client);
-    if (drawn != client || (m_state.window.memoryBuffering && !OffScreen::Suits(client))) {
-        m_buffer.Free();  // what it holds is not this client's picture
+    const bool buffered = m_state.window.memoryBuffering;
+    if (drawn != client || (buffered && !OffScreen::Suits(client))) {
+        if (buffered) {
+            m_buffer.Free();  // it cannot hold this client's picture
+        }
         PaintSeenPart(dc, client, drawn);
-    } else if (!m_state.window.memoryBuffering || !PaintBuffered(dc, client)) {
+    } else if (!buffered || !PaintBuffered(dc, client)) {
         PlayImage(dc, m_stage.Image(), client);
     }
     if (!m_state.window.keepMemoryBitmap) {
@@ -279,7 +282,8 @@ void RBaseEnt::DrawTable(int table, HDC dc) {
     const Notifier messenger = Messenger();
     if (dc) {
         drawOn(dc, Handle());
-    } else if (!m_state.window.memoryBuffering || !m_state.window.keepMemoryBitmap) {
+    } else if (!m_state.window.memoryBuffering || !m_state.window.keepMemoryBitmap ||
+               !OffScreen::Suits(ClientRect(Handle()).Extent())) {
         drawOn(ClientDC(messenger.Viewer()).Get(), messenger.Viewer());
     } else if ((m_buffer.Bitmap() && !m_state.status.imageChanged) || AllocateBuffer()) {
         const ScopedSelection bitmap(m_buffer.DC(), m_buffer.Bitmap());

@@ -4,6 +4,10 @@
 namespace qg {
 
 bool OffScreen::Prepare(Size size) {
+    if (!Suits(size)) {
+        Free();
+        return false;
+    }
     if (!m_bitmap || size != m_size) {
         Free();
         const ClientDC screen(nullptr);

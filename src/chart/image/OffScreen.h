@@ -22,7 +22,8 @@ public:
     // largest is a quarter of a gigabyte.
     static bool Suits(Size size) { return std::int64_t{size.width} * size.height <= kMostPixels; }
 
-    // Leaves a white bitmap of that size, mapped one unit to the pixel; on failure there is nothing.
+    // Leaves a white bitmap of that size, mapped one unit to the pixel; on failure, or for a size that does
+    // not suit, there is nothing.
     bool Prepare(Size size);
     void MarkDrawn() { m_hasPicture = true; }
     bool HasPicture() const { return m_hasPicture; }
