@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "chart/marks/Samples.h"
 #include "chart/text/Fonts.h"
@@ -152,9 +153,22 @@ private:
             width = m_canvas.MeasureTextWidth(font, text);
         }
         const int leastCharacters = followsPoints ? 0 : m_table.columnWidths.GetAt(column);
-        return leastCharacters > 0 ? std::max(width, m_canvas.MeasureTextWidth(font, "", leastCharacters))
-                                   : width;
+        return leastCharacters > 0 ? std::max(width, LeastWidth(font, leastCharacters)) : width;
     }
+
+    // The room that a column keeps for so many characters, measured once for the cells that share a font.
+    int LeastWidth(const Font& font, int characters) const {
+        if (!m_least || m_least->characters != characters || !(m_least->font == font)) {
+            m_least = Least{font, characters, m_canvas.MeasureTextWidth(font, "", characters)};
+        }
+        return m_least->width;
+    }
+
+    struct Least {
+        Font font;
+        int characters;
+        int width;
+    };
 
     const ChartState& m_state;
     Canvas& m_canvas;
@@ -162,6 +176,7 @@ private:
     const TableAnnotation& m_table;
     TablePlacement& m_placement;
     int m_filledCells;
+    mutable std::optional<Least> m_least;
 };
 
 // Places a table on the desk and takes its room from the graph. Tables side by side share one band when they
