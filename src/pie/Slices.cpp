@@ -136,8 +136,7 @@ void CutSlices(const ChartState& chart, const ChartedValues& values, SliceList& 
             // million of them: past the whole turn they are left out, as omitted values are. Every value with
             // a share of the turn keeps its slice.
             if (share == Share::Zero && cutter.HasGoneRound()) {
-                if (position != last)
-                    cutter.SkipColor();
+                cutter.SkipColor();
                 continue;
             }
             cutter.Cut({.point = point, .value = value, .sweep = values.Sweep(position)},

@@ -228,6 +228,11 @@ TEST(WindowTest, ABufferedClientTooLargeForABitmapShowsTheCornerOfItsImage) {
     EXPECT_TRUE(Capture(host.Window()) == direct);
     EXPECT_EQ(chart.Get(QGP_nMEMORYBITMAP), 0);
     EXPECT_EQ(QGallocateindmemory(chart), 0);
+
+    Chart wide(host, QGO_PIECHART, 40000,
+               100);  // few pixels, but too wide for the image to be drawn at its size
+    wide.Set(QGP_nMEMORYBUFFERING, 1);
+    EXPECT_EQ(QGallocateindmemory(wide), 0);
 }
 
 TEST(WindowTest, TheFocusFrameComesAndGoes) {

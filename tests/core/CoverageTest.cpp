@@ -34,7 +34,7 @@ TEST(Coverage, AnswersAsAScanWithinTheBoundsWould) {
     coverage.Add(added.back());
     for (int round = 0; round < 4000; ++round) {
         // Every fifth one lies across an earlier one, shifted, so that neither holds the other.
-        const Rect& earlier = added[between(0, static_cast<int>(added.size()) - 1)];
+        const Rect earlier = added[between(0, static_cast<int>(added.size()) - 1)];
         added.push_back(round % 5 == 4 ? earlier.Offset(between(-9, 9), between(-9, 9)) : anyRect(round));
         coverage.Add(added.back());
 

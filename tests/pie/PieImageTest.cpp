@@ -97,21 +97,26 @@ TEST_F(PieImage, AValueAboveZeroKeepsItsSliceWhenTheOthersFillTheTurn) {
 }
 
 // A thousand points, most of them without data: their zeros, kept as slices while the small values are
-// grouped, fill the turn, and those left out past it use their colours up as omitted values do.
-TEST_F(PieImage, ASliceAfterTheZerosLeftOutKeepsItsPointsColor) {
-    std::vector<float> values(1000, 0);
-    values[0] = 97;
-    values[1] = values[2] = values[3] = 1;
-    values[999] = 50;
+// grouped, fill the turn, and those left out past it use their colours up as the cut ones do.
+TEST_F(PieImage, TheSlicesAfterTheZerosLeftOutKeepTheirPointsColors) {
     std::vector<COLORREF> colors;
-    for (int point = 0; point < 1000; ++point) {
+    for (int point = 0; point <= 1000; ++point) {
         colors.push_back(RGB(point % 256, point / 256, 7));
     }
     chart.SetColors(QGP_dwaSUBSETCOLORS, colors).Set(QGP_nGROUPING, QGGP_1PERCENT);
-    Show({values});
-    const std::vector<DrawnShape> sectors = Sectors(chart);
-    ASSERT_GT(sectors.size(), 2u);
-    EXPECT_EQ(sectors[sectors.size() - 2].brush.lbColor, colors[999]);  // before the closing "* Other"
+    // Where the one more value lies, and the colours of the last two slices: it and "* Other".
+    const std::pair<int, std::pair<int, int>> cases[] = {{999, {999, 1000}}, {998, {998, 1000}}};
+    for (const auto& [at, expected] : cases) {
+        std::vector<float> values(1000, 0);
+        values[0] = 97;
+        values[1] = values[2] = values[3] = 1;
+        values[at] = 50;
+        Show({values});
+        const std::vector<DrawnShape> sectors = Sectors(chart);
+        ASSERT_GT(sectors.size(), 2u);
+        EXPECT_EQ(sectors[sectors.size() - 2].brush.lbColor, colors[expected.first]) << at;
+        EXPECT_EQ(sectors.back().brush.lbColor, colors[expected.second]) << at;
+    }
 }
 
 TEST_F(PieImage, TheNumberStandsNextToTheLeaderLine) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "chart/image/ClientArea.h"
 #include "core/Geometry.h"
 #include "win/Handles.h"
 
@@ -18,9 +19,11 @@ public:
     HBITMAP Bitmap() const { return m_bitmap.Get(); }  // QGP_nMEMORYBITMAP
     Size Extent() const { return m_size; }
 
-    // Whether a bitmap of the size could be filled in the time a paint may take: at 32 bits a pixel, the
-    // largest is a quarter of a gigabyte.
-    static bool Suits(Size size) { return std::int64_t{size.width} * size.height <= kMostPixels; }
+    // Whether a bitmap of the size could be filled in the time a paint may take (at 32 bits a pixel, the
+    // largest is a quarter of a gigabyte), and the image drawn at that size.
+    static bool Suits(Size size) {
+        return std::int64_t{size.width} * size.height <= kMostPixels && DrawnPixels(size) == size;
+    }
 
     // Leaves a white bitmap of that size, mapped one unit to the pixel; on failure, or for a size that does
     // not suit, there is nothing.
