@@ -54,6 +54,9 @@ void Window::UnregisterWindowClass(const char* name) {
 bool Window::Create(const char* className, const char* title, DWORD style, const Rect& rect, HWND parent,
                     UINT controlId, DWORD exStyle) {
     Destroy();
+    if (m_handle) {
+        return true;  // told of the old window's end, the host has made the new one meanwhile
+    }
     const ScopedValue creating(g_creating, this);
     // Any other window would take the identifier for a menu.
     const auto id = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(style & WS_CHILD ? controlId : 0));
@@ -98,6 +101,7 @@ LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPA
     auto* self = reinterpret_cast<Window*>(::GetWindowLongPtrA(window, kObjectSlot));
     if (!self && g_creating) {
         self = std::exchange(g_creating, nullptr);
+        self->Unbind();  // a window that a host's hook made first keeps no pointer to this object
         self->m_handle = window;
         ::SetWindowLongPtrA(window, kObjectSlot, reinterpret_cast<LONG_PTR>(self));
     }
