@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qg {
 namespace {
@@ -19,6 +22,7 @@ public:
     }
 
     std::function<LRESULT()> onUserMessage;
+    std::function<void()> onDestroy;
     HWND handleAtCreation = nullptr;
     int windowsGone = 0;
 
@@ -26,6 +30,9 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_CREATE) {
             handleAtCreation = Handle();
+        }
+        if (message == WM_DESTROY && onDestroy) {
+            std::exchange(onDestroy, nullptr)();
         }
         return message == WM_USER ? onUserMessage() : Window::HandleMessage(message, wParam, lParam);
     }
@@ -84,6 +91,73 @@ TEST(Window, ASharedObjectBeingDestroyedHandlesNothing) {
     EXPECT_EQ(SendMessageA(shared->Handle(), WM_USER, 0, 0), 2);
     shared.reset();
     EXPECT_EQ(handled, 2);
+}
+
+BOOL CALLBACK CollectTheClass(HWND window, LPARAM list) {
+    char name[64] = "";
+    if (GetClassNameA(window, name, sizeof name) && std::string_view(name) == kClassName) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    }
+    return TRUE;
+}
+
+std::vector<HWND> WindowsOfTheClass() {
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), CollectTheClass, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+void DestroyEveryWindowOfTheClass() {
+    for (const HWND window : WindowsOfTheClass()) {
+        DestroyWindow(window);
+    }
+}
+
+// How many of the class's windows still lead to the object; only its own window may.
+int WindowsReachingTheObject(Probe& probe) {
+    int reached = 0;
+    probe.onUserMessage = [&]() -> LRESULT { return ++reached; };
+    for (const HWND window : WindowsOfTheClass()) {
+        SendMessageA(window, WM_USER, 0, 0);
+    }
+    probe.onUserMessage = nullptr;
+    return reached;
+}
+
+Probe* g_openedByTheHook = nullptr;
+
+LRESULT CALLBACK OpenOnceMore(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND && g_openedByTheHook) {
+        std::exchange(g_openedByTheHook, nullptr)->Open();
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// A host may make the object a new window while its old one is being destroyed, or from a hook before the
+// window being made has had its first message. Either way one window is the object's in the end.
+TEST(Window, AWindowMadeInsideAnotherOnesMakingIsNotBoundTwice) {
+    {
+        Probe probe;
+        ASSERT_TRUE(probe.Open());
+        probe.onDestroy = [&] { probe.Open(); };
+        ASSERT_TRUE(probe.Open());
+        EXPECT_EQ(WindowsOfTheClass(), std::vector{probe.Handle()});
+        EXPECT_EQ(WindowsReachingTheObject(probe), 1);
+        DestroyEveryWindowOfTheClass();
+    }
+    {
+        Probe probe;
+        const HHOOK hook = SetWindowsHookExA(WH_CBT, OpenOnceMore, nullptr, GetCurrentThreadId());
+        ASSERT_TRUE(hook);
+        g_openedByTheHook = &probe;
+        const bool opened = probe.Open();
+        UnhookWindowsHookEx(hook);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(WindowsOfTheClass().size(), 2u);
+        EXPECT_EQ(WindowsReachingTheObject(probe), 1);
+        DestroyEveryWindowOfTheClass();
+        EXPECT_EQ(probe.Handle(), nullptr);
+    }
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ private:
 
     // The room that a column keeps for so many characters, measured once for the cells that share a font.
     int LeastWidth(const Font& font, int characters) const {
-        if (!m_least || m_least->characters != characters || !(m_least->font == font)) {
+        if (!m_least || m_least->characters != characters || m_least->font != font) {
             m_least = Least{font, characters, m_canvas.MeasureTextWidth(font, "", characters)};
         }
         return m_least->width;
