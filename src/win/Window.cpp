@@ -101,7 +101,11 @@ LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPA
     auto* self = reinterpret_cast<Window*>(::GetWindowLongPtrA(window, kObjectSlot));
     if (!self && g_creating) {
         self = std::exchange(g_creating, nullptr);
-        self->Unbind();  // a window that a host's hook made first keeps no pointer to this object
+        // A window that a host's hook made first is this object's no longer.
+        if (const HWND left = self->m_handle) {
+            self->Unbind();
+            Guarded([&] { self->OnWindowGone(left); });
+        }
         self->m_handle = window;
         ::SetWindowLongPtrA(window, kObjectSlot, reinterpret_cast<LONG_PTR>(self));
     }

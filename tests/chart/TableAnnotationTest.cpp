@@ -6,6 +6,7 @@
 #include "support/Chart.h"
 #include "support/Drawing.h"
 #include "support/Picture.h"
+#include "win/Handles.h"
 
 namespace qg::test {
 namespace {
@@ -25,7 +26,7 @@ constexpr int kLastRow = 5000 - kPixel;
 
 class TableAnnotations : public testing::Test {
 protected:
-    explicit TableAnnotations(int type = QGO_GRAPH) : chart(host, type, 500, 500) {}
+    explicit TableAnnotations(int type = QGO_GRAPH, int side = 500) : chart(host, type, side, side) {}
 
     // Its box is filled with kBack - index.
     void AddTable(int index, int location, int rows, int columns, const std::vector<std::string>& texts) {
@@ -295,6 +296,53 @@ TEST_F(TablesOf3D, DrawnDirectlyATableShowsItsNewCellsAndReplacesItsHotSpots) {
     EXPECT_NEAR(picture.Bounds(kBack).right, Box().right / 10, 1);
     EXPECT_EQ(chart.HotSpotAt(farEnd.x, farEnd.y).kind, QGHS_NONE);
     EXPECT_EQ(chart.HotSpotAt(10, farEnd.y).kind, QGHS_TABLEANNOTATION);
+}
+
+// Such a window shows its image drawn at the largest size a device reaches, enlarged.
+class TablesOfAHugeWindow : public TableAnnotations {
+protected:
+    TablesOfAHugeWindow() : TableAnnotations(QGO_GRAPH, 2 * SHRT_MAX) {}
+};
+
+TEST_F(TablesOfAHugeWindow, DrawnDirectlyATableLandsWhereThePaintShowsIt) {
+    AddTable(0, QGTL_TOPLEFT, 1, 1, {"w"});
+    Build();
+    // The host sees the part of the window where the table's top and right edges lie.
+    constexpr POINT kSeen{2300, 4300};
+    SetWindowPos(chart, nullptr, -kSeen.x, -kSeen.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const Picture painted = Capture(host.Window());
+    const RECT box = painted.Bounds(kBack);
+    ASSERT_GT(box.right, box.left);
+
+    constexpr COLORREF kHosts = RGB(0, 90, 0);
+    const Picture drawn = Draw(1000, 800, [&](HDC dc) {
+        const UniqueBrush brush(CreateSolidBrush(kHosts));
+        const RECT all{0, 0, 1000, 800};
+        FillRect(dc, &all, brush.Get());
+        SetViewportOrgEx(dc, -kSeen.x, -kSeen.y, nullptr);
+        EXPECT_EQ(QGdrawtable(chart, 0, dc), 1);
+    });
+    for (const COLORREF color : {kBack, RGB(0, 0, 0)}) {
+        const RECT shown = painted.Bounds(color);
+        EXPECT_THAT(drawn.Bounds(color), FieldsAre(shown.left, shown.top, shown.right, shown.bottom))
+            << color;
+    }
+    EXPECT_EQ(drawn.At(999, 799), kHosts);  // the host's own drawing stays round the table
+}
+
+class TablesOfTheLargestWindow : public TableAnnotations {
+protected:
+    TablesOfTheLargestWindow() : TableAnnotations(QGO_GRAPH, INT_MAX) {}
+};
+
+// Drawn at the client's size, the table's text would be rastered whole, far larger than any screen.
+TEST_F(TablesOfTheLargestWindow, ATableDrawnDirectlyTakesNoLongerThanThePaint) {
+    AddTable(0, QGTL_TOPLEFT, 2, 2, {"Cell", "text", "in", "four"});
+    Build();
+    RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const Picture drawn = Draw(1000, 800, [&](HDC dc) { EXPECT_EQ(QGdrawtable(chart, 0, dc), 1); });
+    EXPECT_EQ(drawn.Count(RGB(255, 255, 255)), 1000 * 800);  // the corner shows the desk only
 }
 
 // The samples of legends and tables are drawn alike; a one-cell table shows any of them.

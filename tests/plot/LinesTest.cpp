@@ -283,5 +283,26 @@ TEST(Painters, AppendedPointsExtendOnlyTheMethodsThatCanGrow) {
     EXPECT_FALSE(shows(kBrick, 3.7, 1));
 }
 
+TEST(Painters, AppendedPointsAfterAResizeLandAtTheNewSize) {
+    Plot plot(QGO_GRAPH, QGPM_LINE, {{2, 2, 2, kNull}});
+    plot.Set(QGP_nMEMORYBUFFERING, 1).SetInts(QGP_naSUBSETLINESTYLES, {QGLT_THICK});
+    ASSERT_TRUE(plot.Build());
+    ::RedrawWindow(plot, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+
+    RECT place{};
+    ::GetWindowRect(plot, &place);
+    ::SetWindowPos(plot, nullptr, 0, 0, (place.right - place.left) * 2 / 3,
+                   (place.bottom - place.top) * 2 / 3, SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
+    const float value = 8;
+    QGvsetcell(plot, QGP_faYDATA, 3, &value);
+    EXPECT_EQ(QGpartialresetimage(plot, 3, 1), 1);
+    ::RedrawWindow(plot, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const Picture picture = Capture(plot);
+    for (const double x : {1.5, 2.5, 3.5}) {
+        const POINT at = plot.PixelOf(x, x < 3 ? 2 : 5);
+        EXPECT_EQ(picture.At(at.x, at.y), kBrick) << x;
+    }
+}
+
 }  // namespace
 }  // namespace qg::test

@@ -155,6 +155,7 @@ TEST(Window, AWindowMadeInsideAnotherOnesMakingIsNotBoundTwice) {
         ASSERT_TRUE(opened);
         EXPECT_EQ(WindowsOfTheClass().size(), 2u);
         EXPECT_EQ(WindowsReachingTheObject(probe), 1);
+        EXPECT_EQ(probe.windowsGone, 1);  // the object let the hook's window go
         DestroyEveryWindowOfTheClass();
         EXPECT_EQ(probe.Handle(), nullptr);
     }

@@ -174,9 +174,12 @@ bool RBaseEnt::ResetImage(BuildLevel level, int width, int height) {
 }
 
 void RBaseEnt::DrawOverImage(const ImageStage::Drawing& draw) {
-    if (m_buffer.DC() && m_state.status.dataValid) {
+    const Size client = ClientRect(Handle()).Extent();
+    // Resized since it was painted, the bitmap takes the image at the new size before the new points.
+    if (m_buffer.DC() && m_state.status.dataValid &&
+        (m_buffer.Extent() == client || DrawBuffer(ClientDC(Handle()).Get(), client))) {
         const ScopedSelection bitmap(m_buffer.DC(), m_buffer.Bitmap());
-        m_stage.DrawDirect(m_buffer.DC(), ClientRect(Handle()).Extent(), draw);
+        m_stage.DrawDirect(m_buffer.DC(), client, draw);
     }
     m_state.status.imageChanged = 0;
     m_state.status.forceReinit = false;

@@ -202,6 +202,8 @@ private:
     void OnPaint();
     void Paint(HDC dc, Size client);
     bool PaintBuffered(HDC dc, Size client);
+    // Fills the memory bitmap with the backgrounds and the image at the client's size.
+    bool DrawBuffer(HDC reference, Size client);
     void PaintSeenPart(HDC dc, Size client, Size drawn);
     void RequestDeferredPaint();
 

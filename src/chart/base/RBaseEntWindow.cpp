@@ -1,6 +1,8 @@
 // A chart's window: its messages, its creation and size, and its painting.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "chart/Diagnostics.h"
@@ -70,6 +72,85 @@ void PlayImage(HDC dc, HMETAFILE image, Size pixels, Point shift = {}) {
     } else {
         DrawPlaceholder(dc);
     }
+}
+
+// The part of an image drawn at `drawn` pixels that covers what the context shows of the larger client.
+std::optional<Rect> SeenPart(HDC dc, Size client, Size drawn) {
+    RECT seen{};
+    if (GetClipBox(dc, &seen) <= NULLREGION) {
+        return std::nullopt;
+    }
+    const double across = static_cast<double>(drawn.width) / client.width;
+    const double down = static_cast<double>(drawn.height) / client.height;
+    const auto shrunk = [](int pixel, double factor, double (*round)(double), int last) {
+        return std::clamp(ToInt(round(pixel * factor)), 0, last);
+    };
+    Rect part{shrunk(seen.left, across, std::floor, drawn.width - 1),
+              shrunk(seen.top, down, std::floor, drawn.height - 1),
+              shrunk(seen.right, across, std::ceil, drawn.width),
+              shrunk(seen.bottom, down, std::ceil, drawn.height)};
+    part.right = std::max(part.right, part.left + 1);
+    part.bottom = std::max(part.bottom, part.top + 1);
+    return part;
+}
+
+// Where that part lands on the client.
+Rect Enlarged(const Rect& part, Size client, Size drawn) {
+    const auto enlarged = [](int pixel, int from, int to) {
+        return ToInt(static_cast<double>(pixel) * to / from);
+    };
+    return {enlarged(part.left, drawn.width, client.width), enlarged(part.top, drawn.height, client.height),
+            enlarged(part.right, drawn.width, client.width),
+            enlarged(part.bottom, drawn.height, client.height)};
+}
+
+// Draws over what the context shows of a client larger than a device reaches, as the paint shows the image:
+// at `drawn` pixels, enlarged. The context keeps its pixels wherever the drawing leaves the ground bare.
+void DrawEnlarged(HDC dc, Size client, Size drawn, const std::function<void(HDC, Size)>& draw) {
+    const std::optional<Rect> part = SeenPart(dc, client, drawn);
+    if (!part) {
+        return;
+    }
+    const int width = part->Width();
+    const int height = part->Height();
+    // A pixel is the drawing's where it comes out the same on white and on black.
+    const UniqueDC onWhite(CreateCompatibleDC(dc));
+    const UniqueDC onBlack(CreateCompatibleDC(dc));
+    const UniqueDC ground(CreateCompatibleDC(dc));
+    const UniqueBitmap white(CreateCompatibleBitmap(dc, width, height));
+    const UniqueBitmap black(CreateCompatibleBitmap(dc, width, height));
+    const UniqueBitmap mask(CreateBitmap(width, height, 1, 1, nullptr));
+    if (!onWhite || !onBlack || !ground || !white || !black || !mask) {
+        return;
+    }
+    const ScopedSelection whiteSelected(onWhite.Get(), white.Get());
+    const ScopedSelection blackSelected(onBlack.Get(), black.Get());
+    const ScopedSelection maskSelected(ground.Get(), mask.Get());
+    // Through brushes the grounds take exactly the colours that the comparison below names.
+    for (const auto& [memory, brush] :
+         {std::pair{onWhite.Get(), WHITE_BRUSH}, std::pair{onBlack.Get(), BLACK_BRUSH}}) {
+        const ScopedSelection filling(memory, GetStockObject(brush));
+        PatBlt(memory, 0, 0, width, height, PATCOPY);
+    }
+    for (const HDC memory : {onWhite.Get(), onBlack.Get()}) {
+        SetViewportOrgEx(memory, -part->left, -part->top, nullptr);
+        draw(memory, drawn);
+        SetViewportOrgEx(memory, 0, 0, nullptr);
+    }
+    // White where the two differ, the bare ground; black where the drawing is.
+    BitBlt(onWhite.Get(), 0, 0, width, height, onBlack.Get(), 0, 0, SRCINVERT);
+    SetBkColor(onWhite.Get(), RGB(255, 255, 255));
+    BitBlt(ground.Get(), 0, 0, width, height, onWhite.Get(), 0, 0, SRCCOPY);
+
+    // Clear the drawing's pixels on the context, then add them.
+    const Rect target = Enlarged(*part, client, drawn);
+    const ScopedSaveDC saved(dc);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    StretchBlt(dc, target.left, target.top, target.Width(), target.Height(), ground.Get(), 0, 0, width,
+               height, SRCAND);
+    StretchBlt(dc, target.left, target.top, target.Width(), target.Height(), onBlack.Get(), 0, 0, width,
+               height, SRCPAINT);
 }
 
 void InvertFocusFrame(HDC dc, Size client) {
@@ -206,18 +287,11 @@ void RBaseEnt::Paint(HDC dc, Size client) {
 bool RBaseEnt::PaintBuffered(HDC dc, Size client) {
     const bool stale =
         m_state.status.imageChanged || !m_state.window.keepMemoryBitmap || !m_buffer.HasPicture();
-    if (stale && !m_buffer.Prepare(client)) {
+    if (stale && !DrawBuffer(dc, client)) {
         return false;
     }
     const HDC memory = m_buffer.DC();
     const ScopedSelection bitmap(memory, m_buffer.Bitmap());
-    if (stale) {
-        DrawBackgrounds(dc, memory, Rect::FromSize({}, client));
-        if (m_stage.Image()) {
-            PlayImage(memory, m_stage.Image(), client);
-        }
-        m_buffer.MarkDrawn();
-    }
     MapImageOnto(memory, m_buffer.Extent());  // and so it stays, for hosts that draw into the bitmap
     StretchBlt(dc, 0, 0, client.width, client.height, memory, 0, 0, kImageExtent, kImageExtent, SRCCOPY);
     m_state.status.imageChanged = 0;
@@ -228,39 +302,39 @@ bool RBaseEnt::PaintBuffered(HDC dc, Size client) {
 // client. Only the bitmap of that part is made, so no more is drawn than the screen or the update can show:
 // for a client too large for the image to be drawn at its size, or, when buffered, for a bitmap of its own.
 void RBaseEnt::PaintSeenPart(HDC dc, Size client, Size drawn) {
-    RECT seen{};
-    if (GetClipBox(dc, &seen) <= NULLREGION) {
+    const std::optional<Rect> part = SeenPart(dc, client, drawn);
+    if (!part) {
         return;
     }
-    const double across = static_cast<double>(drawn.width) / client.width;
-    const double down = static_cast<double>(drawn.height) / client.height;
-    const auto shrunk = [](int pixel, double factor, double (*round)(double), int last) {
-        return std::clamp(ToInt(round(pixel * factor)), 0, last);
-    };
-    Rect part{shrunk(seen.left, across, std::floor, drawn.width - 1),
-              shrunk(seen.top, down, std::floor, drawn.height - 1),
-              shrunk(seen.right, across, std::ceil, drawn.width),
-              shrunk(seen.bottom, down, std::ceil, drawn.height)};
-    part.right = std::max(part.right, part.left + 1);
-    part.bottom = std::max(part.bottom, part.top + 1);
-
     const UniqueDC memory(CreateCompatibleDC(dc));
-    const UniqueBitmap bitmap(CreateCompatibleBitmap(dc, part.Width(), part.Height()));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(dc, part->Width(), part->Height()));
     if (!memory || !bitmap) {
         return;
     }
     const ScopedSelection selected(memory.Get(), bitmap.Get());
-    PatBlt(memory.Get(), 0, 0, part.Width(), part.Height(), WHITENESS);
+    PatBlt(memory.Get(), 0, 0, part->Width(), part->Height(), WHITENESS);
     if (m_state.window.memoryBuffering) {
-        DrawBackgrounds(dc, memory.Get(), Rect::FromSize({-part.left, -part.top}, drawn));
+        DrawBackgrounds(dc, memory.Get(), Rect::FromSize({-part->left, -part->top}, drawn));
     }
-    PlayImage(memory.Get(), m_stage.Image(), drawn, part.TopLeft());
+    PlayImage(memory.Get(), m_stage.Image(), drawn, part->TopLeft());
 
-    const auto enlarged = [](int pixel, double factor) { return ToInt(pixel / factor); };
-    const Rect target{enlarged(part.left, across), enlarged(part.top, down), enlarged(part.right, across),
-                      enlarged(part.bottom, down)};
-    StretchBlt(dc, target.left, target.top, target.Width(), target.Height(), memory.Get(), 0, 0, part.Width(),
-               part.Height(), SRCCOPY);
+    const Rect target = Enlarged(*part, client, drawn);
+    StretchBlt(dc, target.left, target.top, target.Width(), target.Height(), memory.Get(), 0, 0,
+               part->Width(), part->Height(), SRCCOPY);
+}
+
+bool RBaseEnt::DrawBuffer(HDC reference, Size client) {
+    if (!m_buffer.Prepare(client)) {
+        return false;
+    }
+    const HDC memory = m_buffer.DC();
+    const ScopedSelection bitmap(memory, m_buffer.Bitmap());
+    DrawBackgrounds(reference, memory, Rect::FromSize({}, client));
+    if (m_stage.Image()) {
+        PlayImage(memory, m_stage.Image(), client);
+    }
+    m_buffer.MarkDrawn();
+    return true;
 }
 
 bool RBaseEnt::AllocateBuffer() {
@@ -275,9 +349,16 @@ void RBaseEnt::DrawTable(int table, HDC dc) {
     if (!Handle()) {
         return;
     }
+    const auto drawAt = [&](HDC target, Size pixels) {
+        m_stage.DrawDirect(target, pixels, [&](Canvas& canvas) { qg::DrawTable(m_state, canvas, table); });
+    };
     const auto drawOn = [&](HDC target, HWND sizedLike) {
-        m_stage.DrawDirect(target, ClientRect(sizedLike).Extent(),
-                           [&](Canvas& canvas) { qg::DrawTable(m_state, canvas, table); });
+        const Size client = ClientRect(sizedLike).Extent();
+        if (const Size drawn = DrawnPixels(client); drawn != client) {
+            DrawEnlarged(target, client, drawn, drawAt);
+        } else {
+            drawAt(target, client);
+        }
     };
     const Notifier messenger = Messenger();
     if (dc) {
