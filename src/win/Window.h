@@ -45,7 +45,7 @@ protected:
     // An override passes the messages that it does not want to its base class.
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
-    // The window has had its last message, and Handle() is null already.
+    // The object gets no more of the window's messages, and Handle() is null already.
     virtual void OnWindowGone(HWND /*window*/) {}
 
 private:

@@ -336,13 +336,13 @@ protected:
     TablesOfTheLargestWindow() : TableAnnotations(QGO_GRAPH, INT_MAX) {}
 };
 
-// Drawn at the client's size, the table's text would be rastered whole, far larger than any screen.
-TEST_F(TablesOfTheLargestWindow, ATableDrawnDirectlyTakesNoLongerThanThePaint) {
+// Drawn at the client's size, the table's text would be rastered whole, millions of pixels high, for minutes.
+TEST_F(TablesOfTheLargestWindow, DrawnDirectlyATableIsRasteredNoLargerThanTheImage) {
     AddTable(0, QGTL_TOPLEFT, 2, 2, {"Cell", "text", "in", "four"});
     Build();
     RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     const Picture drawn = Draw(1000, 800, [&](HDC dc) { EXPECT_EQ(QGdrawtable(chart, 0, dc), 1); });
-    EXPECT_EQ(drawn.Count(RGB(255, 255, 255)), 1000 * 800);  // the corner shows the desk only
+    EXPECT_EQ(drawn.Count(RGB(255, 255, 255)), 1000 * 800);  // the table lies far from the corner
 }
 
 // The samples of legends and tables are drawn alike; a one-cell table shows any of them.

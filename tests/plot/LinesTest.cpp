@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -283,24 +284,45 @@ TEST(Painters, AppendedPointsExtendOnlyTheMethodsThatCanGrow) {
     EXPECT_FALSE(shows(kBrick, 3.7, 1));
 }
 
-TEST(Painters, AppendedPointsAfterAResizeLandAtTheNewSize) {
-    Plot plot(QGO_GRAPH, QGPM_LINE, {{2, 2, 2, kNull}});
-    plot.Set(QGP_nMEMORYBUFFERING, 1).SetInts(QGP_naSUBSETLINESTYLES, {QGLT_THICK});
-    ASSERT_TRUE(plot.Build());
-    ::RedrawWindow(plot, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+// The memory bitmap is drawn anew first when the image has changed since it was painted.
+TEST(Painters, AppendedPointsJoinTheImageRebuiltOrResizedSincePainted) {
+    const struct {
+        const char* change;
+        std::function<void(Plot&)> make;
+        double firstValue;
+    } cases[] = {{"resized",
+                  [](Plot& plot) {
+                      RECT place{};
+                      ::GetWindowRect(plot, &place);
+                      ::SetWindowPos(plot, nullptr, 0, 0, (place.right - place.left) * 2 / 3,
+                                     (place.bottom - place.top) * 2 / 3,
+                                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
+                  },
+                  2},
+                 {"rebuilt",
+                  [](Plot& plot) {
+                      const float value = 6;
+                      QGvsetcell(plot, QGP_faYDATA, 0, &value);
+                      ASSERT_TRUE(plot.Build());
+                  },
+                  6}};
+    for (const auto& [change, make, firstValue] : cases) {
+        SCOPED_TRACE(change);
+        Plot plot(QGO_GRAPH, QGPM_LINE, {{2, 2, 2, kNull}});
+        plot.Set(QGP_nMEMORYBUFFERING, 1).SetInts(QGP_naSUBSETLINESTYLES, {QGLT_THICK});
+        ASSERT_TRUE(plot.Build());
+        ::RedrawWindow(plot, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 
-    RECT place{};
-    ::GetWindowRect(plot, &place);
-    ::SetWindowPos(plot, nullptr, 0, 0, (place.right - place.left) * 2 / 3,
-                   (place.bottom - place.top) * 2 / 3, SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
-    const float value = 8;
-    QGvsetcell(plot, QGP_faYDATA, 3, &value);
-    EXPECT_EQ(QGpartialresetimage(plot, 3, 1), 1);
-    ::RedrawWindow(plot, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    const Picture picture = Capture(plot);
-    for (const double x : {1.5, 2.5, 3.5}) {
-        const POINT at = plot.PixelOf(x, x < 3 ? 2 : 5);
-        EXPECT_EQ(picture.At(at.x, at.y), kBrick) << x;
+        make(plot);
+        const float value = 8;
+        QGvsetcell(plot, QGP_faYDATA, 3, &value);
+        EXPECT_EQ(QGpartialresetimage(plot, 3, 1), 1);
+        ::RedrawWindow(plot, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const Picture picture = Capture(plot);
+        for (const auto& [x, y] : {std::pair{1.5, (firstValue + 2) / 2}, {2.5, 2.0}, {3.5, 5.0}}) {
+            const POINT at = plot.PixelOf(x, y);
+            EXPECT_EQ(picture.At(at.x, at.y), kBrick) << x;
+        }
     }
 }
 

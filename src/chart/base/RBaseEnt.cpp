@@ -175,9 +175,11 @@ bool RBaseEnt::ResetImage(BuildLevel level, int width, int height) {
 
 void RBaseEnt::DrawOverImage(const ImageStage::Drawing& draw) {
     const Size client = ClientRect(Handle()).Extent();
-    // Resized since it was painted, the bitmap takes the image at the new size before the new points.
+    // A bitmap that no longer shows the image, rebuilt or resized since it was painted, takes it anew before
+    // the new points.
+    const bool current = m_buffer.Extent() == client && m_buffer.HasPicture() && !m_state.status.imageChanged;
     if (m_buffer.DC() && m_state.status.dataValid &&
-        (m_buffer.Extent() == client || DrawBuffer(ClientDC(Handle()).Get(), client))) {
+        (current || DrawBuffer(ClientDC(Handle()).Get(), client))) {
         const ScopedSelection bitmap(m_buffer.DC(), m_buffer.Bitmap());
         m_stage.DrawDirect(m_buffer.DC(), client, draw);
     }

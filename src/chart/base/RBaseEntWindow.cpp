@@ -107,13 +107,17 @@ Rect Enlarged(const Rect& part, Size client, Size drawn) {
 // Draws over what the context shows of a client larger than a device reaches, as the paint shows the image:
 // at `drawn` pixels, enlarged. The context keeps its pixels wherever the drawing leaves the ground bare.
 void DrawEnlarged(HDC dc, Size client, Size drawn, const std::function<void(HDC, Size)>& draw) {
+    // In client pixels, as the paint is.
+    const ScopedSaveDC saved(dc);
+    SetMapMode(dc, MM_TEXT);
+    SetStretchBltMode(dc, COLORONCOLOR);
     const std::optional<Rect> part = SeenPart(dc, client, drawn);
     if (!part) {
         return;
     }
     const int width = part->Width();
     const int height = part->Height();
-    // A pixel is the drawing's where it comes out the same on white and on black.
+    // A pixel that the drawing covers wholly comes out the same on white and on black.
     const UniqueDC onWhite(CreateCompatibleDC(dc));
     const UniqueDC onBlack(CreateCompatibleDC(dc));
     const UniqueDC ground(CreateCompatibleDC(dc));
@@ -137,14 +141,13 @@ void DrawEnlarged(HDC dc, Size client, Size drawn, const std::function<void(HDC,
         draw(memory, drawn);
         SetViewportOrgEx(memory, 0, 0, nullptr);
     }
-    // White where the two differ, the bare ground; black where the drawing is.
+    // White where the ground stays bare; black where the drawing is, partly covered pixels too.
     BitBlt(onWhite.Get(), 0, 0, width, height, onBlack.Get(), 0, 0, SRCINVERT);
     SetBkColor(onWhite.Get(), RGB(255, 255, 255));
     BitBlt(ground.Get(), 0, 0, width, height, onWhite.Get(), 0, 0, SRCCOPY);
 
     // Clear the drawing's pixels on the context, then add them.
     const Rect target = Enlarged(*part, client, drawn);
-    const ScopedSaveDC saved(dc);
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkColor(dc, RGB(255, 255, 255));
     StretchBlt(dc, target.left, target.top, target.Width(), target.Height(), ground.Get(), 0, 0, width,
