@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <utility>
 
 #include "support/Chart.h"
 #include "support/Drawing.h"
@@ -315,20 +316,27 @@ TEST_F(TablesOfAHugeWindow, DrawnDirectlyATableLandsWhereThePaintShowsIt) {
     const RECT box = painted.Bounds(kBack);
     ASSERT_GT(box.right, box.left);
 
+    // The host's context may come in a mapping and a stretching mode of its own; the table keeps its pixels.
     constexpr COLORREF kHosts = RGB(0, 90, 0);
-    const Picture drawn = Draw(1000, 800, [&](HDC dc) {
-        const UniqueBrush brush(CreateSolidBrush(kHosts));
-        const RECT all{0, 0, 1000, 800};
-        FillRect(dc, &all, brush.Get());
-        SetViewportOrgEx(dc, -kSeen.x, -kSeen.y, nullptr);
-        EXPECT_EQ(QGdrawtable(chart, 0, dc), 1);
-    });
-    for (const COLORREF color : {kBack, RGB(0, 0, 0)}) {
-        const RECT shown = painted.Bounds(color);
-        EXPECT_THAT(drawn.Bounds(color), FieldsAre(shown.left, shown.top, shown.right, shown.bottom))
-            << color;
+    for (const auto& [mapping, stretching] :
+         {std::pair{MM_TEXT, BLACKONWHITE}, std::pair{MM_LOMETRIC, HALFTONE}}) {
+        SCOPED_TRACE(mapping);
+        const Picture drawn = Draw(1000, 800, [&](HDC dc) {
+            const UniqueBrush brush(CreateSolidBrush(kHosts));
+            const RECT all{0, 0, 1000, 800};
+            FillRect(dc, &all, brush.Get());
+            SetMapMode(dc, mapping);
+            SetStretchBltMode(dc, stretching);
+            SetViewportOrgEx(dc, -kSeen.x, -kSeen.y, nullptr);
+            EXPECT_EQ(QGdrawtable(chart, 0, dc), 1);
+        });
+        for (const COLORREF color : {kBack, RGB(0, 0, 0)}) {
+            const RECT shown = painted.Bounds(color);
+            EXPECT_THAT(drawn.Bounds(color), FieldsAre(shown.left, shown.top, shown.right, shown.bottom))
+                << color;
+        }
+        EXPECT_EQ(drawn.At(999, 799), kHosts);  // the host's own drawing stays round the table
     }
-    EXPECT_EQ(drawn.At(999, 799), kHosts);  // the host's own drawing stays round the table
 }
 
 class TablesOfTheLargestWindow : public TableAnnotations {
@@ -342,7 +350,7 @@ TEST_F(TablesOfTheLargestWindow, DrawnDirectlyATableIsRasteredNoLargerThanTheIma
     Build();
     RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     const Picture drawn = Draw(1000, 800, [&](HDC dc) { EXPECT_EQ(QGdrawtable(chart, 0, dc), 1); });
-    EXPECT_EQ(drawn.Count(RGB(255, 255, 255)), 1000 * 800);  // the table lies far from the corner
+    EXPECT_EQ(drawn.Count(RGB(255, 255, 255)), 1000 * 800);  // the table lies far from the corner seen
 }
 
 // The samples of legends and tables are drawn alike; a one-cell table shows any of them.

@@ -284,7 +284,7 @@ TEST(Painters, AppendedPointsExtendOnlyTheMethodsThatCanGrow) {
     EXPECT_FALSE(shows(kBrick, 3.7, 1));
 }
 
-// The memory bitmap is drawn anew first when the image has changed since it was painted.
+// A memory bitmap that does not hold the image as it stands, or holds no picture yet, takes the image first.
 TEST(Painters, AppendedPointsJoinTheImageRebuiltOrResizedSincePainted) {
     const struct {
         const char* change;
@@ -299,6 +299,7 @@ TEST(Painters, AppendedPointsJoinTheImageRebuiltOrResizedSincePainted) {
                                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
                   },
                   2},
+                 {"allocated anew", [](Plot& plot) { ASSERT_EQ(QGallocateindmemory(plot), 1); }, 2},
                  {"rebuilt",
                   [](Plot& plot) {
                       const float value = 6;

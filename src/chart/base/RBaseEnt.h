@@ -152,8 +152,8 @@ protected:
     virtual void PrepareBuild() {}
     // Runs once its image is there, or has failed.
     virtual void FinishBuild() {}
-    // For PartialResetImage: draws into the memory bitmap, if there is one, and takes the image as up to
-    // date.
+    // For PartialResetImage: draws into the memory bitmap, if there is one, after giving it the image if it
+    // does not hold it, and takes the image as up to date.
     void DrawOverImage(const ImageStage::Drawing& draw);
     // Lays the chart out and draws it. The level is never Export: that is a Full build elsewhere.
     virtual void DrawImage(Canvas& canvas, BuildLevel level) = 0;
