@@ -5,6 +5,8 @@
 #define FIRST_RADIO  WS_GROUP | WS_TABSTOP
 #define CHOICE_LIST  LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP | WS_GROUP
 #define PICK_LIST    LBS_EXTENDEDSEL | CHOICE_LIST
+// A list box that the dialog fills with a number of entries and draws, however many there are.
+#define COUNTED LBS_NODATA | LBS_OWNERDRAWFIXED
 
 // Unlike the AUTORADIOBUTTON statement, this leaves the tab stop to the first button of a group.
 #define RADIO "Button", BS_AUTORADIOBUTTON

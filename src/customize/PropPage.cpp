@@ -125,9 +125,9 @@ void CPropPage::FollowMenuSwitch(int menuSwitch, ControlRun controls, int label)
     }
 }
 
-void CPropPage::ListLabels(int list, const CLabelArray& labels, int count) const {
-    Items().FillList(list, m_chart.HasCredibleCounts() ? count : 0,
-                     [&](int index) { return labels.GetLabel(index); });
+void CPropPage::ListLabels(int list, const CLabelArray& labels, int count) {
+    FillList(list, m_chart.HasCredibleCounts() ? count : 0,
+             [&labels](int index) { return labels.GetLabel(index); });
 }
 
 NCUIntArray CPropPage::SelectedIndexes(int list) const {

@@ -83,7 +83,8 @@ protected:
 
     WORD Topic(const KindTopics& topics) const;
     void FollowMenuSwitch(int menuSwitch, ControlRun controls, int label = 0) const;
-    void ListLabels(int list, const CLabelArray& labels, int count) const;
+    // `labels` must last as long as the page, as the state's do.
+    void ListLabels(int list, const CLabelArray& labels, int count);
     NCUIntArray SelectedIndexes(int list) const;
     int Ask(int textId, UINT buttons);
     // Shows a change that was written straight into the chart, whichever tier is in force.

@@ -74,8 +74,8 @@ private:
             ListLabels(IDC_ENTRIES, data.subsetLabels, data.subsetLabels.GetSize());  // the bands
         } else {
             m_roles = RolesOf(method);
-            Items().FillList(IDC_ENTRIES, Saturate(m_roles.size()),
-                             [&](int entry) { return m_roles[entry].name; });
+            FillList(IDC_ENTRIES, Saturate(m_roles.size()),
+                     [roles = m_roles](int entry) { return roles[entry].name; });
         }
     }
 

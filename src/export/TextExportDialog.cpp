@@ -86,9 +86,8 @@ void CTextExportDlg::FillLists() {
     }
     const ChartData& data = State().data;
     const int points = m_types.pointSelectionLocked ? std::min(data.points, kMaxLockedPoints) : data.points;
-    Items().FillList(IDC_SUBSETS_TO_EXPORT, data.subsets,
-                     [&](int i) { return data.subsetLabels.GetLabel(i); });
-    Items().FillList(IDC_POINTS_TO_EXPORT, points, [&](int i) { return data.pointLabels.GetLabel(i); });
+    FillList(IDC_SUBSETS_TO_EXPORT, data.subsets, [&data](int i) { return data.subsetLabels.GetLabel(i); });
+    FillList(IDC_POINTS_TO_EXPORT, points, [&data](int i) { return data.pointLabels.GetLabel(i); });
 }
 
 void CTextExportDlg::OnCommand(int id, int code) {

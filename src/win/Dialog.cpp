@@ -1,6 +1,9 @@
 // Dialog procedure, keyboard hook and control access.
 #include "win/Dialog.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <utility>
 
 #include "win/Resources.h"
@@ -29,6 +32,57 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM removal, LPARAM lParam) {
         }
     }
     return ::CallNextHookEx(nullptr, code, removal, lParam);
+}
+
+constexpr int kEntryMargin = 2;  // pixels left of an entry's text
+
+// Sent by a list box that Dialog::FillList filled to its dialog, with an EntryText, for the text of an entry.
+constexpr UINT kEntryTextMessage = WM_APP + 100;
+
+struct EntryText {
+    int list;
+    int entry;
+    std::string text;
+};
+
+// Answers LB_GETTEXT and LB_GETTEXTLEN as a list box of strings would, in ANSI characters like every text of
+// the library, so that the entries can be read back as they are shown.
+LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR) noexcept {
+    if (message == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(list, ListProcedure, 0);
+    } else if ((message == LB_GETTEXT || message == LB_GETTEXTLEN) &&
+               wParam < static_cast<WPARAM>(::DefSubclassProc(list, LB_GETCOUNT, 0, 0))) {
+        EntryText request{::GetDlgCtrlID(list), static_cast<int>(wParam), {}};
+        if (!::SendMessageA(::GetParent(list), kEntryTextMessage, 0, reinterpret_cast<LPARAM>(&request))) {
+            return LB_ERR;
+        }
+        if (message == LB_GETTEXT) {
+            std::ranges::copy(request.text.c_str(), request.text.c_str() + request.text.size() + 1,
+                              reinterpret_cast<char*>(lParam));
+        }
+        return static_cast<LRESULT>(request.text.size());
+    }
+    return ::DefSubclassProc(list, message, wParam, lParam);
+}
+
+// Draws an entry as a list box of strings would.
+void DrawEntry(const DRAWITEMSTRUCT& item, const std::string& text) {
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    ::SetBkColor(item.hDC, ::GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    ::SetTextColor(item.hDC, ::GetSysColor((item.itemState & ODS_DISABLED) ? COLOR_GRAYTEXT
+                                           : selected                      ? COLOR_HIGHLIGHTTEXT
+                                                                           : COLOR_WINDOWTEXT));
+    ::ExtTextOutA(item.hDC, item.rcItem.left + kEntryMargin, item.rcItem.top, ETO_OPAQUE | ETO_CLIPPED,
+                  &item.rcItem, text.data(), Saturate(text.size()), nullptr);
+}
+
+int LineHeight(HWND window) {
+    const ClientDC dc(window);
+    const ScopedSelection font(dc.Get(), reinterpret_cast<HFONT>(::SendMessageA(window, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(dc.Get(), &metrics);
+    return metrics.tmHeight;
 }
 
 HINSTANCE TemplateModule(int templateId) {
@@ -111,21 +165,6 @@ std::optional<int> Controls::Choice(ControlRun radios) const {
 
 void Controls::Choose(ControlRun radios, int position) const {
     CheckRadio(radios.first, radios.Last(), SatAdd(radios.first, position));
-}
-
-void Controls::FillList(int id, int count, const std::function<std::string(int)>& text) const {
-    constexpr int kTypicalLength = 16;
-    const HWND list = Item(id);
-    ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    ::SendMessageA(list, LB_INITSTORAGE, std::max(count, 0), SatMul(std::max(count, 0), kTypicalLength));
-    for (int i = 0; i < count; ++i) {
-        if (::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text(i).c_str())) < 0) {
-            break;
-        }
-    }
-    ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(list, nullptr, TRUE);
 }
 
 std::vector<int> Controls::Selection(int id) const {
@@ -284,12 +323,52 @@ bool Dialog::Initialize() {
     return defaultFocus;
 }
 
+void Dialog::FillList(int id, int count, std::function<std::string(int)> text) {
+    const HWND list = Items().Item(id);
+    if (!list || !::SetWindowSubclass(list, ListProcedure, 0, 0)) {
+        return;
+    }
+    m_listTexts.insert_or_assign(id, std::move(text));
+    ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    ::SendMessageA(list, LB_SETITEMHEIGHT, 0, LineHeight(list));
+    // Too many to keep a selection for leaves the list empty.
+    if (::SendMessageA(list, LB_SETCOUNT, std::max(count, 0), 0) < 0) {
+        ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    }
+}
+
+bool Dialog::DrawListEntry(const DRAWITEMSTRUCT& item) const {
+    const auto texts = m_listTexts.find(static_cast<int>(item.CtlID));
+    if (item.CtlType != ODT_LISTBOX || texts == m_listTexts.end()) {
+        return false;
+    }
+    if (item.itemAction != ODA_FOCUS && item.itemID != static_cast<UINT>(-1)) {
+        DrawEntry(item, texts->second(static_cast<int>(item.itemID)));
+    }
+    if (item.itemAction == ODA_FOCUS || (item.itemState & ODS_FOCUS)) {
+        ::DrawFocusRect(item.hDC, &item.rcItem);
+    }
+    return true;
+}
+
 INT_PTR Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     if (const std::optional<LRESULT> result = OnMessage(message, wParam, lParam)) {
         ::SetWindowLongPtrA(m_handle, DWLP_MSGRESULT, *result);
         return TRUE;
     }
     switch (message) {
+        case WM_DRAWITEM:
+            return DrawListEntry(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        case kEntryTextMessage: {
+            auto& request = *reinterpret_cast<EntryText*>(lParam);
+            const auto texts = m_listTexts.find(request.list);
+            if (texts == m_listTexts.end()) {
+                return FALSE;
+            }
+            request.text = texts->second(request.entry);
+            ::SetWindowLongPtrA(m_handle, DWLP_MSGRESULT, TRUE);
+            return TRUE;
+        }
         case WM_INITDIALOG:
             return Initialize();
         case WM_COMMAND:

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ranges>
@@ -54,8 +55,6 @@ public:
     std::optional<int> Choice(ControlRun radios) const;
     void Choose(ControlRun radios, int position) const;
 
-    // Replaces the entries of a list box by text(0) .. text(count - 1).
-    void FillList(int id, int count, const std::function<std::string(int)>& text) const;
     // The selected entries of a multiple-selection list box, in ascending order.
     std::vector<int> Selection(int id) const;
     // Adds to that selection; an index without an entry is ignored.
@@ -146,10 +145,16 @@ protected:
     [[nodiscard]] ScopedValue<bool> ChildDialogScope() { return {m_inChildDialog, true}; }
     int ShowMessage(const std::string& text, const char* caption, UINT style);
 
+    // Gives a list box the entries text(0) .. text(count - 1). The list box, of the styles LBS_NODATA and
+    // LBS_OWNERDRAWFIXED, holds only their number and selection, so that millions are listed at once;
+    // `text` is called whenever an entry is drawn or read, until the list is filled anew.
+    void FillList(int id, int count, std::function<std::string(int)> text);
+
 private:
     static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     bool OnActivate(bool active);
+    bool DrawListEntry(const DRAWITEMSTRUCT& item) const;
     bool Initialize();
     void Unbind();
 
@@ -160,6 +165,7 @@ private:
     HWND m_focusWhenInactive = nullptr;  // the control to give the focus back to
     std::optional<KeyboardInterface> m_keyboard;
     std::vector<HWND> m_helpWindows;
+    std::map<int, std::function<std::string(int)>> m_listTexts;  // by list box
 };
 
 }  // namespace qg

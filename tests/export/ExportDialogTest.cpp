@@ -208,6 +208,36 @@ TEST_F(TextExportDialog, TheChoicesShapeTheText) {
               "B\tz\t6\r\n");
 }
 
+// The lists hold only the number of their entries, so a chart declaring millions of points opens the dialog
+// at once, and their entries still read and export as the labels they show.
+TEST_F(TextExportDialog, ListsMillionsOfPointsAndExportsTheOnesChosen) {
+    constexpr int kPoints = 1 << 24;
+    chart.Set(QGP_nSUBSETS, 1).Set(QGP_nPOINTS, kPoints);
+    ASSERT_TRUE(QGvsetcell(chart, QGP_szaPOINTLABELS, kPoints - 1, "last"));
+    EXPECT_EQ(QGlaunchtextexport(chart, FALSE, nullptr), 0);
+    const DialogUser dialog = FindDialog("Export... Sales");
+    const HWND points = dialog.Item(IDC_POINTS_TO_EXPORT);
+    ASSERT_EQ(SendMessageA(points, LB_GETCOUNT, 0, 0), kPoints);
+
+    char text[16] = "";
+    EXPECT_EQ(SendMessageA(points, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text)), 1);
+    EXPECT_STREQ(text, "y");
+    EXPECT_EQ(SendMessageA(points, LB_GETTEXTLEN, kPoints - 1, 0), 4);
+    EXPECT_EQ(SendMessageA(points, LB_GETTEXT, kPoints - 1, reinterpret_cast<LPARAM>(text)), 4);
+    EXPECT_STREQ(text, "last");
+    EXPECT_EQ(SendMessageA(points, LB_GETTEXT, kPoints, reinterpret_cast<LPARAM>(text)), LB_ERR);
+
+    dialog.Click({IDC_SELECTED_DATA});
+    SendMessageA(dialog.Item(IDC_SUBSETS_TO_EXPORT), LB_SETSEL, TRUE, 0);
+    for (const int point : {kPoints - 1, 1}) {
+        SendMessageA(points, LB_SETSEL, TRUE, point);
+    }
+    dialog.Click({IDOK});
+    const Bytes block = OnClipboard(CF_TEXT);
+    const std::string exported(block.begin(), std::ranges::find(block, 0));
+    EXPECT_THAT(exported, StartsWith("A\ty\t2\r\nA\tlast\t"));
+}
+
 TEST_F(TextExportDialog, AModalLaunchTellsWhetherTheFileWasWritten) {
     const std::string path = FreshPath("data.txt");
     chart.Set(QGP_nUSEMODALDIALOGS, 1);
