@@ -74,8 +74,9 @@ private:
             ListLabels(IDC_ENTRIES, data.subsetLabels, data.subsetLabels.GetSize());  // the bands
         } else {
             m_roles = RolesOf(method);
-            FillList(IDC_ENTRIES, Saturate(m_roles.size()),
-                     [roles = m_roles](int entry) { return roles[entry].name; });
+            FillList(IDC_ENTRIES, Saturate(m_roles.size()), [roles = m_roles](int entry) {
+                return entry < std::ssize(roles) ? roles[entry].name : std::string();
+            });
         }
     }
 

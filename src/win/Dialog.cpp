@@ -37,7 +37,11 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM removal, LPARAM lParam) {
 constexpr int kEntryMargin = 2;  // pixels left of an entry's text
 
 // Sent by a list box that Dialog::FillList filled to its dialog, with an EntryText, for the text of an entry.
-constexpr UINT kEntryTextMessage = WM_APP + 100;
+// Registered, so that no other window's message is taken for it.
+UINT EntryTextMessage() {
+    static const UINT message = ::RegisterWindowMessageA("QGGraphs.EntryText");
+    return message;
+}
 
 struct EntryText {
     int list;
@@ -54,7 +58,8 @@ LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lP
     } else if ((message == LB_GETTEXT || message == LB_GETTEXTLEN) &&
                wParam < static_cast<WPARAM>(::DefSubclassProc(list, LB_GETCOUNT, 0, 0))) {
         EntryText request{::GetDlgCtrlID(list), static_cast<int>(wParam), {}};
-        if (!::SendMessageA(::GetParent(list), kEntryTextMessage, 0, reinterpret_cast<LPARAM>(&request))) {
+        if ((message == LB_GETTEXT && !lParam) ||
+            !::SendMessageA(::GetParent(list), EntryTextMessage(), 0, reinterpret_cast<LPARAM>(&request))) {
             return LB_ERR;
         }
         if (message == LB_GETTEXT) {
@@ -64,6 +69,20 @@ LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lP
         return static_cast<LRESULT>(request.text.size());
     }
     return ::DefSubclassProc(list, message, wParam, lParam);
+}
+
+// Fills a list box of strings, as a template from a host's own resource module may have. Each string costs
+// time, so such a list shows no more than a host could mean to pick from.
+void AddStrings(HWND list, int count, const std::function<std::string(int)>& text) {
+    constexpr int kMostStrings = 1 << 16;
+    constexpr int kTypicalLength = 16;
+    count = std::min(count, kMostStrings);
+    ::SendMessageA(list, LB_INITSTORAGE, count, SatMul(count, kTypicalLength));
+    for (int i = 0; i < count; ++i) {
+        if (::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text(i).c_str())) < 0) {
+            break;
+        }
+    }
 }
 
 // Draws an entry as a list box of strings would.
@@ -325,14 +344,23 @@ bool Dialog::Initialize() {
 
 void Dialog::FillList(int id, int count, std::function<std::string(int)> text) {
     const HWND list = Items().Item(id);
-    if (!list || !::SetWindowSubclass(list, ListProcedure, 0, 0)) {
+    if (!list) {
         return;
     }
-    m_listTexts.insert_or_assign(id, std::move(text));
+    m_listTexts.erase(id);
     ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    count = std::max(count, 0);
+    if ((::GetWindowLongA(list, GWL_STYLE) & LBS_NODATA) == 0) {
+        AddStrings(list, count, text);
+        return;
+    }
+    if (!::SetWindowSubclass(list, ListProcedure, 0, 0)) {
+        return;
+    }
+    m_listTexts.emplace(id, std::move(text));
     ::SendMessageA(list, LB_SETITEMHEIGHT, 0, LineHeight(list));
     // Too many to keep a selection for leaves the list empty.
-    if (::SendMessageA(list, LB_SETCOUNT, std::max(count, 0), 0) < 0) {
+    if (::SendMessageA(list, LB_SETCOUNT, count, 0) < 0) {
         ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
     }
 }
@@ -356,19 +384,20 @@ INT_PTR Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         ::SetWindowLongPtrA(m_handle, DWLP_MSGRESULT, *result);
         return TRUE;
     }
+    if (message == EntryTextMessage()) {
+        auto& request = *reinterpret_cast<EntryText*>(lParam);
+        const auto texts = m_listTexts.find(request.list);
+        if (texts == m_listTexts.end()) {
+            return FALSE;
+        }
+        request.text = texts->second(request.entry);
+        ::SetWindowLongPtrA(m_handle, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+    }
     switch (message) {
         case WM_DRAWITEM:
             return DrawListEntry(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        case kEntryTextMessage: {
-            auto& request = *reinterpret_cast<EntryText*>(lParam);
-            const auto texts = m_listTexts.find(request.list);
-            if (texts == m_listTexts.end()) {
-                return FALSE;
-            }
-            request.text = texts->second(request.entry);
-            ::SetWindowLongPtrA(m_handle, DWLP_MSGRESULT, TRUE);
-            return TRUE;
-        }
+
         case WM_INITDIALOG:
             return Initialize();
         case WM_COMMAND:

@@ -145,9 +145,10 @@ protected:
     [[nodiscard]] ScopedValue<bool> ChildDialogScope() { return {m_inChildDialog, true}; }
     int ShowMessage(const std::string& text, const char* caption, UINT style);
 
-    // Gives a list box the entries text(0) .. text(count - 1). The list box, of the styles LBS_NODATA and
-    // LBS_OWNERDRAWFIXED, holds only their number and selection, so that millions are listed at once;
-    // `text` is called whenever an entry is drawn or read, until the list is filled anew.
+    // Gives a list box the entries text(0) .. text(count - 1). A list box of the styles LBS_NODATA and
+    // LBS_OWNERDRAWFIXED holds only their number and selection, so that millions are listed at once; `text`
+    // is then called whenever an entry is drawn or read, until the list is filled anew. Any other list box
+    // takes every text at once.
     void FillList(int id, int count, std::function<std::string(int)> text);
 
 private:
