@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "chart/ChartLayout.h"
@@ -58,6 +59,27 @@ bool AllowsOnePlace(LabelFit fit) {
 
 }  // namespace
 
+bool LabelSpace::SearchOrder::operator()(const Search& a, const Search& b) const {
+    const auto key = [](const Search& search) {
+        return std::tuple(search.at.x, search.at.y, search.label.width, search.label.height,
+                          search.radii.width, search.radii.height, search.fit);
+    };
+    return key(a) < key(b);
+}
+
+void LabelSpace::Clear() {
+    m_occupied.Clear();
+    m_failed.clear();
+}
+
+void LabelSpace::ForgetFailuresUnlessFor(const LabelPlacement& settings) {
+    if (settings.growthLimit != m_failedWith.growthLimit || settings.angles != m_failedWith.angles) {
+        m_failed.clear();
+        m_failedWith.growthLimit = settings.growthLimit;
+        m_failedWith.angles = settings.angles;
+    }
+}
+
 void LabelSpace::BuildExclusionRects(const Rect& graph) {
     Clear();
     Occupy({kBounds.left, kBounds.top, graph.left, kBounds.bottom});
@@ -102,6 +124,11 @@ std::optional<Rect> LabelSpace::PlaceLabelRect(Point at, Size label, Size gap, L
 std::optional<Rect> LabelSpace::CalcAngleOffset(const LabelPlacement& settings, Point at, Size label,
                                                 Size radii, LabelFit fit) {
     m_growthLimitUsed = true;
+    ForgetFailuresUnlessFor(settings);
+    const Search search{at, label, radii, fit};
+    if (const auto failed = m_failed.find(search); failed != m_failed.end()) {
+        return failed->second;  // where it is, if anywhere, is occupied already
+    }
     const int rounds = GrowthLimit(settings) + 1;               // the first, and one at each larger distance
     const int angles = std::max(settings.angles.GetSize(), 1);  // an empty list reads as 0 degrees
 
@@ -117,6 +144,7 @@ std::optional<Rect> LabelSpace::CalcAngleOffset(const LabelPlacement& settings, 
             }
             tried = rect;
             if (AllowsOnePlace(fit) || (fit == LabelFit::IfFree && angle == kLastAngleIfFree)) {
+                m_failed.emplace(search, std::nullopt);
                 return std::nullopt;
             }
         }
@@ -127,6 +155,7 @@ std::optional<Rect> LabelSpace::CalcAngleOffset(const LabelPlacement& settings, 
         radii = grown;
     }
     Occupy(rect);
+    m_failed.emplace(search, rect);
     return rect;
 }
 

@@ -2,6 +2,7 @@
 // them.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "chart/ChartLayout.h"
@@ -25,7 +26,7 @@ class LabelSpace {
 public:
     // Starts afresh, with everything outside the graph occupied.
     void BuildExclusionRects(const Rect& graph);
-    void Clear() { m_occupied.Clear(); }
+    void Clear();
 
     bool IsFree(const Rect& rect) const { return !m_occupied.Meets(rect); }
     // Labels that found no free place pile up on the others; what they cover is kept, not a list of them.
@@ -48,8 +49,24 @@ private:
     // The image and an image's width round it; what lies further off is free.
     static constexpr Rect kBounds{-kImageExtent, -kImageExtent, 2 * kImageExtent, 2 * kImageExtent};
 
+    // A search on the ellipse that found no free place. Places are only ever taken, so the same search, with
+    // the same angles and growth limit, finds none again until the space is cleared: a pile of labels at one
+    // point costs one search for each size of label, not one for each label.
+    struct Search {
+        Point at;
+        Size label;
+        Size radii;
+        LabelFit fit;
+    };
+    struct SearchOrder {
+        bool operator()(const Search& a, const Search& b) const;
+    };
+    void ForgetFailuresUnlessFor(const LabelPlacement& settings);
+
     Coverage m_occupied{kBounds};
     bool m_growthLimitUsed = false;
+    LabelPlacement m_failedWith;  // the angles and growth limit of the searches in m_failed
+    std::map<Search, std::optional<Rect>, SearchOrder> m_failed;
 };
 
 }  // namespace qg
