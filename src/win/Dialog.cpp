@@ -50,11 +50,14 @@ struct EntryText {
 };
 
 // Answers LB_GETTEXT and LB_GETTEXTLEN as a list box of strings would, in ANSI characters like every text of
-// the library, so that the entries can be read back as they are shown.
+// the library, so that the entries can be read back as they are shown. Only to its own thread: for a list box
+// without strings, the system hands a sender of another thread or process a buffer as long as a pointer.
 LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                DWORD_PTR) noexcept {
     if (message == WM_NCDESTROY) {
         ::RemoveWindowSubclass(list, ListProcedure, 0);
+    } else if ((message == LB_GETTEXT || message == LB_GETTEXTLEN) && ::InSendMessage()) {
+        return LB_ERR;
     } else if ((message == LB_GETTEXT || message == LB_GETTEXTLEN) &&
                wParam < static_cast<WPARAM>(::DefSubclassProc(list, LB_GETCOUNT, 0, 0))) {
         EntryText request{::GetDlgCtrlID(list), static_cast<int>(wParam), {}};
@@ -77,12 +80,15 @@ void AddStrings(HWND list, int count, const std::function<std::string(int)>& tex
     constexpr int kMostStrings = 1 << 16;
     constexpr int kTypicalLength = 16;
     count = std::min(count, kMostStrings);
+    ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     ::SendMessageA(list, LB_INITSTORAGE, count, SatMul(count, kTypicalLength));
     for (int i = 0; i < count; ++i) {
         if (::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text(i).c_str())) < 0) {
             break;
         }
     }
+    ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(list, nullptr, TRUE);
 }
 
 // Draws an entry as a list box of strings would.

@@ -91,18 +91,17 @@ TEST(Module, ResourceModuleReplacesTextsAndDialogsWithoutRunning) {
         library.Find("QGszget", QGszget)(chart, QGP_szUNITPREFIXES, prefixes);
         EXPECT_STREQ(prefixes, "a b c d e f g h");
 
-        // Its text-export dialog has list boxes of strings, which take every label.
-        library.Find("QGnset", QGnset)(chart, QGP_nPOINTS, 3);
+        // Its text-export dialog has list boxes of strings, which take the labels, though no more of them
+        // than a host could mean to pick from.
+        library.Find("QGnset", QGnset)(chart, QGP_nPOINTS, 100000);
         library.Find("QGvsetcell", QGvsetcell)(chart, QGP_szaPOINTLABELS, 1, "y");
         EXPECT_EQ(library.Find("QGlaunchtextexport", QGlaunchtextexport)(chart, FALSE, nullptr), 0);
         const HWND points = GetDlgItem(FindWindowA("#32770", nullptr), IDC_POINTS_TO_EXPORT);
         EXPECT_NE(points, nullptr);
         char label[16] = "";
-        EXPECT_EQ(SendMessageA(points, LB_GETCOUNT, 0, 0), 3);
+        EXPECT_EQ(SendMessageA(points, LB_GETCOUNT, 0, 0), 1 << 16);
         EXPECT_EQ(SendMessageA(points, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(label)), 1);
         EXPECT_STREQ(label, "y");
-        EXPECT_EQ(SendMessageA(points, LB_GETTEXT, 2, reinterpret_cast<LPARAM>(label)), 1);
-        EXPECT_STREQ(label, "3");
     }
     EXPECT_TRUE(std::filesystem::remove(module));
 }

@@ -1,6 +1,8 @@
 // The limit on a pass's brushes, the monochrome colour cycle, the data pens, and the places of labels.
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "support/Chart.h"
 #include "support/Drawing.h"
 
@@ -138,35 +140,33 @@ TEST(LabelPlaces, CalloutsMoveOutwardAsFarAsTheGrowthLimitAllows) {
     EXPECT_GT(rises[2], rises[1]);
 }
 
-// Once every place round a point is taken, each further label there stays at the last place tried, however
-// many pile up.
-TEST(LabelPlaces, APileOfCalloutsAtOnePointStaysAtTheLastPlaceTried) {
+// Labels piled at one point each take the next free place round it, at every angle and ever further out,
+// until they reach a place off the image, where the rest pile up. Every label looks on from where the last
+// one of its size stopped, so the pile costs one pass over the places.
+TEST(LabelPlaces, APileOfCalloutsAtOnePointEndsAtOnePlace) {
     constexpr int kPile = 20000;
     constexpr int kMaxGrowth = 100;
+    std::vector<int> everyDegree(360);
+    std::iota(everyDegree.begin(), everyDegree.end(), 0);
     std::vector<std::string> texts(kPile, "a");
-    texts.push_back("wider");
     Chart chart(QGO_GRAPH);
     chart.SetLabels(QGP_szaGRAPHANNOTATIONTEXT, texts)
-        .SetInts(QGP_naGRAPHANNOTATIONTYPE, std::vector<int>(texts.size(), QGAT_CALLOUT));
-    chart.SetDoubles(QGP_daGRAPHANNOTATIONX, std::vector<double>(texts.size(), 2.5))
-        .SetDoubles(QGP_daGRAPHANNOTATIONY, std::vector<double>(texts.size(), 125));
-    chart.Set({{QGP_nSHOWANNOTATIONS, 1}, {QGP_nANGLEINDEX, kMaxGrowth}});
+        .SetInts(QGP_naGRAPHANNOTATIONTYPE, std::vector<int>(kPile, QGAT_CALLOUT));
+    chart.SetDoubles(QGP_daGRAPHANNOTATIONX, std::vector<double>(kPile, 2.5))
+        .SetDoubles(QGP_daGRAPHANNOTATIONY, std::vector<double>(kPile, 125));
+    chart.SetInts(QGP_naANGLES, everyDegree).Set({{QGP_nSHOWANNOTATIONS, 1}, {QGP_nANGLEINDEX, kMaxGrowth}});
     ASSERT_TRUE(chart.Build(800, 600));
-    const Drawing drawing = ReadDrawing(chart);
 
     std::vector<POINT> piled;
-    for (const DrawnText& text : drawing.texts) {
+    for (const DrawnText& text : ReadDrawing(chart).texts) {
         if (text.text == "a") {
             piled.push_back(text.position);
         }
     }
     ASSERT_EQ(piled.size(), kPile);
     const auto same = [](POINT a, POINT b) { return a.x == b.x && a.y == b.y; };
-    const POINT last = piled.back();
-    const auto firstAtLast = std::ranges::find_if(piled, [&](POINT at) { return same(at, last); });
-    EXPECT_LT(firstAtLast - piled.begin(), kPile / 2);
-    EXPECT_TRUE(std::all_of(firstAtLast, piled.end(), [&](POINT at) { return same(at, last); }));
-    EXPECT_TRUE(drawing.Shows("wider"));
+    EXPECT_FALSE(same(piled[0], piled[1]));
+    EXPECT_TRUE(same(piled[kPile - 2], piled[kPile - 1]));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <dlgs.h>
 
+#include <atomic>
+#include <thread>
+
 #include "export/ExportFixture.h"
 
 namespace qg::test {
@@ -226,6 +229,40 @@ TEST_F(TextExportDialog, ListsMillionsOfPointsAndExportsTheOnesChosen) {
     EXPECT_EQ(SendMessageA(points, LB_GETTEXT, kPoints - 1, reinterpret_cast<LPARAM>(text)), 4);
     EXPECT_STREQ(text, "last");
     EXPECT_EQ(SendMessageA(points, LB_GETTEXT, kPoints, reinterpret_cast<LPARAM>(text)), LB_ERR);
+    EXPECT_EQ(SendMessageA(points, LB_GETTEXT, 1, 0), LB_ERR);
+    // Another thread would be handed a buffer only as long as a pointer.
+    LRESULT fromElsewhere = 0;
+    std::atomic<bool> answered = false;
+    std::thread other([&] {
+        fromElsewhere = SendMessageA(points, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text));
+        answered = true;
+    });
+    for (MSG message; !answered;) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_SENDMESSAGE);
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
+    }
+    other.join();
+    EXPECT_EQ(fromElsewhere, LB_ERR);
+
+    // The dialog draws an entry as the list asks: selected, its text on the highlight.
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 60, 16);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    DRAWITEMSTRUCT item{ODT_LISTBOX, IDC_POINTS_TO_EXPORT, 1, ODA_DRAWENTIRE, ODS_SELECTED, points,
+                        memory,      {0, 0, 60, 16}};
+    SendMessageA(dialog.Window(), WM_DRAWITEM, IDC_POINTS_TO_EXPORT, reinterpret_cast<LPARAM>(&item));
+    int inked = 0;
+    for (int x = 0; x < 20; ++x) {
+        for (int y = 0; y < 16; ++y) {
+            inked += GetPixel(memory, x, y) == GetSysColor(COLOR_HIGHLIGHTTEXT);
+        }
+    }
+    EXPECT_EQ(GetPixel(memory, 50, 8), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_GT(inked, 0);
+    DeleteObject(SelectObject(memory, old));
+    DeleteDC(memory);
 
     dialog.Click({IDC_SELECTED_DATA});
     SendMessageA(dialog.Item(IDC_SUBSETS_TO_EXPORT), LB_SETSEL, TRUE, 0);

@@ -62,21 +62,21 @@ bool AllowsOnePlace(LabelFit fit) {
 bool LabelSpace::SearchOrder::operator()(const Search& a, const Search& b) const {
     const auto key = [](const Search& search) {
         return std::tuple(search.at.x, search.at.y, search.label.width, search.label.height,
-                          search.radii.width, search.radii.height, search.fit);
+                          search.radii.width, search.radii.height);
     };
     return key(a) < key(b);
 }
 
 void LabelSpace::Clear() {
     m_occupied.Clear();
-    m_failed.clear();
+    m_searches.clear();
 }
 
-void LabelSpace::ForgetFailuresUnlessFor(const LabelPlacement& settings) {
-    if (settings.growthLimit != m_failedWith.growthLimit || settings.angles != m_failedWith.angles) {
-        m_failed.clear();
-        m_failedWith.growthLimit = settings.growthLimit;
-        m_failedWith.angles = settings.angles;
+void LabelSpace::ForgetSearchesUnlessFor(const LabelPlacement& settings) {
+    if (settings.growthLimit != m_searchedWith.growthLimit || settings.angles != m_searchedWith.angles) {
+        m_searches.clear();
+        m_searchedWith.growthLimit = settings.growthLimit;
+        m_searchedWith.angles = settings.angles;
     }
 }
 
@@ -124,39 +124,50 @@ std::optional<Rect> LabelSpace::PlaceLabelRect(Point at, Size label, Size gap, L
 std::optional<Rect> LabelSpace::CalcAngleOffset(const LabelPlacement& settings, Point at, Size label,
                                                 Size radii, LabelFit fit) {
     m_growthLimitUsed = true;
-    ForgetFailuresUnlessFor(settings);
-    const Search search{at, label, radii, fit};
-    if (const auto failed = m_failed.find(search); failed != m_failed.end()) {
-        return failed->second;  // where it is, if anywhere, is occupied already
-    }
     const int rounds = GrowthLimit(settings) + 1;               // the first, and one at each larger distance
     const int angles = std::max(settings.angles.GetSize(), 1);  // an empty list reads as 0 degrees
 
+    // Only the first free place will do: every place that an earlier search of the same label here tried
+    // before it stopped is still taken, so the search goes on from where that one stopped.
+    const bool resumable = fit == LabelFit::Always;
+    ForgetSearchesUnlessFor(settings);
+    const Search search{at, label, radii};
+    SearchState state{.radii = radii};
+    if (const auto earlier = m_searches.find(search); resumable && earlier != m_searches.end()) {
+        state = earlier->second;
+    }
+
     // Small radii give the same place at many angles and stop growing. Nothing is taken between two tries,
     // so a place is not tried twice running, nor a round that would repeat the last.
-    Rect rect;
-    std::optional<Rect> tried;
-    for (int round = 0; round < rounds; ++round) {
-        for (int angle = 0; angle < angles; ++angle) {
-            rect = RectAwayFrom(at, OffsetAt(settings.angles.GetAt(angle), radii), label);
-            if (rect != tried && OccupyIfFree(rect)) {
+    for (; !state.exhausted && state.round < rounds; ++state.round, state.angle = 0) {
+        for (; state.angle < angles; ++state.angle) {
+            const Rect rect =
+                RectAwayFrom(at, OffsetAt(settings.angles.GetAt(state.angle), state.radii), label);
+            if (rect != state.tried && OccupyIfFree(rect)) {
+                if (resumable) {
+                    m_searches.insert_or_assign(search, state);
+                }
                 return rect;
             }
-            tried = rect;
-            if (AllowsOnePlace(fit) || (fit == LabelFit::IfFree && angle == kLastAngleIfFree)) {
-                m_failed.emplace(search, std::nullopt);
+            state.tried = rect;
+            if (AllowsOnePlace(fit) || (fit == LabelFit::IfFree && state.angle == kLastAngleIfFree)) {
                 return std::nullopt;
             }
         }
-        const Size grown{Scale(radii.width, kGrowthFactor), Scale(radii.height, kGrowthFactor)};
-        if (grown == radii) {
+        const Size grown{Scale(state.radii.width, kGrowthFactor), Scale(state.radii.height, kGrowthFactor)};
+        if (grown == state.radii) {
             break;
         }
-        radii = grown;
+        state.radii = grown;
     }
-    Occupy(rect);
-    m_failed.emplace(search, rect);
-    return rect;
+    // None is free: the label goes to the last place tried.
+    state.exhausted = true;
+    const Rect last = state.tried.value_or(Rect{});
+    Occupy(last);
+    if (resumable) {
+        m_searches.insert_or_assign(search, state);
+    }
+    return last;
 }
 
 void LabelSpace::WriteBackGrowthLimit(LabelPlacement& settings) {

@@ -49,24 +49,30 @@ private:
     // The image and an image's width round it; what lies further off is free.
     static constexpr Rect kBounds{-kImageExtent, -kImageExtent, 2 * kImageExtent, 2 * kImageExtent};
 
-    // A search on the ellipse that found no free place. Places are only ever taken, so the same search, with
-    // the same angles and growth limit, finds none again until the space is cleared: a pile of labels at one
-    // point costs one search for each size of label, not one for each label.
+    // Where a search on the ellipse for a label of a size at a point stopped: at the place it took, or having
+    // found none. Places are only ever taken until the space is cleared, so a pile of labels at one point
+    // costs one pass over the places, not one for each label.
     struct Search {
         Point at;
         Size label;
         Size radii;
-        LabelFit fit;
     };
     struct SearchOrder {
         bool operator()(const Search& a, const Search& b) const;
     };
-    void ForgetFailuresUnlessFor(const LabelPlacement& settings);
+    struct SearchState {
+        int round = 0;
+        int angle = 0;
+        Size radii;                 // of the round
+        std::optional<Rect> tried;  // the place tried before this one
+        bool exhausted = false;     // no place was free; `tried` is the last
+    };
+    void ForgetSearchesUnlessFor(const LabelPlacement& settings);
 
     Coverage m_occupied{kBounds};
     bool m_growthLimitUsed = false;
-    LabelPlacement m_failedWith;  // the angles and growth limit of the searches in m_failed
-    std::map<Search, std::optional<Rect>, SearchOrder> m_failed;
+    LabelPlacement m_searchedWith;  // the angles and growth limit of the searches in m_searches
+    std::map<Search, SearchState, SearchOrder> m_searches;
 };
 
 }  // namespace qg
