@@ -50,8 +50,9 @@ struct EntryText {
 };
 
 // Answers LB_GETTEXT and LB_GETTEXTLEN as a list box of strings would, in ANSI characters like every text of
-// the library, so that the entries can be read back as they are shown. Only to its own thread: for a list box
-// without strings, the system hands a sender of another thread or process a buffer as long as a pointer.
+// the library, so that the entries can be read back as they are shown. Only while no other thread's message
+// is in hand: for a list box without strings, the system hands a sender in another process a buffer as long
+// as a pointer, and such a sender cannot be told from another thread of this process.
 LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                DWORD_PTR) noexcept {
     if (message == WM_NCDESTROY) {

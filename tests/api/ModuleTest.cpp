@@ -1,10 +1,13 @@
 // The library as a module: what it exports and imports, loading and unloading, and its resource module.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "resources/ExportIds.h"
@@ -79,29 +82,41 @@ TEST(Module, UnloadingEndsItsChartsAndLoadingAgainStartsAfresh) {
 }
 
 TEST(Module, ResourceModuleReplacesTextsAndDialogsWithoutRunning) {
-    // Its entry point refuses to load, so it can only have been read as data.
+    // Its entry point refuses to load, so it can only have been read as data. It must not outlive the test,
+    // whose library would go on using it.
     const std::filesystem::path module = BesideTests("qggrc32b.dll");
     std::filesystem::remove(module);
     std::filesystem::copy_file(BesideTests("test_resources.dll"), module);
+    const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)> removal(
+        &module, [](const std::filesystem::path* path) { std::filesystem::remove(*path); });
     {
         const LibraryCopy library;
         const RECT rect{0, 0, 400, 300};
-        const HWND chart = library.Find("QGcreate", QGcreate)(QGO_GRAPH, 0, &rect, nullptr, 1);
+        const auto create = library.Find("QGcreate", QGcreate);
+        const HWND chart = create(QGO_GRAPH, 0, &rect, nullptr, 1);
         char prefixes[16] = "";
         library.Find("QGszget", QGszget)(chart, QGP_szUNITPREFIXES, prefixes);
         EXPECT_STREQ(prefixes, "a b c d e f g h");
 
         // Its text-export dialog has list boxes of strings, which take the labels, though no more of them
         // than a host could mean to pick from.
-        library.Find("QGnset", QGnset)(chart, QGP_nPOINTS, 100000);
-        library.Find("QGvsetcell", QGvsetcell)(chart, QGP_szaPOINTLABELS, 1, "y");
-        EXPECT_EQ(library.Find("QGlaunchtextexport", QGlaunchtextexport)(chart, FALSE, nullptr), 0);
-        const HWND points = GetDlgItem(FindWindowA("#32770", nullptr), IDC_POINTS_TO_EXPORT);
-        EXPECT_NE(points, nullptr);
-        char label[16] = "";
-        EXPECT_EQ(SendMessageA(points, LB_GETCOUNT, 0, 0), 1 << 16);
-        EXPECT_EQ(SendMessageA(points, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(label)), 1);
-        EXPECT_STREQ(label, "y");
+        const auto listed = [&](HWND shownFor, int points, int entry) {
+            library.Find("QGnset", QGnset)(shownFor, QGP_nPOINTS, points);
+            library.Find("QGvsetcell", QGvsetcell)(shownFor, QGP_szaPOINTLABELS, 1, "y");
+            EXPECT_EQ(library.Find("QGlaunchtextexport", QGlaunchtextexport)(shownFor, FALSE, nullptr), 0);
+            const HWND dialog = FindWindowA("#32770", nullptr);
+            const HWND list = GetDlgItem(dialog, IDC_POINTS_TO_EXPORT);
+            EXPECT_NE(list, nullptr);
+            char label[16] = "";
+            const LRESULT length = SendMessageA(list, LB_GETTEXT, entry, reinterpret_cast<LPARAM>(label));
+            const std::pair shown(SendMessageA(list, LB_GETCOUNT, 0, 0),
+                                  std::string(label, std::max<LRESULT>(length, 0)));
+            SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+            return shown;
+        };
+        EXPECT_EQ(listed(chart, 3, 2), std::pair(LRESULT{3}, std::string("3")));
+        EXPECT_EQ(listed(create(QGO_GRAPH, 0, &rect, nullptr, 2), 100000, 1),
+                  std::pair(LRESULT{1 << 16}, std::string("y")));
     }
     EXPECT_TRUE(std::filesystem::remove(module));
 }

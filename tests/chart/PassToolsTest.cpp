@@ -141,32 +141,46 @@ TEST(LabelPlaces, CalloutsMoveOutwardAsFarAsTheGrowthLimitAllows) {
 }
 
 // Labels piled at one point each take the next free place round it, at every angle and ever further out,
-// until they reach a place off the image, where the rest pile up. Every label looks on from where the last
-// one of its size stopped, so the pile costs one pass over the places.
+// until every place is taken or they reach one off the image, where the rest pile up. Every label looks on
+// from where the last one of its size stopped, so the pile costs one pass over the places; a label of
+// another size looks for a place of its own.
 TEST(LabelPlaces, APileOfCalloutsAtOnePointEndsAtOnePlace) {
     constexpr int kPile = 20000;
     constexpr int kMaxGrowth = 100;
     std::vector<int> everyDegree(360);
     std::iota(everyDegree.begin(), everyDegree.end(), 0);
     std::vector<std::string> texts(kPile, "a");
-    Chart chart(QGO_GRAPH);
-    chart.SetLabels(QGP_szaGRAPHANNOTATIONTEXT, texts)
-        .SetInts(QGP_naGRAPHANNOTATIONTYPE, std::vector<int>(kPile, QGAT_CALLOUT));
-    chart.SetDoubles(QGP_daGRAPHANNOTATIONX, std::vector<double>(kPile, 2.5))
-        .SetDoubles(QGP_daGRAPHANNOTATIONY, std::vector<double>(kPile, 125));
-    chart.SetInts(QGP_naANGLES, everyDegree).Set({{QGP_nSHOWANNOTATIONS, 1}, {QGP_nANGLEINDEX, kMaxGrowth}});
-    ASSERT_TRUE(chart.Build(800, 600));
+    texts.push_back("wider");
+    const auto all = [&](auto value) { return std::vector<decltype(value)>(texts.size(), value); };
 
-    std::vector<POINT> piled;
-    for (const DrawnText& text : ReadDrawing(chart).texts) {
-        if (text.text == "a") {
-            piled.push_back(text.position);
+    for (const std::vector<int>& angles : {std::vector<int>(), everyDegree}) {
+        Chart chart(QGO_GRAPH);
+        chart.SetLabels(QGP_szaGRAPHANNOTATIONTEXT, texts)
+            .SetInts(QGP_naGRAPHANNOTATIONTYPE, all(QGAT_CALLOUT));
+        chart.SetDoubles(QGP_daGRAPHANNOTATIONX, all(2.5)).SetDoubles(QGP_daGRAPHANNOTATIONY, all(125.0));
+        if (!angles.empty()) {
+            chart.SetInts(QGP_naANGLES, angles);
         }
+        chart.Set({{QGP_nSHOWANNOTATIONS, 1}, {QGP_nANGLEINDEX, kMaxGrowth}});
+        ASSERT_TRUE(chart.Build(800, 600));
+        const Drawing drawing = ReadDrawing(chart);
+
+        std::vector<POINT> piled;
+        for (const DrawnText& text : drawing.texts) {
+            if (text.text == "a") {
+                piled.push_back(text.position);
+            }
+        }
+        ASSERT_EQ(piled.size(), kPile) << angles.size();
+        const auto same = [](POINT a, POINT b) { return a.x == b.x && a.y == b.y; };
+        const POINT last = piled.back();
+        const auto firstAtLast = std::ranges::find_if(piled, [&](POINT at) { return same(at, last); });
+        EXPECT_FALSE(same(piled[0], piled[1])) << angles.size();
+        EXPECT_LT(firstAtLast - piled.begin(), kPile / 2) << angles.size();
+        EXPECT_TRUE(std::all_of(firstAtLast, piled.end(), [&](POINT at) { return same(at, last); }))
+            << angles.size();
+        EXPECT_TRUE(drawing.Shows("wider")) << angles.size();
     }
-    ASSERT_EQ(piled.size(), kPile);
-    const auto same = [](POINT a, POINT b) { return a.x == b.x && a.y == b.y; };
-    EXPECT_FALSE(same(piled[0], piled[1]));
-    EXPECT_TRUE(same(piled[kPile - 2], piled[kPile - 1]));
 }
 
 }  // namespace

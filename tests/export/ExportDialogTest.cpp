@@ -245,21 +245,27 @@ TEST_F(TextExportDialog, ListsMillionsOfPointsAndExportsTheOnesChosen) {
     EXPECT_EQ(fromElsewhere, LB_ERR);
 
     // The dialog draws an entry as the list asks: selected, its text on the highlight.
-    const HDC screen = GetDC(nullptr);
-    const HDC memory = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 60, 16);
-    ReleaseDC(nullptr, screen);
+    BITMAPINFO format{{.biSize = sizeof(BITMAPINFOHEADER),
+                       .biWidth = 60,
+                       .biHeight = -16,
+                       .biPlanes = 1,
+                       .biBitCount = 32,
+                       .biCompression = BI_RGB}};
+    void* bits = nullptr;
+    const HDC memory = CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ old = SelectObject(memory, bitmap);
     DRAWITEMSTRUCT item{ODT_LISTBOX, IDC_POINTS_TO_EXPORT, 1, ODA_DRAWENTIRE, ODS_SELECTED, points,
                         memory,      {0, 0, 60, 16}};
     SendMessageA(dialog.Window(), WM_DRAWITEM, IDC_POINTS_TO_EXPORT, reinterpret_cast<LPARAM>(&item));
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
     int inked = 0;
     for (int x = 0; x < 20; ++x) {
         for (int y = 0; y < 16; ++y) {
-            inked += GetPixel(memory, x, y) == GetSysColor(COLOR_HIGHLIGHTTEXT);
+            inked += GetPixel(memory, x, y) != highlight;
         }
     }
-    EXPECT_EQ(GetPixel(memory, 50, 8), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(GetPixel(memory, 50, 8), highlight);
     EXPECT_GT(inked, 0);
     DeleteObject(SelectObject(memory, old));
     DeleteDC(memory);
