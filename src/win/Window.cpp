@@ -77,9 +77,13 @@ void Window::Destroy() {
     ::DestroyWindow(window);
     // Still bound if the window is another thread's, or is being destroyed further up the stack.
     if (m_handle == window) {
-        Unbind();
-        OnWindowGone(window);
+        LetGo(window);
     }
+}
+
+void Window::LetGo(HWND window) noexcept {
+    Unbind();
+    Guarded([&] { OnWindowGone(window); });
 }
 
 void Window::Unbind() {
@@ -103,8 +107,7 @@ LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPA
         self = std::exchange(g_creating, nullptr);
         // A window that a host's hook made first is this object's no longer.
         if (const HWND left = self->m_handle) {
-            self->Unbind();
-            Guarded([&] { self->OnWindowGone(left); });
+            self->LetGo(left);
         }
         self->m_handle = window;
         ::SetWindowLongPtrA(window, kObjectSlot, reinterpret_cast<LONG_PTR>(self));
@@ -120,8 +123,7 @@ LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPA
     const std::shared_ptr<Window> keepAlive = owners.lock();
     const LRESULT result = Guarded<LRESULT>(0, [&] { return self->HandleMessage(message, wParam, lParam); });
     if (message == WM_NCDESTROY && self->m_handle == window) {
-        self->Unbind();
-        Guarded([&] { self->OnWindowGone(window); });
+        self->LetGo(window);
     }
     return result;
 }

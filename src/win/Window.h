@@ -50,6 +50,8 @@ protected:
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    // Unbinds the window, which was this object's, and tells the object that it is gone.
+    void LetGo(HWND window) noexcept;
     void Unbind();
 
     HWND m_handle = nullptr;

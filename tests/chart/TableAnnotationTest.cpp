@@ -300,6 +300,25 @@ TEST_F(TablesOf3D, DrawnDirectlyATableShowsItsNewCellsAndReplacesItsHotSpots) {
 }
 
 // Such a window shows its image drawn at the largest size a device reaches, enlarged.
+// Drawn directly into a memory bitmap that does not hold the image, the table is drawn over the image given
+// to the bitmap first, so that the next paint shows them both.
+TEST_F(TableAnnotations, DrawnDirectlyIntoAFreshBitmapATableStaysForThePaint) {
+    AddTable(0, QGTL_INSIDELEFT, 1, 1, {"cell"});
+    chart.Set({{QGP_nMEMORYBUFFERING, 1}, {QGP_nKEEPMEMORYBITMAP, 1}, {QGP_nAUTOREINITIALIZE, 0}});
+    Build();
+    ShowWindow(chart, SW_SHOW);
+    RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_GT(Capture(chart).Count(kBack), 0);
+
+    ASSERT_EQ(QGallocateindmemory(chart), 1);
+    chart.Set(QGP_dwTABACKCOLOR, kInk);
+    EXPECT_EQ(QGdrawtable(chart, 0, nullptr), 1);
+    RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const Picture picture = Capture(chart);
+    EXPECT_GT(picture.Count(kInk), 0);
+    EXPECT_GT(picture.Count(RGB(0, 0, 0)), 0);  // the image's own ink round the table
+}
+
 class TablesOfAHugeWindow : public TableAnnotations {
 protected:
     TablesOfAHugeWindow() : TableAnnotations(QGO_GRAPH, 2 * SHRT_MAX) {}

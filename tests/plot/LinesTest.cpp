@@ -318,6 +318,11 @@ TEST(Painters, AppendedPointsJoinTheImageRebuiltOrResizedSincePainted) {
         const float value = 8;
         QGvsetcell(plot, QGP_faYDATA, 3, &value);
         EXPECT_EQ(QGpartialresetimage(plot, 3, 1), 1);
+        // A host drawing into the bitmap finds it mapped in the image's 5,000 units, as after a paint.
+        const auto memory = reinterpret_cast<HDC>(static_cast<INT_PTR>(QGnget(plot, QGP_nMEMORYDC)));
+        SIZE extent{};
+        EXPECT_EQ(GetMapMode(memory), MM_ANISOTROPIC);
+        EXPECT_TRUE(GetWindowExtEx(memory, &extent) && extent.cx == 5000 && extent.cy == 5000);
         ::RedrawWindow(plot, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         const Picture picture = Capture(plot);
         for (const auto& [x, y] : {std::pair{1.5, (firstValue + 2) / 2}, {2.5, 2.0}, {3.5, 5.0}}) {

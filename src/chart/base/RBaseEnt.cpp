@@ -175,11 +175,7 @@ bool RBaseEnt::ResetImage(BuildLevel level, int width, int height) {
 
 void RBaseEnt::DrawOverImage(const ImageStage::Drawing& draw) {
     const Size client = ClientRect(Handle()).Extent();
-    // A bitmap that holds no picture yet, or not the image as it now stands (the image was rebuilt or the
-    // window resized since the bitmap was painted), takes the image anew before the new points.
-    const bool current = m_buffer.Extent() == client && m_buffer.HasPicture() && !m_state.status.imageChanged;
-    if (m_buffer.DC() && m_state.status.dataValid &&
-        (current || DrawBuffer(ClientDC(Handle()).Get(), client))) {
+    if (m_buffer.DC() && m_state.status.dataValid && BufferHoldsImage(client)) {
         const ScopedSelection bitmap(m_buffer.DC(), m_buffer.Bitmap());
         m_stage.DrawDirect(m_buffer.DC(), client, draw);
     }

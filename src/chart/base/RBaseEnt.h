@@ -204,6 +204,9 @@ private:
     bool PaintBuffered(HDC dc, Size client);
     // Fills the memory bitmap with the backgrounds and the image at the client's size.
     bool DrawBuffer(HDC reference, Size client);
+    // Gives the memory bitmap the image as it now stands at the client's size, unless it holds that already.
+    // False if the bitmap cannot be had.
+    bool BufferHoldsImage(Size client);
     void PaintSeenPart(HDC dc, Size client, Size drawn);
     void RequestDeferredPaint();
 

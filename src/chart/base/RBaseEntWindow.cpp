@@ -336,7 +336,19 @@ bool RBaseEnt::DrawBuffer(HDC reference, Size client) {
     if (m_stage.Image()) {
         PlayImage(memory, m_stage.Image(), client);
     }
+    MapImageOnto(memory, client);  // for hosts that draw into the bitmap
     m_buffer.MarkDrawn();
+    return true;
+}
+
+bool RBaseEnt::BufferHoldsImage(Size client) {
+    if (m_buffer.Extent() == client && m_buffer.HasPicture() && !m_state.status.imageChanged) {
+        return true;
+    }
+    if (!DrawBuffer(ClientDC(Handle()).Get(), client)) {
+        return false;
+    }
+    m_state.status.imageChanged = 0;
     return true;
 }
 
@@ -369,7 +381,7 @@ void RBaseEnt::DrawTable(int table, HDC dc) {
     } else if (!m_state.window.memoryBuffering || !m_state.window.keepMemoryBitmap ||
                !OffScreen::Suits(ClientRect(Handle()).Extent())) {
         drawOn(ClientDC(messenger.Viewer()).Get(), messenger.Viewer());
-    } else if ((m_buffer.Bitmap() && !m_state.status.imageChanged) || AllocateBuffer()) {
+    } else if (BufferHoldsImage(ClientRect(Handle()).Extent())) {
         const ScopedSelection bitmap(m_buffer.DC(), m_buffer.Bitmap());
         drawOn(m_buffer.DC(), Handle());
         messenger.InvalidateViewer();
