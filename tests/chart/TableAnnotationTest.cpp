@@ -299,7 +299,6 @@ TEST_F(TablesOf3D, DrawnDirectlyATableShowsItsNewCellsAndReplacesItsHotSpots) {
     EXPECT_EQ(chart.HotSpotAt(10, farEnd.y).kind, QGHS_TABLEANNOTATION);
 }
 
-// Such a window shows its image drawn at the largest size a device reaches, enlarged.
 // Drawn directly into a memory bitmap that does not hold the image, the table is drawn over the image given
 // to the bitmap first, so that the next paint shows them both.
 TEST_F(TableAnnotations, DrawnDirectlyIntoAFreshBitmapATableStaysForThePaint) {
@@ -308,17 +307,29 @@ TEST_F(TableAnnotations, DrawnDirectlyIntoAFreshBitmapATableStaysForThePaint) {
     Build();
     ShowWindow(chart, SW_SHOW);
     RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    ASSERT_GT(Capture(chart).Count(kBack), 0);
+    const Picture before = Capture(chart);
+    ASSERT_GT(before.Count(kBack), 0);
 
     ASSERT_EQ(QGallocateindmemory(chart), 1);
     chart.Set(QGP_dwTABACKCOLOR, kInk);
     EXPECT_EQ(QGdrawtable(chart, 0, nullptr), 1);
     RedrawWindow(chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    const Picture picture = Capture(chart);
-    EXPECT_GT(picture.Count(kInk), 0);
-    EXPECT_GT(picture.Count(RGB(0, 0, 0)), 0);  // the image's own ink round the table
+    const Picture after = Capture(chart);
+    ASSERT_GT(after.Count(kInk), 0);
+
+    // Round the table, the window shows the image as before.
+    RECT table = after.Bounds(kInk);
+    InflateRect(&table, 2, 2);
+    int changed = 0;
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            changed += !PtInRect(&table, {x, y}) && after.At(x, y) != before.At(x, y);
+        }
+    }
+    EXPECT_EQ(changed, 0);
 }
 
+// Such a window shows its image drawn at the largest size a device reaches, enlarged.
 class TablesOfAHugeWindow : public TableAnnotations {
 protected:
     TablesOfAHugeWindow() : TableAnnotations(QGO_GRAPH, 2 * SHRT_MAX) {}
