@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -52,6 +53,21 @@ struct PlacedCut {
         }
     }
 
+    // Whether any of it lies on the picture; a figure beyond it paints nothing there.
+    bool OnPicture() const {
+        const auto beyond = [](int low, int high) { return high < 0 || low > kImageExtent; };
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const auto piece = std::span(pieces[i]).first(sizes[i]);
+            if (piece.empty())
+                continue;
+            const auto [left, right] = std::ranges::minmax(piece | std::views::transform(&Point::x));
+            const auto [top, bottom] = std::ranges::minmax(piece | std::views::transform(&Point::y));
+            if (!beyond(left, right) && !beyond(top, bottom))
+                return true;
+        }
+        return false;
+    }
+
     void Fill(const Scene3D& scene) const {
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             if (sizes[i] > 1)
@@ -71,25 +87,43 @@ double BandTop(std::span<const float> levels, std::size_t level, double step, st
     return levels[level] + step * static_cast<double>(stride);
 }
 
+// The pixels along a cell's outline in the picture that the build is for, of which only those on the picture
+// count. The part of a convex cell that lies on the picture is edged by its outline pushed onto the picture,
+// and each edge of that runs one way along each axis, so that it passes at most as many pixels as the two
+// distances that it covers add up to.
+std::size_t SeenOutlinePixels(const std::array<Point, 4>& corners, const ImageSize& image) {
+    const auto pixels = [](std::int64_t units, int side) { return std::abs(units) * side / kImageExtent; };
+    const auto onPicture = [](Point point) {
+        return Point{std::clamp(point.x, 0, kImageExtent), std::clamp(point.y, 0, kImageExtent)};
+    };
+    std::int64_t whole = 0;
+    std::int64_t seen = 0;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        const Point from = corners[corner];
+        const Point to = corners[(corner + 1) % corners.size()];
+        whole += std::max(pixels(std::int64_t{to.x} - from.x, image.width),
+                          pixels(std::int64_t{to.y} - from.y, image.height));
+        const Point a = onPicture(from);
+        const Point b = onPicture(to);
+        seen += pixels(b.x - a.x, image.width) + pixels(b.y - a.y, image.height);
+    }
+    return static_cast<std::size_t>(std::min(whole, seen));
+}
+
 // The levels that may cut a cell or whose band may hold it. A cell shows no more lines than its outline has
-// image units, and levels packed closer look the same while each costs a figure, so only every `stride`th
-// level is walked then. Counting from the first level keeps neighbouring cells of one stride in step.
+// pixels, and levels packed closer look the same while each costs a figure, so only every `stride`th level
+// is walked then, and the cell's last level, whose band paints all of the cell above it. Counting from the
+// first level keeps neighbouring cells of one stride in step.
 class NearLevels {
 public:
-    NearLevels(std::span<const float> levels, const CellHeights& heights, std::array<Point, 4> corners)
+    NearLevels(std::span<const float> levels, const CellHeights& heights, std::size_t outlinePixels)
         : m_levels(levels) {
         const auto [low, high] = std::ranges::minmax(heights);
         const auto first = std::ranges::lower_bound(levels, low) - levels.begin();
         m_end = std::ranges::upper_bound(levels, high) - levels.begin();
         const auto begin = static_cast<std::size_t>(std::max<std::ptrdiff_t>(first - 1, 0));
 
-        std::int64_t outline = 0;
-        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-            const Point to = corners[(corner + 1) % corners.size()];
-            outline += std::max(std::abs(std::int64_t{to.x} - corners[corner].x),
-                                std::abs(std::int64_t{to.y} - corners[corner].y));
-        }
-        const auto shown = static_cast<std::size_t>(outline) + 1;
+        const std::size_t shown = outlinePixels + 1;
         m_stride = std::max<std::size_t>((m_end - begin + shown - 1) / shown, 1);
         m_begin = begin - begin % m_stride;
     }
@@ -98,19 +132,24 @@ public:
 
     template <typename Visit>
     void ForEach(Visit visit) const {
-        for (std::size_t level = m_begin; level < m_end; level += m_stride)
-            visit(level);
+        for (std::size_t walk = 0; walk < Walks(); ++walk)
+            visit(LevelOf(walk));
     }
 
     // Where the band of a walked level ends.
     double Top(std::size_t level, double step) const { return BandTop(m_levels, level, step, m_stride); }
 
-    // Calls `visit` with the walked levels whose bands cut the cell, and the figures of each cut; returns
-    // whether there were any. Each band paints over the one before. Where the heights reach far beyond the
-    // levels, these crowd into a sliver and band after band leaves the same figures: of such a run only the
-    // last is visited, and the run is found by a search rather than by placing every band of it.
+    // Calls `visit` with the walked levels whose bands cut the cell on the picture, and the figures of each
+    // cut; returns whether any band cut the cell. Each band paints over the one before. Where the heights
+    // reach far beyond the levels, these crowd into a sliver and band after band leaves the same figures: of
+    // such a run only the last is visited, and the run is found by a search rather than by placing every band
+    // of it.
     template <typename Visit>
-    bool ForEachShownBand(const Scene3D& scene, const Cell& cell, double step, Visit visit) const {
+    bool ForEachShownBand(const Scene3D& scene, const Cell& cell, double step, Visit shown) const {
+        const auto visit = [&](std::size_t level, const PlacedCut& placed) {
+            if (placed.OnPicture())
+                shown(level, placed);
+        };
         std::optional<std::pair<std::size_t, PlacedCut>> pending;
         std::optional<std::pair<std::size_t, PlacedCut>> ahead;  // a later walk's figures, placed by a search
         for (std::size_t walk = 0; walk < Walks();) {
@@ -141,8 +180,13 @@ public:
     }
 
 private:
-    std::size_t Walks() const { return m_end > m_begin ? (m_end - m_begin + m_stride - 1) / m_stride : 0; }
-    std::size_t LevelOf(std::size_t walk) const { return m_begin + walk * m_stride; }
+    std::size_t Walks() const {
+        if (m_end <= m_begin)
+            return 0;
+        const bool lastOffStride = (m_end - 1 - m_begin) % m_stride != 0;
+        return (m_end - m_begin + m_stride - 1) / m_stride + (lastOffStride ? 1 : 0);
+    }
+    std::size_t LevelOf(std::size_t walk) const { return std::min(m_begin + walk * m_stride, m_end - 1); }
 
     // Whether two levels lie on the same side of every corner. Their cuts then cross the same edges and take
     // the same corners; only the crossings have moved, each one way along its edge, so that figures once
@@ -276,7 +320,9 @@ private:
                 const Cell cell = CellAt({subset, point});
                 if (!std::ranges::all_of(cell.heights, [](double height) { return std::isfinite(height); }))
                     continue;
-                const NearLevels walked(levels, cell.heights, cell.Projected(m_scene.project));
+                const NearLevels walked(
+                    levels, cell.heights,
+                    SeenOutlinePixels(cell.Projected(m_scene.project), m_scene.chart.layout.image));
                 visit(Node{subset, point, walked.Stride()}, cell, walked);
             }
         }
@@ -352,7 +398,7 @@ void SurfaceBands::FillContourBands(const PolygonRecord& polygon) {
                            [&](Vec3 corner) { return m_scene.graph.scales.y.ToValue(corner.y); });
 
     const std::array<Point, 4> corners = cell.Projected(m_scene.project);
-    const NearLevels walked(m_levels, cell.heights, corners);
+    const NearLevels walked(m_levels, cell.heights, SeenOutlinePixels(corners, m_scene.chart.layout.image));
     const bool painted =
         walked.ForEachShownBand(m_scene, cell, m_range.step, [&](std::size_t band, const PlacedCut& placed) {
             SelectBand(static_cast<std::ptrdiff_t>(band));

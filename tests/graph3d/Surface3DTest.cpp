@@ -21,9 +21,10 @@ protected:
         ASSERT_TRUE(QGvset(chart, QGP_aPOLYGONDATA, polygons.data(), static_cast<int>(polygons.size())));
     }
 
-    // The filled polygons but those of the white desk.
-    std::vector<DrawnShape> Faces() {
-        std::vector<DrawnShape> faces = Drawn().shapes;
+    // The filled polygons but those of the white desk, of a new build or of the last one.
+    std::vector<DrawnShape> Faces() { return FacesOf(Drawn()); }
+    static std::vector<DrawnShape> FacesOf(const Drawing& drawing) {
+        std::vector<DrawnShape> faces = drawing.shapes;
         std::erase_if(faces, [](const DrawnShape& shape) {
             return shape.kind != ShapeKind::Polygon || shape.brush.lbStyle != BS_SOLID ||
                    shape.brush.lbColor == RGB(255, 255, 255);
@@ -176,23 +177,27 @@ TEST_F(Surface3D, ContourBandsColourTheSurfaceByHeight) {
     EXPECT_EQ(ColorAt(Place(13 / 3.0, 5, 0)), kLime);
 }
 
-// A cell shows no more bands or lines than its outline has image units, however close the levels lie.
+// A cell shows no more bands or lines than its outline has pixels, however close the levels lie.
 TEST_F(Surface3D, LevelsPackedCloserThanACellShowsAreThinned) {
     SetHeights({{0, 10}, {0, 10}});
     View(0, 40);
     chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACECONTOUR}, {QGP_nCONTOURNOMESHLINES, 1}});
     ASSERT_TRUE(chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 0.001).Build());
     const auto bands = Faces().size();
-    EXPECT_GT(bands, 500U);
-    EXPECT_LT(bands, 5000U);                           // of the 10,000 levels
+    EXPECT_GT(bands, 250U);
+    EXPECT_LT(bands, 1000U);                           // of the 10,000 levels
     EXPECT_EQ(ColorAt(Place(0, 5, 0)), RGB(0, 0, 0));  // a band past the end of the colour list
+    ASSERT_TRUE(chart.Build(400, 300));
+    const auto halved = FacesOf(ReadDrawing(chart)).size();
+    EXPECT_GT(halved, bands * 4 / 10);
+    EXPECT_LT(halved, bands * 6 / 10);  // along half the pixels
 
     chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACE}, {QGP_nCONTOUR2D, QGCT_LINESBOTTOM}});
     const auto lines = std::ranges::count_if(Drawn().shapes, [](const DrawnShape& shape) {
         return shape.kind == ShapeKind::Polyline && shape.points.size() == 2;
     });
-    EXPECT_GT(lines, 500);
-    EXPECT_LT(lines, 5000);
+    EXPECT_GT(lines, 250);
+    EXPECT_LT(lines, 1000);
 }
 
 // Heights far beyond the levels crowd all of them into a sliver of the cell, where they look like one.
@@ -220,6 +225,17 @@ TEST_F(Surface3D, LevelsCrowdedIntoASliverAreDrawnAsOne) {
     EXPECT_LT(std::ranges::count_if(Drawn().shapes,
                                     [](const DrawnShape& shape) { return shape.kind == ShapeKind::Polygon; }),
               10);
+}
+
+// A cell that reaches far beyond the picture paints only the bands that lie on it.
+TEST_F(Surface3D, BandsBeyondThePictureAreLeftOut) {
+    SetHeights({{0, 1e4F}, {0, 1e4F}});
+    View(0, 40);
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACECONTOUR}, {QGP_nCONTOURNOMESHLINES, 1}});
+    ASSERT_TRUE(chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 1).Build());
+    const auto faces = Faces();
+    EXPECT_GT(faces.size(), 0U);
+    EXPECT_LT(faces.size(), 100U);  // of the 10,000 levels
 }
 
 TEST_F(Surface3D, ATriangleIsCutWithoutItsFourthVertex) {
