@@ -57,20 +57,23 @@ LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lP
                                DWORD_PTR) noexcept {
     if (message == WM_NCDESTROY) {
         ::RemoveWindowSubclass(list, ListProcedure, 0);
-    } else if ((message == LB_GETTEXT || message == LB_GETTEXTLEN) && ::InSendMessage()) {
-        return LB_ERR;
-    } else if ((message == LB_GETTEXT || message == LB_GETTEXTLEN) &&
-               wParam < static_cast<WPARAM>(::DefSubclassProc(list, LB_GETCOUNT, 0, 0))) {
-        EntryText request{::GetDlgCtrlID(list), static_cast<int>(wParam), {}};
-        if ((message == LB_GETTEXT && !lParam) ||
-            !::SendMessageA(::GetParent(list), EntryTextMessage(), 0, reinterpret_cast<LPARAM>(&request))) {
+    } else if (message == LB_GETTEXT || message == LB_GETTEXTLEN) {
+        if (::InSendMessage()) {
             return LB_ERR;
         }
-        if (message == LB_GETTEXT) {
-            std::ranges::copy(request.text.c_str(), request.text.c_str() + request.text.size() + 1,
-                              reinterpret_cast<char*>(lParam));
+        if (wParam < static_cast<WPARAM>(::DefSubclassProc(list, LB_GETCOUNT, 0, 0))) {
+            EntryText request{::GetDlgCtrlID(list), static_cast<int>(wParam), {}};
+            if ((message == LB_GETTEXT && !lParam) ||
+                !::SendMessageA(::GetParent(list), EntryTextMessage(), 0,
+                                reinterpret_cast<LPARAM>(&request))) {
+                return LB_ERR;
+            }
+            if (message == LB_GETTEXT) {
+                std::ranges::copy(request.text.c_str(), request.text.c_str() + request.text.size() + 1,
+                                  reinterpret_cast<char*>(lParam));
+            }
+            return static_cast<LRESULT>(request.text.size());
         }
-        return static_cast<LRESULT>(request.text.size());
     }
     return ::DefSubclassProc(list, message, wParam, lParam);
 }
