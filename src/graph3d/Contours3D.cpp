@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/Contours.h"
 #include "graph3d/Data3D.h"
@@ -38,34 +38,57 @@ struct Cell {
     }
 };
 
+// The picture in image units, widened by what rounds onto its edge pixels.
+Rect PictureArea(const ImageSize& image) {
+    const int margin = SatDiv(kImageExtent, std::max(std::min(image.width, image.height), 1)) + 1;
+    return Rect{0, 0, kImageExtent, kImageExtent}.Inflated(margin, margin);
+}
+
+// Whether points taken one by one reach into an area, by their bounds.
+class Reach {
+public:
+    void Add(Point point) {
+        m_low = m_any ? Point{std::min(m_low.x, point.x), std::min(m_low.y, point.y)} : point;
+        m_high = m_any ? Point{std::max(m_high.x, point.x), std::max(m_high.y, point.y)} : point;
+        m_any = true;
+    }
+    bool Meets(const Rect& area) const {
+        return m_any && m_low.x <= area.right && m_high.x >= area.left && m_low.y <= area.bottom &&
+               m_high.y >= area.top;
+    }
+
+private:
+    bool m_any = false;
+    Point m_low{};
+    Point m_high{};
+};
+
 // The pieces of a band's cut, placed on the image. Unused places stay zero, so that two compare as figures.
 struct PlacedCut {
     std::array<std::array<Point, CellPoints::kCapacity>, std::tuple_size_v<decltype(BandCut::storage)>>
         pieces{};
     std::array<std::size_t, std::tuple_size_v<decltype(BandCut::storage)>> sizes{};
+    // Whether the pieces, and the level's line along their edges, may reach the picture. A piece whose
+    // line lies beyond it either covers all of the cell that is on the picture or none of it.
+    bool onPicture = false;
+    bool lineOnPicture = false;
 
     PlacedCut(const Scene3D& scene, const Cell& cell, const BandCut& cut) {
+        const Rect picture = PictureArea(scene.chart.layout.image);
         for (std::size_t i = 0; const CellPoints& piece : cut.Pieces()) {
-            std::ranges::transform(piece, pieces[i].begin(), [&](const CellPoint& point) {
-                return cell.PlaceOf(scene.project, point);
-            });
+            Reach whole;
+            Reach line;
+            for (std::size_t corner = 0; corner < piece.size(); ++corner) {
+                const Point at = cell.PlaceOf(scene.project, piece[corner]);
+                pieces[i][corner] = at;
+                whole.Add(at);
+                if (!piece[corner].IsCorner())
+                    line.Add(at);
+            }
+            onPicture = onPicture || whole.Meets(picture);
+            lineOnPicture = lineOnPicture || line.Meets(picture);
             sizes[i++] = piece.size();
         }
-    }
-
-    // Whether any of it lies on the picture; a figure beyond it paints nothing there.
-    bool OnPicture() const {
-        const auto beyond = [](int low, int high) { return high < 0 || low > kImageExtent; };
-        for (std::size_t i = 0; i < sizes.size(); ++i) {
-            const auto piece = std::span(pieces[i]).first(sizes[i]);
-            if (piece.empty())
-                continue;
-            const auto [left, right] = std::ranges::minmax(piece | std::views::transform(&Point::x));
-            const auto [top, bottom] = std::ranges::minmax(piece | std::views::transform(&Point::y));
-            if (!beyond(left, right) && !beyond(top, bottom))
-                return true;
-        }
-        return false;
     }
 
     void Fill(const Scene3D& scene) const {
@@ -75,7 +98,9 @@ struct PlacedCut {
         }
     }
 
-    friend bool operator==(const PlacedCut&, const PlacedCut&) = default;
+    friend bool operator==(const PlacedCut& a, const PlacedCut& b) {
+        return a.pieces == b.pieces && a.sizes == b.sizes;
+    }
 };
 
 void FillPieces(const Scene3D& scene, const Cell& cell, const BandCut& cut) {
@@ -87,68 +112,92 @@ double BandTop(std::span<const float> levels, std::size_t level, double step, st
     return levels[level] + step * static_cast<double>(stride);
 }
 
-// The pixels along a cell's outline in the picture that the build is for, of which only those on the picture
-// count. The part of a convex cell that lies on the picture is edged by its outline pushed onto the picture,
-// and each edge of that runs one way along each axis, so that it passes at most as many pixels as the two
-// distances that it covers add up to.
-std::size_t SeenOutlinePixels(const std::array<Point, 4>& corners, const ImageSize& image) {
-    const auto pixels = [](std::int64_t units, int side) { return std::abs(units) * side / kImageExtent; };
+// The pixels along a cell's outline in the picture that the build is for: all of them, and those on the
+// picture. Figures land on whole image units, so a picture of more pixels than units shows no more. The part
+// of a convex cell that lies on the picture is edged by its outline pushed onto the picture, whose edges
+// each run one way along each axis, so that they pass at most as many pixels as their two distances add up
+// to.
+struct OutlinePixels {
+    std::size_t whole = 0;
+    std::size_t seen = 0;
+};
+
+OutlinePixels MeasureOutline(const std::array<Point, 4>& corners, const ImageSize& image) {
+    const std::int64_t width = std::clamp(image.width, 1, kImageExtent);
+    const std::int64_t height = std::clamp(image.height, 1, kImageExtent);
     const auto onPicture = [](Point point) {
         return Point{std::clamp(point.x, 0, kImageExtent), std::clamp(point.y, 0, kImageExtent)};
     };
-    std::int64_t whole = 0;
+    std::int64_t whole = 0;  // in pixels times image units
     std::int64_t seen = 0;
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
         const Point from = corners[corner];
         const Point to = corners[(corner + 1) % corners.size()];
-        whole += std::max(pixels(std::int64_t{to.x} - from.x, image.width),
-                          pixels(std::int64_t{to.y} - from.y, image.height));
+        whole += std::max(std::abs(std::int64_t{to.x} - from.x) * width,
+                          std::abs(std::int64_t{to.y} - from.y) * height);
         const Point a = onPicture(from);
         const Point b = onPicture(to);
-        seen += pixels(b.x - a.x, image.width) + pixels(b.y - a.y, image.height);
+        seen += std::abs(b.x - a.x) * width + std::abs(b.y - a.y) * height;
     }
-    return static_cast<std::size_t>(std::min(whole, seen));
+    const auto pixels = [](std::int64_t scaled) {
+        const std::int64_t rounded = (scaled + kImageExtent - 1) / kImageExtent;
+        return static_cast<std::size_t>(
+            std::min<std::int64_t>(rounded, std::numeric_limits<std::int32_t>::max()));
+    };
+    return {pixels(whole), pixels(std::min(whole, seen))};
 }
 
 // The levels that may cut a cell or whose band may hold it. A cell shows no more lines than its outline has
 // pixels, and levels packed closer look the same while each costs a figure, so only every `stride`th level
-// is walked then, and the cell's last level, whose band paints all of the cell above it. Counting from the
-// first level keeps neighbouring cells of one stride in step.
+// is walked then. Counting from the first level keeps neighbouring cells of one stride in step. The bands
+// also walk the cell's last level, whose band paints all of the cell above it, as it would without a
+// stride.
 class NearLevels {
 public:
-    NearLevels(std::span<const float> levels, const CellHeights& heights, std::size_t outlinePixels)
-        : m_levels(levels) {
+    NearLevels(std::span<const float> levels, const CellHeights& heights, OutlinePixels outline)
+        : m_levels(levels), m_seenPixels(outline.seen) {
         const auto [low, high] = std::ranges::minmax(heights);
         const auto first = std::ranges::lower_bound(levels, low) - levels.begin();
         m_end = std::ranges::upper_bound(levels, high) - levels.begin();
         const auto begin = static_cast<std::size_t>(std::max<std::ptrdiff_t>(first - 1, 0));
 
-        const std::size_t shown = outlinePixels + 1;
+        const std::size_t shown = outline.whole + 1;
         m_stride = std::max<std::size_t>((m_end - begin + shown - 1) / shown, 1);
         m_begin = begin - begin % m_stride;
     }
 
     std::size_t Stride() const { return m_stride; }
 
+    // The levels of the lines.
     template <typename Visit>
     void ForEach(Visit visit) const {
-        for (std::size_t walk = 0; walk < Walks(); ++walk)
-            visit(LevelOf(walk));
+        for (std::size_t level = m_begin; level < m_end; level += m_stride)
+            visit(level);
     }
 
     // Where the band of a walked level ends.
     double Top(std::size_t level, double step) const { return BandTop(m_levels, level, step, m_stride); }
 
-    // Calls `visit` with the walked levels whose bands cut the cell on the picture, and the figures of each
-    // cut; returns whether any band cut the cell. Each band paints over the one before. Where the heights
-    // reach far beyond the levels, these crowd into a sliver and band after band leaves the same figures: of
-    // such a run only the last is visited, and the run is found by a search rather than by placing every band
-    // of it.
+    // Calls `shown` with the walked levels whose bands paint some of the cell that is on the picture, and the
+    // figures of each cut, in order; returns whether any band cut the cell. Each band paints over the one
+    // before, so that of the bands that cover all of the cell on the picture only the last is shown, and the
+    // bands beyond the picture are left out. Where the heights reach far beyond the levels, these crowd into
+    // a sliver and band after band leaves the same figures: of such a run only the last is visited, and the
+    // run is found by a search rather than by placing every band of it. The part on the picture shows no
+    // more bands than its outline has pixels either: of more, every so many are shown, counted by level as
+    // the stride is, and the first and the last.
     template <typename Visit>
     bool ForEachShownBand(const Scene3D& scene, const Cell& cell, double step, Visit shown) const {
+        std::vector<std::pair<std::size_t, PlacedCut>> seen;
         const auto visit = [&](std::size_t level, const PlacedCut& placed) {
-            if (placed.OnPicture())
-                shown(level, placed);
+            if (!placed.onPicture)
+                return;
+            const bool coversAll = !placed.lineOnPicture;
+            if (coversAll && seen.size() == 1 && !seen.front().second.lineOnPicture) {
+                seen.front() = {level, placed};
+            } else {
+                seen.emplace_back(level, placed);
+            }
         };
         std::optional<std::pair<std::size_t, PlacedCut>> pending;
         std::optional<std::pair<std::size_t, PlacedCut>> ahead;  // a later walk's figures, placed by a search
@@ -176,6 +225,13 @@ public:
         }
         if (pending)
             visit(pending->first, pending->second);
+        const std::size_t room = m_seenPixels + 1;
+        const std::size_t every = (seen.size() + room - 1) / room;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const auto& [level, placed] = seen[i];
+            if (every <= 1 || i == 0 || i + 1 == seen.size() || level % every == 0)
+                shown(level, placed);
+        }
         return pending.has_value();
     }
 
@@ -252,6 +308,7 @@ private:
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
     std::size_t m_stride = 1;
+    std::size_t m_seenPixels = 0;
 };
 
 // The data laid flat at one height.
@@ -322,7 +379,7 @@ private:
                     continue;
                 const NearLevels walked(
                     levels, cell.heights,
-                    SeenOutlinePixels(cell.Projected(m_scene.project), m_scene.chart.layout.image));
+                    MeasureOutline(cell.Projected(m_scene.project), m_scene.chart.layout.image));
                 visit(Node{subset, point, walked.Stride()}, cell, walked);
             }
         }
@@ -398,7 +455,7 @@ void SurfaceBands::FillContourBands(const PolygonRecord& polygon) {
                            [&](Vec3 corner) { return m_scene.graph.scales.y.ToValue(corner.y); });
 
     const std::array<Point, 4> corners = cell.Projected(m_scene.project);
-    const NearLevels walked(m_levels, cell.heights, SeenOutlinePixels(corners, m_scene.chart.layout.image));
+    const NearLevels walked(m_levels, cell.heights, MeasureOutline(corners, m_scene.chart.layout.image));
     const bool painted =
         walked.ForEachShownBand(m_scene, cell, m_range.step, [&](std::size_t band, const PlacedCut& placed) {
             SelectBand(static_cast<std::ptrdiff_t>(band));

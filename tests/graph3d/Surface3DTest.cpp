@@ -227,15 +227,30 @@ TEST_F(Surface3D, LevelsCrowdedIntoASliverAreDrawnAsOne) {
               10);
 }
 
-// A cell that reaches far beyond the picture paints only the bands that lie on it.
+// A cell that reaches far beyond the picture, to the right above its bands or to the left below them,
+// paints each band on the picture in its own colour, and leaves out the bands that the picture cannot show.
 TEST_F(Surface3D, BandsBeyondThePictureAreLeftOut) {
-    SetHeights({{0, 1e4F}, {0, 1e4F}});
     View(0, 40);
     chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACECONTOUR}, {QGP_nCONTOURNOMESHLINES, 1}});
-    ASSERT_TRUE(chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 1).Build());
-    const auto faces = Faces();
-    EXPECT_GT(faces.size(), 0U);
-    EXPECT_LT(faces.size(), 100U);  // of the 10,000 levels
+    std::vector<COLORREF> bands(10000);
+    for (std::size_t level = 0; level < bands.size(); ++level)
+        bands[level] = RGB(level % 256, level / 256, 99);
+    const struct {
+        float left;
+        std::vector<int> levels;
+    } cases[] = {{-5, {0, 3, 7, 12, 25}}, {-4870, {9960, 9975, 9990, 9999}}};
+    for (const auto& test : cases) {
+        SetHeights({{0, 10}, {0, 10}});
+        chart.SetData({{test.left, test.left + 5005}, {test.left, test.left + 5005}}, QGP_faXDATA);
+        chart.SetColors(QGP_dwaSUBSETCOLORS, bands);
+        ASSERT_TRUE(chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 1 / 1024.0).Build());
+        EXPECT_LT(Faces().size(), 100U) << test.left;  // of the 10,000 levels
+        // The height rises by 10 along 5005, and the levels lie 1/1024 apart, which sums exactly.
+        for (const int level : test.levels) {
+            const double middle = (level + 0.5) / 1024;
+            EXPECT_EQ(ColorAt(Place(test.left + middle * 500.5, middle, 0)), bands[level]) << level;
+        }
+    }
 }
 
 TEST_F(Surface3D, ATriangleIsCutWithoutItsFourthVertex) {
