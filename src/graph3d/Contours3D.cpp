@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -10,7 +11,6 @@
 #include <span>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 #include "core/Contours.h"
 #include "graph3d/Data3D.h"
@@ -38,9 +38,18 @@ struct Cell {
     }
 };
 
+// The pixels that the picture is built to be shown at, each side no more than its units: figures land on
+// whole units, so more pixels show no more. A picture for an unknown size counts in units.
+Size ShownSize(const Scene3D& scene) {
+    if (scene.canvas.ClipSuppressed())
+        return {kImageExtent, kImageExtent};
+    const ImageSize& image = scene.chart.layout.image;
+    return {std::clamp(image.width, 1, kImageExtent), std::clamp(image.height, 1, kImageExtent)};
+}
+
 // The picture in image units, widened by what rounds onto its edge pixels.
-Rect PictureArea(const ImageSize& image) {
-    const int margin = SatDiv(kImageExtent, std::max(std::min(image.width, image.height), 1)) + 1;
+Rect PictureArea(Size shown) {
+    const int margin = SatDiv(kImageExtent, std::min(shown.width, shown.height)) + 1;
     return Rect{0, 0, kImageExtent, kImageExtent}.Inflated(margin, margin);
 }
 
@@ -68,24 +77,21 @@ struct PlacedCut {
     std::array<std::array<Point, CellPoints::kCapacity>, std::tuple_size_v<decltype(BandCut::storage)>>
         pieces{};
     std::array<std::size_t, std::tuple_size_v<decltype(BandCut::storage)>> sizes{};
-    // Whether the pieces, and the level's line along their edges, may reach the picture. A piece whose
-    // line lies beyond it either covers all of the cell that is on the picture or none of it.
-    bool onPicture = false;
+    // Whether the crossings of the level on the cell's edges may reach the picture. In a convex cell whose
+    // corners all lie where a metafile can hold them, a piece whose crossings lie beyond the picture covers
+    // either all of the cell that is on the picture or none of it.
     bool lineOnPicture = false;
 
     PlacedCut(const Scene3D& scene, const Cell& cell, const BandCut& cut) {
-        const Rect picture = PictureArea(scene.chart.layout.image);
+        const Rect picture = PictureArea(ShownSize(scene));
         for (std::size_t i = 0; const CellPoints& piece : cut.Pieces()) {
-            Reach whole;
             Reach line;
             for (std::size_t corner = 0; corner < piece.size(); ++corner) {
                 const Point at = cell.PlaceOf(scene.project, piece[corner]);
                 pieces[i][corner] = at;
-                whole.Add(at);
                 if (!piece[corner].IsCorner())
                     line.Add(at);
             }
-            onPicture = onPicture || whole.Meets(picture);
             lineOnPicture = lineOnPicture || line.Meets(picture);
             sizes[i++] = piece.size();
         }
@@ -103,6 +109,112 @@ struct PlacedCut {
     }
 };
 
+// The pieces of a cut as far as they lie on the picture, in the device's pixels: two cuts alike paint the
+// same pixels of the picture. Each piece is clipped to the picture, rounded, and begins at its least point.
+class CutOnDevice {
+public:
+    CutOnDevice(const PlacedCut& placed, Size shown) {
+        const Rect picture = PictureArea(shown);
+        for (std::size_t i = 0; i < placed.sizes.size(); ++i) {
+            const Outline clipped = Clipped(std::span(placed.pieces[i]).first(placed.sizes[i]), picture);
+            if (Area(clipped) == 0)
+                continue;
+            m_onPicture = true;
+            std::array<Point, kCapacity>& piece = m_pieces[i];
+            std::size_t& size = m_sizes[i];
+            for (const Spot spot : clipped) {
+                const Point pixel{ToInt(std::floor(spot.x * shown.width / kImageExtent + 0.5)),
+                                  ToInt(std::floor(spot.y * shown.height / kImageExtent + 0.5))};
+                if (size == 0 || piece[size - 1] != pixel)
+                    piece[size++] = pixel;
+            }
+            while (size > 1 && piece[size - 1] == piece[0])
+                --size;
+            const auto least = std::ranges::min_element(std::span(piece).first(size), [](Point a, Point b) {
+                return std::pair{a.x, a.y} < std::pair{b.x, b.y};
+            });
+            std::ranges::rotate(std::span(piece).first(size), least);
+        }
+    }
+
+    // Whether some piece covers some of the picture.
+    bool OnPicture() const { return m_onPicture; }
+
+    friend bool operator==(const CutOnDevice& a, const CutOnDevice& b) {
+        return a.m_pieces == b.m_pieces && a.m_sizes == b.m_sizes;
+    }
+
+private:
+    struct Spot {
+        double x = 0;
+        double y = 0;
+    };
+    // Clipping to the four sides of the picture adds at most one point each.
+    static constexpr std::size_t kCapacity = CellPoints::kCapacity + 4;
+    class Outline {
+    public:
+        void Add(Spot spot) { m_spots[m_size++] = spot; }
+        std::size_t size() const { return m_size; }
+        const Spot& operator[](std::size_t index) const { return m_spots[index]; }
+        const Spot* begin() const { return m_spots.data(); }
+        const Spot* end() const { return m_spots.data() + m_size; }
+
+    private:
+        std::array<Spot, kCapacity> m_spots{};
+        std::size_t m_size = 0;
+    };
+
+    // Keeps the part of an outline on one side of a line across or down the picture, side by side.
+    template <typename Inside, typename Cross>
+    static Outline KeepSide(const Outline& outline, Inside inside, Cross cross) {
+        Outline kept;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Spot from = outline[i];
+            const Spot to = outline[(i + 1) % outline.size()];
+            if (inside(from) != inside(to))
+                kept.Add(cross(from, to));
+            if (inside(to))
+                kept.Add(to);
+        }
+        return kept;
+    }
+
+    static Outline Clipped(std::span<const Point> points, const Rect& area) {
+        Outline outline;
+        for (const Point point : points)
+            outline.Add({static_cast<double>(point.x), static_cast<double>(point.y)});
+        const auto atX = [](double x) {
+            return [x](Spot a, Spot b) { return Spot{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+        };
+        const auto atY = [](double y) {
+            return [y](Spot a, Spot b) { return Spot{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+        };
+        const double left = area.left, right = area.right, top = area.top, bottom = area.bottom;
+        outline = KeepSide(
+            outline, [&](Spot spot) { return spot.x >= left; }, atX(left));
+        outline = KeepSide(
+            outline, [&](Spot spot) { return spot.x <= right; }, atX(right));
+        outline = KeepSide(
+            outline, [&](Spot spot) { return spot.y >= top; }, atY(top));
+        return KeepSide(
+            outline, [&](Spot spot) { return spot.y <= bottom; }, atY(bottom));
+    }
+
+    static double Area(const Outline& outline) {
+        double twice = 0;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Spot a = outline[i];
+            const Spot b = outline[(i + 1) % outline.size()];
+            twice += a.x * b.y - b.x * a.y;
+        }
+        return twice / 2;
+    }
+
+    std::array<std::array<Point, kCapacity>, std::tuple_size_v<decltype(PlacedCut::sizes)>> m_pieces{};
+    std::array<std::size_t, std::tuple_size_v<decltype(PlacedCut::sizes)>> m_sizes{};
+    bool m_onPicture = false;
+};
+
 void FillPieces(const Scene3D& scene, const Cell& cell, const BandCut& cut) {
     PlacedCut(scene, cell, cut).Fill(scene);
 }
@@ -112,39 +224,35 @@ double BandTop(std::span<const float> levels, std::size_t level, double step, st
     return levels[level] + step * static_cast<double>(stride);
 }
 
-// The pixels along a cell's outline in the picture that the build is for: all of them, and those on the
-// picture. Figures land on whole image units, so a picture of more pixels than units shows no more. The part
-// of a convex cell that lies on the picture is edged by its outline pushed onto the picture, whose edges
-// each run one way along each axis, so that they pass at most as many pixels as their two distances add up
-// to.
-struct OutlinePixels {
-    std::size_t whole = 0;
-    std::size_t seen = 0;
+// What the levels walked in a cell depend on: the pixels along its outline in the picture that is shown,
+// and whether it is convex with all its corners where a metafile can hold them.
+struct CellOutline {
+    std::size_t pixels = 0;
+    bool plain = false;
 };
 
-OutlinePixels MeasureOutline(const std::array<Point, 4>& corners, const ImageSize& image) {
-    const std::int64_t width = std::clamp(image.width, 1, kImageExtent);
-    const std::int64_t height = std::clamp(image.height, 1, kImageExtent);
-    const auto onPicture = [](Point point) {
-        return Point{std::clamp(point.x, 0, kImageExtent), std::clamp(point.y, 0, kImageExtent)};
-    };
-    std::int64_t whole = 0;  // in pixels times image units
-    std::int64_t seen = 0;
+CellOutline MeasureOutline(const std::array<Point, 4>& corners, Size shown) {
+    using Limits = std::numeric_limits<std::int16_t>;
+    std::int64_t scaled = 0;  // in pixels times image units
+    bool clockwise = false;
+    bool counterclockwise = false;
+    bool held = true;
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
         const Point from = corners[corner];
         const Point to = corners[(corner + 1) % corners.size()];
-        whole += std::max(std::abs(std::int64_t{to.x} - from.x) * width,
-                          std::abs(std::int64_t{to.y} - from.y) * height);
-        const Point a = onPicture(from);
-        const Point b = onPicture(to);
-        seen += std::abs(b.x - a.x) * width + std::abs(b.y - a.y) * height;
+        const Point next = corners[(corner + 2) % corners.size()];
+        scaled += std::max(std::abs(std::int64_t{to.x} - from.x) * shown.width,
+                           std::abs(std::int64_t{to.y} - from.y) * shown.height);
+        const std::int64_t turn = (std::int64_t{to.x} - from.x) * (std::int64_t{next.y} - to.y) -
+                                  (std::int64_t{to.y} - from.y) * (std::int64_t{next.x} - to.x);
+        clockwise = clockwise || turn > 0;
+        counterclockwise = counterclockwise || turn < 0;
+        held = held && std::max(std::abs(from.x), std::abs(from.y)) < Limits::max();
     }
-    const auto pixels = [](std::int64_t scaled) {
-        const std::int64_t rounded = (scaled + kImageExtent - 1) / kImageExtent;
-        return static_cast<std::size_t>(
-            std::min<std::int64_t>(rounded, std::numeric_limits<std::int32_t>::max()));
-    };
-    return {pixels(whole), pixels(std::min(whole, seen))};
+    const std::int64_t pixels = (scaled + kImageExtent - 1) / kImageExtent;
+    return {
+        static_cast<std::size_t>(std::min<std::int64_t>(pixels, std::numeric_limits<std::int32_t>::max())),
+        held && !(clockwise && counterclockwise)};
 }
 
 // The levels that may cut a cell or whose band may hold it. A cell shows no more lines than its outline has
@@ -154,14 +262,14 @@ OutlinePixels MeasureOutline(const std::array<Point, 4>& corners, const ImageSiz
 // stride.
 class NearLevels {
 public:
-    NearLevels(std::span<const float> levels, const CellHeights& heights, OutlinePixels outline)
-        : m_levels(levels), m_seenPixels(outline.seen) {
+    NearLevels(std::span<const float> levels, const CellHeights& heights, CellOutline outline)
+        : m_levels(levels), m_plain(outline.plain) {
         const auto [low, high] = std::ranges::minmax(heights);
         const auto first = std::ranges::lower_bound(levels, low) - levels.begin();
         m_end = std::ranges::upper_bound(levels, high) - levels.begin();
         const auto begin = static_cast<std::size_t>(std::max<std::ptrdiff_t>(first - 1, 0));
 
-        const std::size_t shown = outline.whole + 1;
+        const std::size_t shown = outline.pixels + 1;
         m_stride = std::max<std::size_t>((m_end - begin + shown - 1) / shown, 1);
         m_begin = begin - begin % m_stride;
     }
@@ -178,26 +286,31 @@ public:
     // Where the band of a walked level ends.
     double Top(std::size_t level, double step) const { return BandTop(m_levels, level, step, m_stride); }
 
-    // Calls `shown` with the walked levels whose bands paint some of the cell that is on the picture, and the
-    // figures of each cut, in order; returns whether any band cut the cell. Each band paints over the one
-    // before, so that of the bands that cover all of the cell on the picture only the last is shown, and the
-    // bands beyond the picture are left out. Where the heights reach far beyond the levels, these crowd into
-    // a sliver and band after band leaves the same figures: of such a run only the last is visited, and the
-    // run is found by a search rather than by placing every band of it. The part on the picture shows no
-    // more bands than its outline has pixels either: of more, every so many are shown, counted by level as
-    // the stride is, and the first and the last.
+    // Calls `shown` with the walked levels whose bands may paint some of the cell that is on the picture, and
+    // the figures of each cut, in order; returns whether any band was placed. Each band paints over the one
+    // before, so that of a run of bands that the device shows alike only the last is shown, and bands beyond
+    // the picture are left out. In a plain cell, a band that covers all of it that is on the picture hides
+    // every band before it. Where the heights reach far beyond the levels, these crowd into a sliver and band
+    // after band leaves the same figures: of such a run only the last is visited, and the run is found by a
+    // search rather than by placing every band of it.
     template <typename Visit>
     bool ForEachShownBand(const Scene3D& scene, const Cell& cell, double step, Visit shown) const {
-        std::vector<std::pair<std::size_t, PlacedCut>> seen;
+        struct Held {
+            std::size_t level;
+            PlacedCut placed;
+            CutOnDevice onDevice;
+        };
+        const Size device = ShownSize(scene);
+        std::optional<Held> held;
         const auto visit = [&](std::size_t level, const PlacedCut& placed) {
-            if (!placed.onPicture)
+            CutOnDevice onDevice(placed, device);
+            if (!onDevice.OnPicture())
                 return;
-            const bool coversAll = !placed.lineOnPicture;
-            if (coversAll && seen.size() == 1 && !seen.front().second.lineOnPicture) {
-                seen.front() = {level, placed};
-            } else {
-                seen.emplace_back(level, placed);
-            }
+            const bool covers = m_plain && !placed.lineOnPicture;
+            const bool alike = held && (covers || held->onDevice == onDevice);
+            if (held && !alike)
+                shown(held->level, held->placed);
+            held.emplace(level, placed, onDevice);
         };
         std::optional<std::pair<std::size_t, PlacedCut>> pending;
         std::optional<std::pair<std::size_t, PlacedCut>> ahead;  // a later walk's figures, placed by a search
@@ -225,13 +338,8 @@ public:
         }
         if (pending)
             visit(pending->first, pending->second);
-        const std::size_t room = m_seenPixels + 1;
-        const std::size_t every = (seen.size() + room - 1) / room;
-        for (std::size_t i = 0; i < seen.size(); ++i) {
-            const auto& [level, placed] = seen[i];
-            if (every <= 1 || i == 0 || i + 1 == seen.size() || level % every == 0)
-                shown(level, placed);
-        }
+        if (held)
+            shown(held->level, held->placed);
         return pending.has_value();
     }
 
@@ -308,7 +416,7 @@ private:
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
     std::size_t m_stride = 1;
-    std::size_t m_seenPixels = 0;
+    bool m_plain = false;
 };
 
 // The data laid flat at one height.
@@ -377,9 +485,8 @@ private:
                 const Cell cell = CellAt({subset, point});
                 if (!std::ranges::all_of(cell.heights, [](double height) { return std::isfinite(height); }))
                     continue;
-                const NearLevels walked(
-                    levels, cell.heights,
-                    MeasureOutline(cell.Projected(m_scene.project), m_scene.chart.layout.image));
+                const NearLevels walked(levels, cell.heights,
+                                        MeasureOutline(cell.Projected(m_scene.project), ShownSize(m_scene)));
                 visit(Node{subset, point, walked.Stride()}, cell, walked);
             }
         }
@@ -455,7 +562,7 @@ void SurfaceBands::FillContourBands(const PolygonRecord& polygon) {
                            [&](Vec3 corner) { return m_scene.graph.scales.y.ToValue(corner.y); });
 
     const std::array<Point, 4> corners = cell.Projected(m_scene.project);
-    const NearLevels walked(m_levels, cell.heights, MeasureOutline(corners, m_scene.chart.layout.image));
+    const NearLevels walked(m_levels, cell.heights, MeasureOutline(corners, ShownSize(m_scene)));
     const bool painted =
         walked.ForEachShownBand(m_scene, cell, m_range.step, [&](std::size_t band, const PlacedCut& placed) {
             SelectBand(static_cast<std::ptrdiff_t>(band));

@@ -244,7 +244,7 @@ TEST_F(Surface3D, BandsBeyondThePictureAreLeftOut) {
         chart.SetData({{test.left, test.left + 5005}, {test.left, test.left + 5005}}, QGP_faXDATA);
         chart.SetColors(QGP_dwaSUBSETCOLORS, bands);
         ASSERT_TRUE(chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 1 / 1024.0).Build());
-        EXPECT_LT(Faces().size(), 100U) << test.left;  // of the 10,000 levels
+        EXPECT_LT(Faces().size(), 250U) << test.left;  // of the 10,000 levels, of which about a hundred show
         // The height rises by 10 along 5005, and the levels lie 1/1024 apart, which sums exactly.
         for (const int level : test.levels) {
             const double middle = (level + 0.5) / 1024;
