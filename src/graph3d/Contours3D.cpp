@@ -39,7 +39,8 @@ struct Cell {
 };
 
 // The pixels that the picture is built to be shown at, each side no more than its units: figures land on
-// whole units, so more pixels show no more. A picture for an unknown size counts in units.
+// whole units, so more pixels show no more. A picture for an unknown size counts in units. A picture shown
+// larger than it was built for may show apart what this merges, as it does lines closer than a pixel.
 Size ShownSize(const Scene3D& scene) {
     if (scene.canvas.ClipSuppressed())
         return {kImageExtent, kImageExtent};
@@ -48,8 +49,8 @@ Size ShownSize(const Scene3D& scene) {
 }
 
 // The picture in image units, widened by what rounds onto its edge pixels.
-Rect PictureArea(Size shown) {
-    const int margin = SatDiv(kImageExtent, std::min(shown.width, shown.height)) + 1;
+Rect PictureArea(Size device) {
+    const int margin = SatDiv(kImageExtent, std::min(device.width, device.height)) + 1;
     return Rect{0, 0, kImageExtent, kImageExtent}.Inflated(margin, margin);
 }
 
@@ -84,13 +85,24 @@ struct PlacedCut {
 
     PlacedCut(const Scene3D& scene, const Cell& cell, const BandCut& cut) {
         const Rect picture = PictureArea(ShownSize(scene));
+        const std::array<Point, 4> corners = cell.Projected(scene.project);
+        // A crossing placed off its edge, as on an edge that passes behind the eye or one moved into the
+        // range that a metafile holds, breaks that argument: it counts as on the picture.
+        const auto offEdge = [&](const CellPoint& point, Point at) {
+            const Point a = corners[point.from];
+            const Point b = corners[point.to];
+            return at.x < std::min(a.x, b.x) - 1 || at.x > std::max(a.x, b.x) + 1 ||
+                   at.y < std::min(a.y, b.y) - 1 || at.y > std::max(a.y, b.y) + 1;
+        };
         for (std::size_t i = 0; const CellPoints& piece : cut.Pieces()) {
             Reach line;
             for (std::size_t corner = 0; corner < piece.size(); ++corner) {
                 const Point at = cell.PlaceOf(scene.project, piece[corner]);
                 pieces[i][corner] = at;
-                if (!piece[corner].IsCorner())
+                if (!piece[corner].IsCorner()) {
                     line.Add(at);
+                    lineOnPicture = lineOnPicture || offEdge(piece[corner], at);
+                }
             }
             lineOnPicture = lineOnPicture || line.Meets(picture);
             sizes[i++] = piece.size();
@@ -113,18 +125,19 @@ struct PlacedCut {
 // same pixels of the picture. Each piece is clipped to the picture, rounded, and begins at its least point.
 class CutOnDevice {
 public:
-    CutOnDevice(const PlacedCut& placed, Size shown) {
-        const Rect picture = PictureArea(shown);
+    CutOnDevice(const PlacedCut& placed, Size device) {
+        const Rect picture = PictureArea(device);
         for (std::size_t i = 0; i < placed.sizes.size(); ++i) {
             const Outline clipped = Clipped(std::span(placed.pieces[i]).first(placed.sizes[i]), picture);
-            if (Area(clipped) == 0)
+            if (clipped.size() == 0)
                 continue;
             m_onPicture = true;
+            m_fills = m_fills || Area(clipped) != 0;
             std::array<Point, kCapacity>& piece = m_pieces[i];
             std::size_t& size = m_sizes[i];
             for (const Spot spot : clipped) {
-                const Point pixel{ToInt(std::floor(spot.x * shown.width / kImageExtent + 0.5)),
-                                  ToInt(std::floor(spot.y * shown.height / kImageExtent + 0.5))};
+                const Point pixel{ToInt(std::floor(spot.x * device.width / kImageExtent + 0.5)),
+                                  ToInt(std::floor(spot.y * device.height / kImageExtent + 0.5))};
                 if (size == 0 || piece[size - 1] != pixel)
                     piece[size++] = pixel;
             }
@@ -137,8 +150,10 @@ public:
         }
     }
 
-    // Whether some piece covers some of the picture.
+    // Whether some piece reaches the picture, if only by its outline, which a pen may draw; and whether
+    // some piece fills some of it.
     bool OnPicture() const { return m_onPicture; }
+    bool Fills() const { return m_fills; }
 
     friend bool operator==(const CutOnDevice& a, const CutOnDevice& b) {
         return a.m_pieces == b.m_pieces && a.m_sizes == b.m_sizes;
@@ -213,6 +228,7 @@ private:
     std::array<std::array<Point, kCapacity>, std::tuple_size_v<decltype(PlacedCut::sizes)>> m_pieces{};
     std::array<std::size_t, std::tuple_size_v<decltype(PlacedCut::sizes)>> m_sizes{};
     bool m_onPicture = false;
+    bool m_fills = false;
 };
 
 void FillPieces(const Scene3D& scene, const Cell& cell, const BandCut& cut) {
@@ -224,35 +240,35 @@ double BandTop(std::span<const float> levels, std::size_t level, double step, st
     return levels[level] + step * static_cast<double>(stride);
 }
 
-// What the levels walked in a cell depend on: the pixels along its outline in the picture that is shown,
-// and whether it is convex with all its corners where a metafile can hold them.
+// What the levels walked in a cell depend on: the pixels along all of its outline at the size the picture
+// is shown, and whether it is convex with all its corners where a metafile can hold them.
 struct CellOutline {
     std::size_t pixels = 0;
     bool plain = false;
 };
 
-CellOutline MeasureOutline(const std::array<Point, 4>& corners, Size shown) {
+CellOutline MeasureOutline(const std::array<Point, 4>& corners, Size device) {
     using Limits = std::numeric_limits<std::int16_t>;
     std::int64_t scaled = 0;  // in pixels times image units
     bool clockwise = false;
     bool counterclockwise = false;
-    bool held = true;
+    bool inRange = true;
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
         const Point from = corners[corner];
         const Point to = corners[(corner + 1) % corners.size()];
         const Point next = corners[(corner + 2) % corners.size()];
-        scaled += std::max(std::abs(std::int64_t{to.x} - from.x) * shown.width,
-                           std::abs(std::int64_t{to.y} - from.y) * shown.height);
+        scaled += std::max(std::abs(std::int64_t{to.x} - from.x) * device.width,
+                           std::abs(std::int64_t{to.y} - from.y) * device.height);
         const std::int64_t turn = (std::int64_t{to.x} - from.x) * (std::int64_t{next.y} - to.y) -
                                   (std::int64_t{to.y} - from.y) * (std::int64_t{next.x} - to.x);
         clockwise = clockwise || turn > 0;
         counterclockwise = counterclockwise || turn < 0;
-        held = held && std::max(std::abs(from.x), std::abs(from.y)) < Limits::max();
+        inRange = inRange && std::max(std::abs(from.x), std::abs(from.y)) < Limits::max();
     }
     const std::int64_t pixels = (scaled + kImageExtent - 1) / kImageExtent;
     return {
         static_cast<std::size_t>(std::min<std::int64_t>(pixels, std::numeric_limits<std::int32_t>::max())),
-        held && !(clockwise && counterclockwise)};
+        inRange && !(clockwise && counterclockwise)};
 }
 
 // The levels that may cut a cell or whose band may hold it. A cell shows no more lines than its outline has
@@ -269,8 +285,8 @@ public:
         m_end = std::ranges::upper_bound(levels, high) - levels.begin();
         const auto begin = static_cast<std::size_t>(std::max<std::ptrdiff_t>(first - 1, 0));
 
-        const std::size_t shown = outline.pixels + 1;
-        m_stride = std::max<std::size_t>((m_end - begin + shown - 1) / shown, 1);
+        const std::size_t room = outline.pixels + 1;
+        m_stride = std::max<std::size_t>((m_end - begin + room - 1) / room, 1);
         m_begin = begin - begin % m_stride;
     }
 
@@ -289,8 +305,8 @@ public:
     // Calls `shown` with the walked levels whose bands may paint some of the cell that is on the picture, and
     // the figures of each cut, in order; returns whether any band was placed. Each band paints over the one
     // before, so that of a run of bands that the device shows alike only the last is shown, and bands beyond
-    // the picture are left out. In a plain cell, a band that covers all of it that is on the picture hides
-    // every band before it. Where the heights reach far beyond the levels, these crowd into a sliver and band
+    // the picture are left out. In a plain cell, a band that fills all of it that is on the picture hides the
+    // band before it. Where the heights reach far beyond the levels, these crowd into a sliver and band
     // after band leaves the same figures: of such a run only the last is visited, and the run is found by a
     // search rather than by placing every band of it.
     template <typename Visit>
@@ -306,7 +322,7 @@ public:
             CutOnDevice onDevice(placed, device);
             if (!onDevice.OnPicture())
                 return;
-            const bool covers = m_plain && !placed.lineOnPicture;
+            const bool covers = m_plain && onDevice.Fills() && !placed.lineOnPicture;
             const bool alike = held && (covers || held->onDevice == onDevice);
             if (held && !alike)
                 shown(held->level, held->placed);
