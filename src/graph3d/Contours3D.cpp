@@ -121,6 +121,13 @@ struct PlacedCut {
     }
 };
 
+// The most points that an outline of `points` keeps when clipped to `sides` sides. A side keeps the points
+// inside it and adds one where an edge crosses it. The crossings alternate in and out, so that they are no
+// more than twice the points on the side with fewer, and n points become at most n + n / 2: a convex outline
+// gains one point a side, but a piece that crosses itself, or a cell seen across the eye, may gain more.
+constexpr std::size_t MostPointsClipped(std::size_t points, int sides) {
+    return sides == 0 ? points : MostPointsClipped(points + points / 2, sides - 1);
+}
 // The pieces of a cut as far as they lie on the picture, in the device's pixels: two cuts alike paint the
 // same pixels of the picture. Each piece is clipped to the picture, rounded, and begins at its least point.
 class CutOnDevice {
@@ -164,8 +171,7 @@ private:
         double x = 0;
         double y = 0;
     };
-    // Clipping to the four sides of the picture adds at most one point each.
-    static constexpr std::size_t kCapacity = CellPoints::kCapacity + 4;
+    static constexpr std::size_t kCapacity = MostPointsClipped(CellPoints::kCapacity, 4);
     class Outline {
     public:
         void Add(Spot spot) { m_spots[m_size++] = spot; }

@@ -253,6 +253,33 @@ TEST_F(Surface3D, BandsBeyondThePictureAreLeftOut) {
     }
 }
 
+// Host polygons that cross themselves and reach far beyond the picture, of which the bands' pieces, cut to
+// the picture, gain points at the sides that they cross: among these, one gains more than one a side.
+TEST_F(Surface3D, TwistedPolygonsFarBeyondThePictureAreCutIntoBands) {
+    View(30, 40);
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACECONTOUR}, {QGP_nCONTOURNOMESHLINES, 1}});
+    chart.Set({{QGP_nMANUALCONTOURSCALECONTROL, QGSC_MINMAX}});
+    for (const int reach : {20, 40, 100})
+        for (const int depth : {1, 5}) {
+            chart.SetDouble(QGP_dMANUALCONTOURMIN, -reach).SetDouble(QGP_dMANUALCONTOURMAX, reach);
+            chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 0.5);
+            std::uint32_t seed = 12345;
+            const auto next = [&seed, reach] {
+                seed = seed * 1664525 + 1013904223;
+                return static_cast<float>(static_cast<int>(seed >> 16) % (2 * reach + 1) - reach);
+            };
+            std::vector<PolygonRecord> polygons(1000);
+            for (PolygonRecord& polygon : polygons) {
+                polygon = Panel(0, kRed);
+                for (PolygonVertex& vertex : polygon.vertices)
+                    vertex = {next(), next(), next() / static_cast<float>(depth)};
+            }
+            SetPolygons(polygons);
+            EXPECT_TRUE(chart.Build()) << reach << " " << depth;
+            EXPECT_FALSE(Faces().empty()) << reach << " " << depth;
+        }
+}
+
 TEST_F(Surface3D, ATriangleIsCutWithoutItsFourthVertex) {
     SetHeights({{-9, 9}});
     PolygonRecord triangle = Panel(0, 0, 3);
