@@ -17,10 +17,18 @@ namespace {
 // Older hosts passed a 16-bit size; anything larger is taken for a variable that was never set.
 constexpr DWORD kLargestSizeOnEntry = 0xFFFF;
 
-Bytes Store(RBaseEnt& chart, bool partial = false) {
+Bytes Store(RBaseEnt& chart) {
     Archive archive;
-    chart.SerializeProperties(archive, partial);
+    chart.SerializeProperties(archive, false);
     return archive.TakeStored();
+}
+
+// A chart's stream is measured before it is stored, so that it is stored once, into room of its size: a
+// chart of much data then takes no more memory again than its stream holds.
+std::size_t StreamLength(RBaseEnt& chart, bool partial) {
+    Archive measuring = Archive::Measuring();
+    chart.SerializeProperties(measuring, partial);
+    return measuring.Position();
 }
 
 // Throws for a damaged stream, and for counts that the data cannot credibly meet once the whole stream is
@@ -49,10 +57,19 @@ int StoreInBlock(HWND handle, HGLOBAL* block, DWORD* size, bool partial) {
     }
     return WithChart(handle, 0, [&](RBaseEnt& chart) {
         *block = nullptr;
-        const Bytes stream = Store(chart, partial);
-        *size = static_cast<DWORD>(stream.size());
-        *block = CopyToGlobal(stream).Release();
-        return *block != nullptr;
+        const std::size_t length = StreamLength(chart, partial);
+        UniqueGlobal stored(::GlobalAlloc(GHND, length));
+        {
+            const GlobalView view(stored.Get());
+            if (!view || view.Get().size() < length) {
+                return false;
+            }
+            Archive archive(view.Get().first(length));
+            chart.SerializeProperties(archive, partial);
+        }
+        *size = static_cast<DWORD>(length);
+        *block = stored.Release();
+        return true;
     });
 }
 
@@ -93,11 +110,12 @@ void Transfer(Archive& ar, ControlStreamHeader& header) {
 
 template <typename Header>
 bool WriteChartFile(const char* fileName, Header header, RBaseEnt& chart) {
-    Bytes stream = Store(chart);
-    header.streamLength = static_cast<std::uint32_t>(stream.size());
+    const std::size_t length = StreamLength(chart, false);
+    header.streamLength = static_cast<std::uint32_t>(length);
     Archive file;
     Transfer(file, header);
-    file.Raw(stream.data(), stream.size());
+    file.Reserve(file.Position() + length);
+    chart.SerializeProperties(file, false);
     return fileName && WriteWholeFile(fileName, file.Stored());
 }
 

@@ -26,7 +26,20 @@ void Archive::Raw(void* data, std::size_t size) {
     }
     if (IsStoring()) {
         const auto* bytes = static_cast<const std::uint8_t*>(data);
-        m_stored.insert(m_stored.end(), bytes, bytes + size);
+        switch (m_sink) {
+            case Sink::Own:
+                m_stored.insert(m_stored.end(), bytes, bytes + size);
+                return;
+            case Sink::Target:
+                if (size > m_target.size() - m_position) {
+                    throw ArchiveError("the stream outgrows its room");
+                }
+                std::memcpy(m_target.data() + m_position, bytes, size);
+                break;
+            case Sink::Count:
+                break;
+        }
+        m_position += size;
         return;
     }
     std::memcpy(data, Peek(size).data(), size);

@@ -30,6 +30,15 @@ public:
     Archive() = default;
     // An archive that loads from `source`, which must outlive it.
     explicit Archive(ByteView source) : m_source(source), m_loading(true) {}
+    // An archive that stores into `target`, which must outlive it; storing more than it holds throws.
+    explicit Archive(std::span<std::uint8_t> target) : m_target(target), m_sink(Sink::Target) {}
+    // An archive that only counts the bytes that it would store, so that a large stream can be stored at once
+    // into room of its size.
+    static Archive Measuring() {
+        Archive archive;
+        archive.m_sink = Sink::Count;
+        return archive;
+    }
 
     bool IsLoading() const { return m_loading; }
     bool IsStoring() const { return !m_loading; }
@@ -56,16 +65,17 @@ public:
     // A 32-bit count of items that take at least `itemSize` bytes each. Returns the count in the stream.
     int Count(int count, std::size_t itemSize);
 
-    std::size_t Position() const { return m_loading ? m_position : m_stored.size(); }
+    std::size_t Position() const { return m_loading || m_sink != Sink::Own ? m_position : m_stored.size(); }
 
     // Loading only.
     std::size_t Remaining() const { return m_source.size() - m_position; }
     ByteView Peek(std::size_t size) const;
     void Rewind(std::size_t position) { m_position = std::min(position, m_position); }
 
-    // Storing only.
+    // Storing only, into its own bytes.
     const Bytes& Stored() const { return m_stored; }
     Bytes TakeStored() { return std::move(m_stored); }
+    void Reserve(std::size_t size) { m_stored.reserve(size); }
 
 private:
     template <typename T>
@@ -98,11 +108,16 @@ private:
     int CompactCount(int count, std::size_t itemSize);
     int Bounded(std::uint32_t count, std::size_t itemSize) const;
 
+    // Where stored bytes go: into its own, into a target, or nowhere but the count.
+    enum class Sink { Own, Target, Count };
+
     Bytes m_stored;
+    std::span<std::uint8_t> m_target;
     ByteView m_source;
     std::size_t m_position = 0;
     int m_version = 0;
     bool m_loading = false;
+    Sink m_sink = Sink::Own;
 };
 
 }  // namespace qg

@@ -2,12 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <windows.h>
+
+#include <psapi.h>
 
 #include "resources/ExportIds.h"
 #include "support/Chart.h"
@@ -24,6 +30,30 @@ int DeclareCounts(Chart& chart, int subsets, int points) {
     record.subsets = subsets;
     record.points = points;
     return QGsetglobal(chart, &record);
+}
+
+SIZE_T WorkingSet() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.WorkingSetSize;
+}
+
+// The most memory that the process holds, beyond what it held before, while `run` runs.
+template <typename Run>
+SIZE_T MostMemoryGained(Run run) {
+    const SIZE_T before = WorkingSet();
+    std::atomic<SIZE_T> most = before;
+    std::atomic<bool> done = false;
+    std::thread watch([&] {
+        while (!done) {
+            most = std::max<SIZE_T>(most, WorkingSet());
+            Sleep(1);
+        }
+    });
+    run();
+    done = true;
+    watch.join();
+    return std::max<SIZE_T>(most, WorkingSet()) - before;
 }
 
 int CALLBACK NoteFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
@@ -48,6 +78,19 @@ struct Case {
 };
 
 const Case kCases[] = {
+    // A chart of a million points in each of eight subsets once grew its stream by doubling, and then copied
+    // it
+    // for the host, holding twice and more of what it stored.
+    {"AStoreTakesNoMoreMemoryThanItsStream", QGO_GRAPH,
+     [](Chart& chart) {
+         chart.Set({{QGP_nSUBSETS, 8}, {QGP_nPOINTS, 1'000'000}});
+         HGLOBAL block = nullptr;
+         DWORD size = 0;
+         const SIZE_T gained = MostMemoryGained([&] { ASSERT_TRUE(QGstore(chart, &block, &size)); });
+         EXPECT_GT(size, 16U << 20);
+         EXPECT_LT(gained, size + size / 2);
+         GlobalFree(block);
+     }},
     // A cell may become five polygons, so it may lack fewer cells than a graph.
     {"Graph3DRefusesCountsFarBeyondItsData", QGO_SGRAPH3D,
      [](Chart& chart) {
