@@ -246,6 +246,12 @@ double BandTop(std::span<const float> levels, std::size_t level, double step, st
     return levels[level] + step * static_cast<double>(stride);
 }
 
+// Whether a placed point lies within the range that a metafile holds, rather than moved to its edge.
+bool HeldByMetafile(Point point) {
+    using Limits = std::numeric_limits<std::int16_t>;
+    return std::max(std::abs(point.x), std::abs(point.y)) < Limits::max();
+}
+
 // What the levels walked in a cell depend on: the pixels along all of its outline at the size the picture
 // is shown, and whether it is convex with all its corners where a metafile can hold them.
 struct CellOutline {
@@ -254,7 +260,6 @@ struct CellOutline {
 };
 
 CellOutline MeasureOutline(const std::array<Point, 4>& corners, Size device) {
-    using Limits = std::numeric_limits<std::int16_t>;
     std::int64_t scaled = 0;  // in pixels times image units
     bool clockwise = false;
     bool counterclockwise = false;
@@ -269,12 +274,26 @@ CellOutline MeasureOutline(const std::array<Point, 4>& corners, Size device) {
                                   (std::int64_t{to.y} - from.y) * (std::int64_t{next.x} - to.x);
         clockwise = clockwise || turn > 0;
         counterclockwise = counterclockwise || turn < 0;
-        inRange = inRange && std::max(std::abs(from.x), std::abs(from.y)) < Limits::max();
+        inRange = inRange && HeldByMetafile(from);
     }
     const std::int64_t pixels = (scaled + kImageExtent - 1) / kImageExtent;
     return {
         static_cast<std::size_t>(std::min<std::int64_t>(pixels, std::numeric_limits<std::int32_t>::max())),
         inRange && !(clockwise && counterclockwise)};
+}
+
+// Whether nothing of a cell can show: its corners lie beyond the picture, where a metafile holds them, and on
+// one side of the eye, so that every figure of its bands lies within their bounds, but for a unit that
+// placing a crossing may round.
+bool LiesBeyondPicture(const Scene3D& scene, const Cell& cell, const std::array<Point, 4>& corners) {
+    Reach bounds;
+    for (const Point corner : corners) {
+        if (!HeldByMetafile(corner))
+            return false;
+        bounds.Add(corner);
+    }
+    return scene.project.OnOneSide(cell.corners) &&
+           !bounds.Meets(PictureArea(ShownSize(scene)).Inflated(1, 1));
 }
 
 // The levels that may cut a cell or whose band may hold it. A cell shows no more lines than its outline has
@@ -584,6 +603,8 @@ void SurfaceBands::FillContourBands(const PolygonRecord& polygon) {
                            [&](Vec3 corner) { return m_scene.graph.scales.y.ToValue(corner.y); });
 
     const std::array<Point, 4> corners = cell.Projected(m_scene.project);
+    if (LiesBeyondPicture(m_scene, cell, corners))
+        return;
     const NearLevels walked(m_levels, cell.heights, MeasureOutline(corners, ShownSize(m_scene)));
     const bool painted =
         walked.ForEachShownBand(m_scene, cell, m_range.step, [&](std::size_t band, const PlacedCut& placed) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "core/Geometry.h"
 #include "core/GridSpacing.h"
@@ -71,6 +72,16 @@ public:
                 (double{point.y} - m_eyeHeight) * m_verticalScale / distance + m_center.y};
     }
     ImagePoint Of(Vec3 point) const { return OfTurned(m_turn(point)); }
+    // Whether turned points all lie on one side of the eye, where the line between any two is seen as the
+    // line between their places.
+    bool OnOneSide(std::span<const Vec3> points) const {
+        const auto side = [this](Vec3 point) {
+            const double distance = double{m_depth} + point.z;
+            return distance >= kNearestDistance ? 1 : distance <= -kNearestDistance ? -1 : 0;
+        };
+        return !points.empty() && side(points.front()) != 0 &&
+               std::ranges::all_of(points, [&](Vec3 point) { return side(point) == side(points.front()); });
+    }
     Point operator()(Vec3 point) const { return Of(point).Truncated(); }
 
 private:
