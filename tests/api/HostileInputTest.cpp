@@ -32,28 +32,30 @@ int DeclareCounts(Chart& chart, int subsets, int points) {
     return QGsetglobal(chart, &record);
 }
 
-SIZE_T WorkingSet() {
-    PROCESS_MEMORY_COUNTERS counters{};
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return counters.WorkingSetSize;
+// What the process has taken for itself, whether it is in memory or paged out.
+SIZE_T PrivateMemory() {
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                         sizeof counters);
+    return counters.PrivateUsage;
 }
 
-// The most memory that the process holds, beyond what it held before, while `run` runs.
+// The most memory that the process takes, beyond what it held before, while `run` runs.
 template <typename Run>
 SIZE_T MostMemoryGained(Run run) {
-    const SIZE_T before = WorkingSet();
+    const SIZE_T before = PrivateMemory();
     std::atomic<SIZE_T> most = before;
     std::atomic<bool> done = false;
     std::thread watch([&] {
         while (!done) {
-            most = std::max<SIZE_T>(most, WorkingSet());
+            most = std::max<SIZE_T>(most, PrivateMemory());
             Sleep(1);
         }
     });
     run();
     done = true;
     watch.join();
-    return std::max<SIZE_T>(most, WorkingSet()) - before;
+    return std::max<SIZE_T>(most, PrivateMemory()) - before;
 }
 
 int CALLBACK NoteFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
@@ -78,9 +80,8 @@ struct Case {
 };
 
 const Case kCases[] = {
-    // A chart of a million points in each of eight subsets once grew its stream by doubling, and then copied
-    // it
-    // for the host, holding twice and more of what it stored.
+    // A chart of a million points in each of eight subsets once grew its stream by doubling, and then
+    // copied it for the host, holding twice and more of what it stored.
     {"AStoreTakesNoMoreMemoryThanItsStream", QGO_GRAPH,
      [](Chart& chart) {
          chart.Set({{QGP_nSUBSETS, 8}, {QGP_nPOINTS, 1'000'000}});

@@ -280,6 +280,25 @@ TEST_F(Surface3D, TwistedPolygonsFarBeyondThePictureAreCutIntoBands) {
         }
 }
 
+// A cell below every level is painted black, unless it lies wholly beyond the picture, where nothing of it
+// would show.
+TEST_F(Surface3D, ACellBeyondThePictureIsLeftOut) {
+    View(0, 40);
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACECONTOUR}, {QGP_nCONTOURNOMESHLINES, 1}});
+    chart.Set({{QGP_nMANUALCONTOURSCALECONTROL, QGSC_MINMAX}});
+    chart.SetDouble(QGP_dMANUALCONTOURMIN, 5).SetDouble(QGP_dMANUALCONTOURMAX, 9);
+    chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 1);
+    for (const auto& [left, black] : {std::pair{-2.F, 1}, {60.F, 0}}) {
+        SetHeights({{0, 0}, {0, 0}});
+        chart.SetData({{left, left + 1}, {left, left + 1}}, QGP_faXDATA);
+        const auto faces = Faces();
+        EXPECT_EQ(std::ranges::count_if(
+                      faces, [](const DrawnShape& face) { return face.brush.lbColor == RGB(0, 0, 0); }),
+                  black)
+            << left;
+    }
+}
+
 TEST_F(Surface3D, ATriangleIsCutWithoutItsFourthVertex) {
     SetHeights({{-9, 9}});
     PolygonRecord triangle = Panel(0, 0, 3);
