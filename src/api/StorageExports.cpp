@@ -23,8 +23,8 @@ Bytes Store(RBaseEnt& chart) {
     return archive.TakeStored();
 }
 
-// A chart's stream is measured before it is stored, so that it is stored once, into room of its size: a
-// chart of much data then takes no more memory again than its stream holds.
+// A chart's stream is measured before it is stored, so that it is stored once, into room of its size, rather
+// than grown by doubling and then copied.
 std::size_t StreamLength(RBaseEnt& chart, bool partial) {
     Archive measuring = Archive::Measuring();
     chart.SerializeProperties(measuring, partial);

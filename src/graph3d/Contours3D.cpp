@@ -284,7 +284,8 @@ CellOutline MeasureOutline(const std::array<Point, 4>& corners, Size device) {
 
 // Whether nothing of a cell can show: its corners lie beyond the picture, where a metafile holds them, and on
 // one side of the eye, so that every figure of its bands lies within their bounds, but for a unit that
-// placing a crossing may round.
+// placing a crossing may round. Close to the eye, a crossing placed in single precision may stray some units
+// further, and what of it would reach the picture is left out with the rest.
 bool LiesBeyondPicture(const Scene3D& scene, const Cell& cell, const std::array<Point, 4>& corners) {
     Reach bounds;
     for (const Point corner : corners) {

@@ -22,6 +22,7 @@ constexpr int kMostPollsPerStep = 600;
 constexpr SIZE_T kMostBytesPerStep = 512 << 20;
 
 std::atomic<unsigned> g_step;
+std::atomic<std::size_t> g_allowance;  // beyond kMostBytesPerStep, for the step under way
 std::atomic<const char*> g_verdict;
 ULONGLONG g_stepCpu = 0;  // of the thread that takes the steps
 
@@ -77,7 +78,7 @@ void Watch(HANDLE thread) {
             if (CpuTime(thread) - cpu > kMostCpuPerStep) {
                 Stop(thread, "hang: a step used 20 seconds of the processor");
             }
-            if (MemoryInUse() > memory + kMostBytesPerStep) {
+            if (MemoryInUse() > memory + kMostBytesPerStep + g_allowance) {
                 Stop(thread, "memory out of proportion");
             }
         }
@@ -91,8 +92,13 @@ void StartWatchdog() {
 }
 
 void BeginStep() {
+    g_allowance = 0;
     ++g_step;
     g_stepCpu = CpuTime(GetCurrentThread());
+}
+
+void AllowMemory(std::size_t bytes) {
+    g_allowance = bytes;
 }
 
 double StepCpuSeconds() {

@@ -1,6 +1,7 @@
 // Watches the calls into the library: counts and traces them, and makes a hang or a greed for memory a crash.
 #pragma once
 
+#include <cstddef>
 #include <iostream>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +12,9 @@ namespace qg::fuzz {
 void StartWatchdog();
 // The time and the memory that a step may take count from here.
 void BeginStep();
+// Lets the step take `bytes` more memory than it may take anyway: for a check that copies and loads again a
+// stream of the chart's, in proportion to its length.
+void AllowMemory(std::size_t bytes);
 // The processor time that the calling thread has used since its last step began.
 double StepCpuSeconds();
 

@@ -343,8 +343,10 @@ void Session::LoadFile(const char* fileName) {
 void Session::Reload() {
     HGLOBAL block = nullptr;
     DWORD size = 0;
-    test::Bytes earlier = std::exchange(
-        m_stored, CALL(QGstore, m_chart, &block, &size) ? test::TakeBlock(block, size) : test::Bytes{});
+    const bool stored = CALL(QGstore, m_chart, &block, &size);
+    // The check holds the host's block and its copy, and a chart loaded from it, which stores again.
+    AllowMemory(std::size_t{4} * size);
+    test::Bytes earlier = std::exchange(m_stored, stored ? test::TakeBlock(block, size) : test::Bytes{});
     // Whatever a chart stores must load again, and store the same bytes.
     if (!m_stored.empty()) {
         test::Chart reloaded(QGnget(m_chart, QGP_nOBJECTTYPE));
