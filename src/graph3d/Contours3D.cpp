@@ -128,6 +128,7 @@ struct PlacedCut {
 constexpr std::size_t MostPointsClipped(std::size_t points, int sides) {
     return sides == 0 ? points : MostPointsClipped(points + points / 2, sides - 1);
 }
+
 // The pieces of a cut as far as they lie on the picture, in the device's pixels: two cuts alike paint the
 // same pixels of the picture. Each piece is clipped to the picture, rounded, and begins at its least point.
 class CutOnDevice {
