@@ -73,6 +73,21 @@ private:
     Point m_high{};
 };
 
+// A cell with what placing the cuts of its levels needs, worked out once for all of them: its corners on the
+// image, the size the picture is shown at and the picture's area.
+struct PlacedCell {
+    const Scene3D& scene;
+    const Cell& cell;
+    std::array<Point, 4> corners;
+    Size device;
+    Rect picture;
+};
+
+PlacedCell Place(const Scene3D& scene, const Cell& cell) {
+    const Size device = ShownSize(scene);
+    return {scene, cell, cell.Projected(scene.project), device, PictureArea(device)};
+}
+
 // The pieces of a band's cut, placed on the image. Unused places stay zero, so that two compare as figures.
 struct PlacedCut {
     std::array<std::array<Point, CellPoints::kCapacity>, std::tuple_size_v<decltype(BandCut::storage)>>
@@ -83,28 +98,26 @@ struct PlacedCut {
     // either all of the cell that is on the picture or none of it.
     bool lineOnPicture = false;
 
-    PlacedCut(const Scene3D& scene, const Cell& cell, const BandCut& cut) {
-        const Rect picture = PictureArea(ShownSize(scene));
-        const std::array<Point, 4> corners = cell.Projected(scene.project);
+    PlacedCut(const PlacedCell& at, const BandCut& cut) {
         // A crossing placed off its edge, as on an edge that passes behind the eye or one moved into the
         // range that a metafile holds, breaks that argument: it counts as on the picture.
-        const auto offEdge = [&](const CellPoint& point, Point at) {
-            const Point a = corners[point.from];
-            const Point b = corners[point.to];
-            return at.x < std::min(a.x, b.x) - 1 || at.x > std::max(a.x, b.x) + 1 ||
-                   at.y < std::min(a.y, b.y) - 1 || at.y > std::max(a.y, b.y) + 1;
+        const auto offEdge = [&](const CellPoint& point, Point place) {
+            const Point a = at.corners[point.from];
+            const Point b = at.corners[point.to];
+            return place.x < std::min(a.x, b.x) - 1 || place.x > std::max(a.x, b.x) + 1 ||
+                   place.y < std::min(a.y, b.y) - 1 || place.y > std::max(a.y, b.y) + 1;
         };
         for (std::size_t i = 0; const CellPoints& piece : cut.Pieces()) {
             Reach line;
             for (std::size_t corner = 0; corner < piece.size(); ++corner) {
-                const Point at = cell.PlaceOf(scene.project, piece[corner]);
-                pieces[i][corner] = at;
+                const Point place = at.cell.PlaceOf(at.scene.project, piece[corner]);
+                pieces[i][corner] = place;
                 if (!piece[corner].IsCorner()) {
-                    line.Add(at);
-                    lineOnPicture = lineOnPicture || offEdge(piece[corner], at);
+                    line.Add(place);
+                    lineOnPicture = lineOnPicture || offEdge(piece[corner], place);
                 }
             }
-            lineOnPicture = lineOnPicture || line.Meets(picture);
+            lineOnPicture = lineOnPicture || line.Meets(at.picture);
             sizes[i++] = piece.size();
         }
     }
@@ -133,10 +146,10 @@ constexpr std::size_t MostPointsClipped(std::size_t points, int sides) {
 // same pixels of the picture. Each piece is clipped to the picture, rounded, and begins at its least point.
 class CutOnDevice {
 public:
-    CutOnDevice(const PlacedCut& placed, Size device) {
-        const Rect picture = PictureArea(device);
+    CutOnDevice(const PlacedCut& placed, const PlacedCell& at) {
+        const Size device = at.device;
         for (std::size_t i = 0; i < placed.sizes.size(); ++i) {
-            const Outline clipped = Clipped(std::span(placed.pieces[i]).first(placed.sizes[i]), picture);
+            const Outline clipped = Clipped(std::span(placed.pieces[i]).first(placed.sizes[i]), at.picture);
             if (clipped.size() == 0)
                 continue;
             m_onPicture = true;
@@ -238,8 +251,8 @@ private:
     bool m_fills = false;
 };
 
-void FillPieces(const Scene3D& scene, const Cell& cell, const BandCut& cut) {
-    PlacedCut(scene, cell, cut).Fill(scene);
+void FillPieces(const PlacedCell& at, const BandCut& cut) {
+    PlacedCut(at, cut).Fill(at.scene);
 }
 
 // Where the band of a level ends when only every `stride`th level is walked.
@@ -287,15 +300,14 @@ CellOutline MeasureOutline(const std::array<Point, 4>& corners, Size device) {
 // one side of the eye, so that every figure of its bands lies within their bounds, but for a unit that
 // placing a crossing may round. Close to the eye, a crossing placed in single precision may stray some units
 // further, and what of it would reach the picture is left out with the rest.
-bool LiesBeyondPicture(const Scene3D& scene, const Cell& cell, const std::array<Point, 4>& corners) {
+bool LiesBeyondPicture(const PlacedCell& at) {
     Reach bounds;
-    for (const Point corner : corners) {
+    for (const Point corner : at.corners) {
         if (!HeldByMetafile(corner))
             return false;
         bounds.Add(corner);
     }
-    return scene.project.OnOneSide(cell.corners) &&
-           !bounds.Meets(PictureArea(ShownSize(scene)).Inflated(1, 1));
+    return at.scene.project.OnOneSide(at.cell.corners) && !bounds.Meets(at.picture.Inflated(1, 1));
 }
 
 // The levels that may cut a cell or whose band may hold it. A cell shows no more lines than its outline has
@@ -337,16 +349,15 @@ public:
     // after band leaves the same figures: of such a run only the last is visited, and the run is found by a
     // search rather than by placing every band of it.
     template <typename Visit>
-    bool ForEachShownBand(const Scene3D& scene, const Cell& cell, double step, Visit shown) const {
+    bool ForEachShownBand(const PlacedCell& at, double step, Visit shown) const {
         struct Held {
             std::size_t level;
             PlacedCut placed;
             CutOnDevice onDevice;
         };
-        const Size device = ShownSize(scene);
         std::optional<Held> held;
         const auto visit = [&](std::size_t level, const PlacedCut& placed) {
-            CutOnDevice onDevice(placed, device);
+            CutOnDevice onDevice(placed, at);
             if (!onDevice.OnPicture())
                 return;
             const bool covers = m_plain && onDevice.Fills() && !placed.lineOnPicture;
@@ -364,9 +375,9 @@ public:
                 placed = ahead->second;
             } else {
                 const std::size_t level = LevelOf(walk);
-                const BandCut cut = CutBand(cell.heights, m_levels[level], Top(level, step));
+                const BandCut cut = CutBand(at.cell.heights, m_levels[level], Top(level, step));
                 if (cut.count != 0)
-                    placed.emplace(scene, cell, cut);
+                    placed.emplace(at, cut);
                 crossed = cut.crossed;
             }
             if (!placed) {
@@ -375,7 +386,7 @@ public:
             }
             if (pending && pending->second != *placed)
                 visit(pending->first, pending->second);
-            const std::size_t last = crossed ? LastOfRun(scene, cell, walk, *placed, ahead) : walk;
+            const std::size_t last = crossed ? LastOfRun(at, walk, *placed, ahead) : walk;
             pending.emplace(LevelOf(last), *placed);
             walk = last + 1;
         }
@@ -422,30 +433,30 @@ private:
     // The last walk of the run that leaves the same figures as `walk`, a crossed one: steps that double in
     // length until one lands past the run, then halve back. The first walk found to differ is kept in
     // `ahead`, as it is the next one to visit.
-    std::size_t LastOfRun(const Scene3D& scene, const Cell& cell, std::size_t walk, const PlacedCut& placed,
+    std::size_t LastOfRun(const PlacedCell& at, std::size_t walk, const PlacedCut& placed,
                           std::optional<std::pair<std::size_t, PlacedCut>>& ahead) const {
         std::size_t same = walk;
         std::size_t differs = walk + 1;
         bool bounded = false;  // by a walk that differs, not only by the end of the shape
-        const auto probe = [&](std::size_t at) {
-            const double level = m_levels[LevelOf(at)];
-            const PlacedCut there(scene, cell, CutBand(cell.heights, level, level));  // a cut has no band top
+        const auto probe = [&](std::size_t tried) {
+            const double level = m_levels[LevelOf(tried)];
+            const PlacedCut there(at, CutBand(at.cell.heights, level, level));  // a cut has no band top
             if (there == placed) {
-                same = at;
+                same = tried;
             } else {
-                differs = at;
+                differs = tried;
                 bounded = true;
-                ahead.emplace(at, there);
+                ahead.emplace(tried, there);
             }
         };
         // Most runs are of one walk: the next one is tried before the end of the shape is sought.
         if (walk + 1 == Walks() ||
-            !SameShape(cell.heights, m_levels[LevelOf(walk)], m_levels[LevelOf(walk + 1)]))
+            !SameShape(at.cell.heights, m_levels[LevelOf(walk)], m_levels[LevelOf(walk + 1)]))
             return walk;
         probe(walk + 1);
         if (bounded)
             return walk;
-        const std::size_t end = LastOfSameShape(cell.heights, walk);
+        const std::size_t end = LastOfSameShape(at.cell.heights, walk);
         differs = end + 1;
         std::size_t reach = 2;
         while (same + 1 < differs) {  // each probe moves one of the two
@@ -480,9 +491,9 @@ public:
             return;
         }
         SelectColor(m_scene.chart.work.colors.graphFore);
-        ForEachCell(levels, [&](Node, const Cell& cell, const NearLevels& walked) {
+        ForEachCell(levels, [&](Node, const PlacedCell& at, const NearLevels& walked) {
             walked.ForEach(
-                [&](std::size_t level) { DrawLines(cell, CutLevel(cell.heights, levels[level])); });
+                [&](std::size_t level) { DrawLines(at.cell, CutLevel(at.cell.heights, levels[level])); });
         });
     }
 
@@ -528,9 +539,9 @@ private:
                 const Cell cell = CellAt({subset, point});
                 if (!std::ranges::all_of(cell.heights, [](double height) { return std::isfinite(height); }))
                     continue;
-                const NearLevels walked(levels, cell.heights,
-                                        MeasureOutline(cell.Projected(m_scene.project), ShownSize(m_scene)));
-                visit(Node{subset, point, walked.Stride()}, cell, walked);
+                const PlacedCell placed = Place(m_scene, cell);
+                const NearLevels walked(levels, cell.heights, MeasureOutline(placed.corners, placed.device));
+                visit(Node{subset, point, walked.Stride()}, placed, walked);
             }
         }
     }
@@ -543,8 +554,8 @@ private:
             Node node;
         };
         std::vector<Piece> pieces;
-        ForEachCell(levels, [&](Node node, const Cell& cell, const NearLevels& walked) {
-            walked.ForEachShownBand(m_scene, cell, step, [&](std::size_t band, const PlacedCut& /*figures*/) {
+        ForEachCell(levels, [&](Node node, const PlacedCell& cell, const NearLevels& walked) {
+            walked.ForEachShownBand(cell, step, [&](std::size_t band, const PlacedCut& /*figures*/) {
                 pieces.push_back({band, node});
             });
         });
@@ -559,7 +570,7 @@ private:
             }
             const Cell cell = CellAt(piece.node);
             const double top = BandTop(levels, piece.band, step, piece.node.stride);
-            FillPieces(m_scene, cell, CutBand(cell.heights, levels[piece.band], top));
+            FillPieces(Place(m_scene, cell), CutBand(cell.heights, levels[piece.band], top));
         }
     }
 
@@ -604,19 +615,19 @@ void SurfaceBands::FillContourBands(const PolygonRecord& polygon) {
     std::ranges::transform(cell.corners, cell.heights.begin(),
                            [&](Vec3 corner) { return m_scene.graph.scales.y.ToValue(corner.y); });
 
-    const std::array<Point, 4> corners = cell.Projected(m_scene.project);
-    if (LiesBeyondPicture(m_scene, cell, corners))
+    const PlacedCell at = Place(m_scene, cell);
+    if (LiesBeyondPicture(at))
         return;
-    const NearLevels walked(m_levels, cell.heights, MeasureOutline(corners, ShownSize(m_scene)));
+    const NearLevels walked(m_levels, cell.heights, MeasureOutline(at.corners, at.device));
     const bool painted =
-        walked.ForEachShownBand(m_scene, cell, m_range.step, [&](std::size_t band, const PlacedCut& placed) {
+        walked.ForEachShownBand(at, m_range.step, [&](std::size_t band, const PlacedCut& placed) {
             SelectBand(static_cast<std::ptrdiff_t>(band));
             placed.Fill(m_scene);
         });
     if (painted)
         return;
     SelectBand(BandOutsideLevels(std::ranges::max(cell.heights)));
-    m_scene.out.Polygon(corners);
+    m_scene.out.Polygon(at.corners);
 }
 
 void SurfaceBands::SelectBand(std::ptrdiff_t band) {
