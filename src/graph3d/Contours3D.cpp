@@ -73,8 +73,8 @@ private:
     Point m_high{};
 };
 
-// A cell with what placing the cuts of its levels needs, worked out once for all of them: its corners on the
-// image, the size the picture is shown at and the picture's area.
+// A cell with what placing the cuts of its levels needs, worked out once for the walk of its levels: its
+// corners on the image, the size the picture is shown at and the picture's area. It refers to the cell.
 struct PlacedCell {
     const Scene3D& scene;
     const Cell& cell;
@@ -87,6 +87,7 @@ PlacedCell Place(const Scene3D& scene, const Cell& cell) {
     const Size device = ShownSize(scene);
     return {scene, cell, cell.Projected(scene.project), device, PictureArea(device)};
 }
+PlacedCell Place(const Scene3D& scene, const Cell&& cell) = delete;
 
 // The pieces of a band's cut, placed on the image. Unused places stay zero, so that two compare as figures.
 struct PlacedCut {
@@ -147,7 +148,6 @@ constexpr std::size_t MostPointsClipped(std::size_t points, int sides) {
 class CutOnDevice {
 public:
     CutOnDevice(const PlacedCut& placed, const PlacedCell& at) {
-        const Size device = at.device;
         for (std::size_t i = 0; i < placed.sizes.size(); ++i) {
             const Outline clipped = Clipped(std::span(placed.pieces[i]).first(placed.sizes[i]), at.picture);
             if (clipped.size() == 0)
@@ -157,8 +157,8 @@ public:
             std::array<Point, kCapacity>& piece = m_pieces[i];
             std::size_t& size = m_sizes[i];
             for (const Spot spot : clipped) {
-                const Point pixel{ToInt(std::floor(spot.x * device.width / kImageExtent + 0.5)),
-                                  ToInt(std::floor(spot.y * device.height / kImageExtent + 0.5))};
+                const Point pixel{ToInt(std::floor(spot.x * at.device.width / kImageExtent + 0.5)),
+                                  ToInt(std::floor(spot.y * at.device.height / kImageExtent + 0.5))};
                 if (size == 0 || piece[size - 1] != pixel)
                     piece[size++] = pixel;
             }
@@ -531,7 +531,7 @@ private:
         return cell;
     }
 
-    // Calls `visit` with each cell whose corners all have heights, and the levels walked in it.
+    // Calls `visit` with each cell whose corners all have heights, placed, and the levels walked in it.
     template <typename Visit>
     void ForEachCell(std::span<const float> levels, Visit visit) const {
         for (int subset = 0; subset + 1 < m_data.subsets && !m_scene.Stopped(); ++subset) {
@@ -539,9 +539,9 @@ private:
                 const Cell cell = CellAt({subset, point});
                 if (!std::ranges::all_of(cell.heights, [](double height) { return std::isfinite(height); }))
                     continue;
-                const PlacedCell placed = Place(m_scene, cell);
-                const NearLevels walked(levels, cell.heights, MeasureOutline(placed.corners, placed.device));
-                visit(Node{subset, point, walked.Stride()}, placed, walked);
+                const PlacedCell at = Place(m_scene, cell);
+                const NearLevels walked(levels, cell.heights, MeasureOutline(at.corners, at.device));
+                visit(Node{subset, point, walked.Stride()}, at, walked);
             }
         }
     }
@@ -554,8 +554,8 @@ private:
             Node node;
         };
         std::vector<Piece> pieces;
-        ForEachCell(levels, [&](Node node, const PlacedCell& cell, const NearLevels& walked) {
-            walked.ForEachShownBand(cell, step, [&](std::size_t band, const PlacedCut& /*figures*/) {
+        ForEachCell(levels, [&](Node node, const PlacedCell& at, const NearLevels& walked) {
+            walked.ForEachShownBand(at, step, [&](std::size_t band, const PlacedCut& /*figures*/) {
                 pieces.push_back({band, node});
             });
         });
