@@ -190,6 +190,16 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
                 QGnset(alone, count, number);
                 EXPECT_TRUE(loadsAgain(alone)) << count << " set to " << number << then;
             }
+            // The global record sets both counts at once, as they stand, without sizing the data.
+            for (const auto& [subsets, points] : {std::pair{number, 2}, {2, number}, {number, number}}) {
+                Chart global(GetParam());
+                GlobalPropsRecord record{};
+                QGgetglobal(global, &record);
+                record.subsets = subsets;
+                record.points = points;
+                QGsetglobal(global, &record);
+                EXPECT_TRUE(loadsAgain(global)) << "global counts " << subsets << " and " << points << then;
+            }
             Chart chart(GetParam());
             ForEachProperty(chart, [&](UINT id, int) { SetNumber(chart, id, number, real); });
             if (loadsAgain(chart)) {
