@@ -1,6 +1,7 @@
 // The exported functions that move a chart's properties to and from memory blocks and files.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "api/ChartKinds.h"
@@ -57,7 +58,12 @@ int StoreInBlock(HWND handle, HGLOBAL* block, DWORD* size, bool partial) {
     }
     return WithChart(handle, 0, [&](RBaseEnt& chart) {
         *block = nullptr;
+        // The host is told the size in 32 bits: a longer stream is not stored, as it could not be loaded
+        // again.
         const std::size_t length = StreamLength(chart, partial);
+        if (length > MAXDWORD) {
+            return false;
+        }
         UniqueGlobal stored(::GlobalAlloc(GHND, length));
         {
             const GlobalView view(stored.Get());
@@ -114,6 +120,10 @@ bool WriteChartFile(const char* fileName, Header header, RBaseEnt& chart) {
     header.streamLength = static_cast<std::uint32_t>(length);
     Archive file;
     Transfer(file, header);
+    // What is written must be read again, and its header must tell the stream's length.
+    if (length > std::numeric_limits<std::uint32_t>::max() || file.Position() + length > kLongestReadFile) {
+        return false;
+    }
     file.Reserve(file.Position() + length);
     chart.SerializeProperties(file, false);
     return fileName && WriteWholeFile(fileName, file.Stored());

@@ -76,7 +76,8 @@ std::optional<TemporaryFile> CreateTemporaryBeside(const char* path) {
 std::optional<Bytes> ReadWholeFile(const char* path) {
     const UniqueFile file = Open(path, GENERIC_READ, OPEN_EXISTING);
     LARGE_INTEGER size{};
-    if (!file || !::GetFileSizeEx(file.Get(), &size) || size.QuadPart > kIntMax) {
+    if (!file || !::GetFileSizeEx(file.Get(), &size) ||
+        static_cast<ULONGLONG>(size.QuadPart) > kLongestReadFile) {
         return std::nullopt;
     }
     Bytes bytes(size.LowPart);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/Archive.h"
+#include "core/Numeric.h"
 #include "win/Handles.h"
 
 namespace qg {
@@ -15,7 +16,10 @@ inline ByteView AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// Nothing if the file cannot be opened or read to its end.
+// The longest file that is read whole.
+inline constexpr std::size_t kLongestReadFile = kIntMax;
+
+// Nothing if the file cannot be opened or read to its end, or is longer than kLongestReadFile.
 std::optional<Bytes> ReadWholeFile(const char* path);
 
 enum class WriteResult { Written, CannotOpen, CannotWrite };
