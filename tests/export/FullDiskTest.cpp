@@ -1,7 +1,9 @@
 // The six file writers where a write cannot succeed, as a host sees it: on a disk that fills up (a small file
 // system that scripts/test mounts and names in QG_SMALL_DISK), and onto a file that may not be written.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "export/ExportFixture.h"
 
@@ -17,31 +19,54 @@ constexpr SIZE kPaper{2000, 1500};
 
 struct Writer {
     const char* name;
-    std::function<int(HWND, const char*)> write;
-    Bytes start;  // of what a successful write leaves
+    std::function<int(HWND, const char*, int scale)> write;  // images are `scale` times as wide and high
+    Bytes start;                                             // of what a successful write leaves
+
+    int operator()(HWND chart, const char* path, int scale = 1) const { return write(chart, path, scale); }
 };
 
+SIZE Scaled(SIZE size, int scale) {
+    return {size.cx * scale, size.cy * scale};
+}
+
 const Writer kWriters[] = {
-    {"QGsavetofile", QGsavetofile, {3, 0, 0, 0}},
-    {"QGserializetofile", QGserializetofile, {0, 0, 1, 0}},
+    {"QGsavetofile",
+     [](HWND chart, const char* path, int) { return QGsavetofile(chart, path); },
+     {3, 0, 0, 0}},
+    {"QGserializetofile",
+     [](HWND chart, const char* path, int) { return QGserializetofile(chart, path); },
+     {0, 0, 1, 0}},
     {"QGcopypngtofile",
-     [](HWND chart, const char* path) { return QGcopypngtofile(chart, &kPixels, path); },
+     [](HWND chart, const char* path, int scale) {
+         const SIZE size = Scaled(kPixels, scale);
+         return QGcopypngtofile(chart, &size, path);
+     },
      {0x89, 'P', 'N', 'G'}},
     {"QGcopyjpegtofile",
-     [](HWND chart, const char* path) { return QGcopyjpegtofile(chart, &kPixels, path); },
+     [](HWND chart, const char* path, int scale) {
+         const SIZE size = Scaled(kPixels, scale);
+         return QGcopyjpegtofile(chart, &size, path);
+     },
      {0xFF, 0xD8}},
     {"QGcopybitmaptofile",
-     [](HWND chart, const char* path) { return QGcopybitmaptofile(chart, &kPixels, path); },
+     [](HWND chart, const char* path, int scale) {
+         const SIZE size = Scaled(kPixels, scale);
+         return QGcopybitmaptofile(chart, &size, path);
+     },
      {'B', 'M'}},
     {"QGcopymetatofile",
-     [](HWND chart, const char* path) { return QGcopymetatofile(chart, &kPaper, path); },
+     [](HWND chart, const char* path, int scale) {
+         const SIZE size = Scaled(kPaper, scale);
+         return QGcopymetatofile(chart, &size, path);
+     },
      {0xD7, 0xCD, 0xC6, 0x9A}},
 };
 
-// Takes every byte that is left, until it goes out of scope.
+// Takes every byte that is left but `room`, until it goes out of scope. The room is given back in whole
+// pages, which is how the small file system counts.
 class Filler {
 public:
-    explicit Filler(std::string path) : m_path(std::move(path)) {
+    explicit Filler(std::string path, DWORD room = 0) : m_path(std::move(path)) {
         const HANDLE file = CreateFileA(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         constexpr DWORD kChunk = 4096;
@@ -51,6 +76,11 @@ public:
         }
         while (WriteFile(file, chunk.data(), 1, &written, nullptr) && written == 1) {
         }
+        LARGE_INTEGER size{};
+        GetFileSizeEx(file, &size);
+        size.QuadPart -= std::min<LONGLONG>(room, size.QuadPart);
+        SetFilePointerEx(file, size, nullptr, FILE_BEGIN);
+        SetEndOfFile(file);
         CloseHandle(file);
     }
     ~Filler() { DeleteFileA(m_path.c_str()); }
@@ -101,22 +131,54 @@ TEST_F(FullDisk, AFailedWriteLeavesTheOldFileAndNothingElse) {
         const Filler filler(At("filler"));
         const ModalUser user;  // cancels each offer to try again
         for (const Writer& writer : kWriters) {
-            EXPECT_EQ(writer.write(chart, kept.c_str()), 0) << writer.name;
+            EXPECT_EQ(writer(chart, kept.c_str()), 0) << writer.name;
             EXPECT_EQ(Contents(kept), old) << writer.name;
-            EXPECT_EQ(writer.write(chart, At("new").c_str()), 0) << writer.name;
+            EXPECT_EQ(writer(chart, At("new").c_str()), 0) << writer.name;
             EXPECT_THAT(Names(), UnorderedElementsAre("filler", "kept")) << writer.name;
         }
         EXPECT_EQ(user.messages.size(), 4u);  // those of the bitmap and the metafile
         EXPECT_THAT(user.messages, Each(StartsWith("Error writing information to disk")));
     }
     for (const Writer& writer : kWriters) {
-        ASSERT_EQ(writer.write(chart, kept.c_str()), 1) << writer.name;
+        ASSERT_EQ(writer(chart, kept.c_str()), 1) << writer.name;
         Bytes written = Contents(kept);
         written.resize(std::min(written.size(), writer.start.size()));
         EXPECT_EQ(written, writer.start) << writer.name;
     }
     EXPECT_THAT(Names(), UnorderedElementsAre("kept"));
     DeleteFileA(kept.c_str());
+}
+
+// A write that finds room for its first page only fails after writing it, and leaves the old file too.
+TEST_F(FullDisk, AWriteThatRunsOutOfRoomPartwayLeavesTheOldFile) {
+    constexpr DWORD kRoom = 4096;
+    constexpr int kScale = 8;
+    std::vector<std::vector<float>> data(4);
+    for (std::size_t subset = 0; subset < data.size(); ++subset) {
+        for (int point = 0; point < 300; ++point) {
+            data[subset].push_back(static_cast<float>(1 + (point * 7 + subset * 3) % 11));
+        }
+    }
+    chart.SetData(data);  // many bars, so that every file is several pages long
+    QGreinitialize(chart);
+    const std::string kept = At("kept");
+    const Bytes old(3000, 'o');
+    ASSERT_TRUE(WriteWholeFile(kept.c_str(), old));
+    const Filler filler(At("filler"), kRoom);
+    const ModalUser user;  // cancels each offer to try again
+    for (const Writer& writer : kWriters) {
+        const std::string elsewhere = "exports\\partway.tmp";
+        ASSERT_EQ(writer(chart, elsewhere.c_str(), kScale), 1) << writer.name;
+        const std::size_t size = Contents(elsewhere).size();
+        DeleteFileA(elsewhere.c_str());
+        ASSERT_GT(size, kRoom) << writer.name << " would not run out of room";
+
+        EXPECT_EQ(writer(chart, kept.c_str(), kScale), 0) << writer.name;
+        EXPECT_EQ(Contents(kept), old) << writer.name;
+        EXPECT_THAT(Names(), UnorderedElementsAre("filler", "kept")) << writer.name;
+    }
+    EXPECT_EQ(user.messages.size(), 2u);  // those of the bitmap and the metafile
+    EXPECT_THAT(user.messages, Each(StartsWith("Error writing information to disk")));
 }
 
 // An empty folder of its own.
@@ -167,7 +229,7 @@ TEST_F(Replace, AFileThatMayNotBeWrittenStaysAsItWas) {
                                                        : CreateFileA(kept.c_str(), GENERIC_READ, lock.sharing,
                                                                      nullptr, OPEN_EXISTING, 0, nullptr);
         for (const Writer& writer : kWriters) {
-            EXPECT_EQ(writer.write(chart, kept.c_str()), 0) << lock.name << ", " << writer.name;
+            EXPECT_EQ(writer(chart, kept.c_str()), 0) << lock.name << ", " << writer.name;
             EXPECT_EQ(Names(), std::vector<std::string>{"kept"}) << lock.name << ", " << writer.name;
             EXPECT_EQ(Attributes(kept), attributes) << lock.name << ", " << writer.name;
             if (reader == INVALID_HANDLE_VALUE) {
@@ -192,7 +254,7 @@ TEST_F(Replace, TheNewFileKeepsTheOldOnesHiddenAndSystemMarks) {
             ASSERT_TRUE(WriteWholeFile(kept.c_str(), Bytes(3000, 'o')));
             ASSERT_TRUE(SetFileAttributesA(kept.c_str(), marks));
             ASSERT_EQ(Attributes(kept) & marks, marks) << "this file system keeps no such marks";
-            ASSERT_EQ(writer.write(chart, kept.c_str()), 1) << writer.name;
+            ASSERT_EQ(writer(chart, kept.c_str()), 1) << writer.name;
             Bytes written = Contents(kept);
             written.resize(std::min(written.size(), writer.start.size()));
             EXPECT_EQ(written, writer.start) << writer.name;
