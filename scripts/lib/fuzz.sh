@@ -76,11 +76,12 @@ attack_until() {
 }
 
 # report_attack BIN LOG...: the inputs, refusals and failures for each kind and path, and the distinct
-# failures, each with the first input that shows it. Fails when an input failed.
+# failures, each with the first input that shows it. Fails when an input failed, or when a worker, one to a
+# log, did not see its share to the end.
 report_attack() {
     local bin=$1
     shift
-    cat "$@" | tr -d '\r' | awk '
+    cat "$@" | tr -d '\r' | awk -v workers=$# '
         function flush() { if (crash != "") { note("crashed or hung:" crash, where); crash = "" } }
         function note(verdict, input) {
             if (!seen[verdict]++) { order[++verdicts] = verdict; first[verdict] = input }
@@ -104,6 +105,7 @@ report_attack() {
             }
             next
         }
+        $1 == "attack" && $3 == "ended" { ended++ }
         crash != "" && $1 != "attack" && lines++ < 12 { crash = crash "\n" $0 }
         END {
             flush()
@@ -116,7 +118,8 @@ report_attack() {
             for (i = 1; i <= verdicts; i++)
                 printf "\n%d x %s\nRepeat with: %s\n", seen[order[i]], order[i], first[order[i]]
             printf "\n%d failures, %d distinct\n", failures, verdicts
-            exit failures > 0 || count == 0
+            if (ended != workers) printf "%d of %d workers did not reach the end of their share\n", workers - ended, workers
+            exit failures > 0 || count == 0 || ended != workers
         }' | name_crash_frames "$bin"
 }
 

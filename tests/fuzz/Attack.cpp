@@ -1,7 +1,8 @@
 // The damaged-stream attack. Its inputs are numbered: first the damaged whole streams, for QGload, then the
 // partial ones, for QGloadpartial, then the damaged chart files, each for QGloadfromfile and then for
 // QGcreatefromfile. Each form's damage is every truncation, every byte set to a few telling values, and a
-// number of seeded splices.
+// number of seeded splices. The longest truncation is the form itself, which must load. Some of the charts
+// that loads give are built and exported too, which must take no longer than a load may.
 #include "fuzz/Attack.h"
 
 #include <qggraphs.h>
@@ -25,13 +26,19 @@ namespace {
 using test::Bytes;
 
 constexpr char kChartFile[] = "attack.tmp";
+constexpr char kExportFile[] = "attack-export.tmp";
 constexpr RECT kChartRect{0, 0, 480, 360};
+constexpr SIZE kPixels{kChartRect.right, kChartRect.bottom};
+constexpr SIZE kPaper{8000, 6000};
 constexpr std::size_t kSplicesPerForm = 1500;
 // Every refused load has its stream compared; one in this many has every property compared too.
 constexpr int kSnapshotEvery = 16;
+// One accepted load in this many is built and exported.
+constexpr int kExportEvery = 4;
 constexpr double kMostSeconds = 1;
 
 enum Path { kLoad, kLoadPartial, kLoadFromFile, kCreateFromFile };
+enum class Export { kNone, kPicture, kMetafile };
 constexpr const char* kPathNames[] = {"QGload", "QGloadpartial", "QGloadfromfile", "QGcreatefromfile"};
 
 // Every property with a value of its own, then data in every cell, every label and a run of annotations.
@@ -77,23 +84,25 @@ void Enrich(test::Chart& chart) {
     QGvset(chart, QGP_naGRAPHANNOTATIONTYPE, types.data(), kAnnotations);
 }
 
-// One form's damaged inputs: each truncation, each byte set to each telling value unless that leaves it as
-// it was, and seeded splices with another chart's form of the same kind.
+// One form's inputs: each truncation, up to the whole form, each byte set to each telling value unless that
+// leaves it as it was, and seeded splices with another chart's form of the same kind.
 class Damages {
 public:
     Damages(Bytes intact, Bytes other, std::uint32_t seed)
         : m_intact(std::move(intact)), m_other(std::move(other)), m_seed(seed) {}
 
-    std::size_t Count() const { return m_intact.size() * (1 + kValues) + kSplicesPerForm; }
+    std::size_t Count() const { return m_intact.size() * (1 + kValues) + 1 + kSplicesPerForm; }
+
+    const Bytes& Intact() const { return m_intact; }
 
     // Nothing where a change would leave the byte as it was, or repeat another change of it.
     std::optional<Bytes> Make(std::size_t index) const {
         const std::size_t size = m_intact.size();
-        if (index < size) {
+        if (index <= size) {
             Trace("truncated to", index);
             return Bytes(m_intact.begin(), m_intact.begin() + index);
         }
-        index -= size;
+        index -= size + 1;
         if (index < size * kValues) {
             const std::size_t at = index / kValues;
             const std::uint8_t byte = m_intact[at];
@@ -201,14 +210,18 @@ public:
     // False when the input failed.
     bool Run(std::size_t index) {
         const auto [path, damage] = Find(index);
-        const std::optional<Bytes> input = m_forms[std::min<int>(path, 2)].Make(damage);
+        const Damages& form = m_forms[std::min<int>(path, 2)];
+        const std::optional<Bytes> input = form.Make(damage);
         if (!input) {
             return true;
         }
         std::cout << "input " << m_type << ' ' << index << ' ' << kPathNames[path] << std::flush;
         m_verdict.clear();
-        const bool sampled =
-            path != kCreateFromFile && Dice(static_cast<std::uint32_t>(index)).OneIn(kSnapshotEvery);
+        Dice dice(static_cast<std::uint32_t>(index));
+        const bool sampled = path != kCreateFromFile && dice.OneIn(kSnapshotEvery);
+        const Export exported = !dice.OneIn(kExportEvery) ? Export::kNone
+                                : dice.OneIn(2)           ? Export::kPicture
+                                                          : Export::kMetafile;
         if (sampled && !m_snapshot) {
             m_snapshot = test::TakeSnapshot(m_target);
         }
@@ -217,8 +230,11 @@ public:
         if (const double seconds = StepCpuSeconds(); seconds > kMostSeconds) {
             Fail("took " + std::to_string(seconds) + " s");
         }
+        if (!loaded && *input == form.Intact()) {
+            Fail("its intact form was refused");
+        }
         if (path != kCreateFromFile) {
-            loaded ? Accepted() : Refused(sampled);
+            loaded ? Accepted(exported) : Refused(sampled);
         }
         std::cout << (m_verdict.empty() ? loaded ? " loaded" : " refused" : " FAILED:" + m_verdict)
                   << std::endl;
@@ -277,8 +293,27 @@ private:
         }
     }
 
-    void Accepted() {
+    // A host builds a chart that it has loaded, and shows or exports it.
+    void BuildAndExport(Export as) {
+        BeginStep();
+        CALL(QGreinitialize, static_cast<HWND>(m_target));
+        if (HGLOBAL block = nullptr; as == Export::kPicture) {
+            if (CALL(QGcopypngtohglobal, static_cast<HWND>(m_target), &kPixels, &block)) {
+                GlobalFree(block);
+            }
+        } else {
+            CALL(QGcopymetatofile, static_cast<HWND>(m_target), &kPaper, kExportFile);
+        }
+        if (const double seconds = StepCpuSeconds(); seconds > kMostSeconds) {
+            Fail("its build and export took " + std::to_string(seconds) + " s");
+        }
+    }
+
+    void Accepted(Export exported) {
         LoadsAgain(m_target);
+        if (exported != Export::kNone) {
+            BuildAndExport(exported);
+        }
         m_snapshot.reset();
         if (!m_target.Load(m_before) || m_target.Store() != m_before) {
             Fail("the chart's own stream does not bring it back");

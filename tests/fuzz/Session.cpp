@@ -157,7 +157,10 @@ void Session::SetGlobal() {
             reinterpret_cast<char*>(&record) + m_dice.Below(sizeof record / sizeof value) * sizeof value,
             &value, sizeof value);
     }
-    std::tie(record.subsets, record.points) = counts;
+    // Counts changed with the rest mostly have the whole record refused, so they are mostly kept.
+    if (!m_dice.OneIn(8)) {
+        std::tie(record.subsets, record.points) = counts;
+    }
     CALL(QGsetglobal, m_chart, &record);
 }
 
