@@ -190,14 +190,18 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
                 QGnset(alone, count, number);
                 EXPECT_TRUE(loadsAgain(alone)) << count << " set to " << number << then;
             }
-            // The global record sets both counts at once, as they stand, without sizing the data.
+            // The global record sets both counts at once, as they stand, without sizing the data. Counts
+            // below one, which a chart takes for one, are taken, however far below.
             for (const auto& [subsets, points] : {std::pair{number, 2}, {2, number}, {number, number}}) {
                 Chart global(GetParam());
                 GlobalPropsRecord record{};
                 QGgetglobal(global, &record);
                 record.subsets = subsets;
                 record.points = points;
-                QGsetglobal(global, &record);
+                const int taken = QGsetglobal(global, &record);
+                if (number <= 1) {
+                    EXPECT_EQ(taken, 1) << "global counts " << subsets << " and " << points;
+                }
                 EXPECT_TRUE(loadsAgain(global)) << "global counts " << subsets << " and " << points << then;
             }
             Chart chart(GetParam());

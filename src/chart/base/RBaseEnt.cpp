@@ -2,12 +2,10 @@
 #include "chart/base/RBaseEnt.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "chart/Diagnostics.h"
 #include "chart/image/ClientArea.h"
 #include "chart/menus/QuickStyles.h"
-#include "core/Numeric.h"
 
 namespace qg {
 namespace {
@@ -225,13 +223,10 @@ bool RBaseEnt::GetHotSpot(Point image) {
 
 bool RBaseEnt::AreCredibleCounts(int subsets, int points) const {
     constexpr int kMostMissingSubsets = 1 << 16;
-    // The counts as they are stored, below one too, must give a number of cells that a stream can load.
-    const std::int64_t stored = std::int64_t{subsets} * points;
     const int held = HeldCells();
     const std::int64_t rows = std::max(subsets, 1);
     const std::int64_t cells = rows * std::max(points, 1);
-    return Saturate(stored) == stored && rows - held <= kMostMissingSubsets &&
-           cells - held <= MostMissingCells();
+    return rows - held <= kMostMissingSubsets && cells - held <= MostMissingCells();
 }
 
 std::string RBaseEnt::ExportText(const TextExportOptions& options) const {

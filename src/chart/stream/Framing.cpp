@@ -72,16 +72,10 @@ void StreamOptions(Archive& ar, ChartState& s) {
     ar.io(extent.width, extent.height);
 }
 
+// The counts are stored as the chart holds them, below one too, and judged once the whole stream is read, by
+// the rule that the setters follow.
 void StreamCounts(Archive& ar, ChartData& data) {
-    int subsets = data.subsets;
-    int points = data.points;
-    ar.io(subsets, points);
-    const std::int64_t cells = std::int64_t{subsets} * points;
-    if (ar.IsLoading() && Saturate(cells) != cells) {
-        throw ArchiveError("too many subsets and points");
-    }
-    data.subsets = subsets;
-    data.points = points;
+    ar.io(data.subsets, data.points);
 }
 
 void StreamFonts(Archive& ar, Look& host, Look& user) {
