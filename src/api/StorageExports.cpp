@@ -58,8 +58,8 @@ int StoreInBlock(HWND handle, HGLOBAL* block, DWORD* size, bool partial) {
     }
     return WithChart(handle, 0, [&](RBaseEnt& chart) {
         *block = nullptr;
-        // The host is told the size in 32 bits: a longer stream is not stored, as it could not be loaded
-        // again.
+        // The host is told the size in 32 bits, which cannot tell a longer stream's: such a stream is not
+        // stored.
         const std::size_t length = StreamLength(chart, partial);
         if (length > MAXDWORD) {
             return false;
@@ -120,7 +120,7 @@ bool WriteChartFile(const char* fileName, Header header, RBaseEnt& chart) {
     header.streamLength = static_cast<std::uint32_t>(length);
     Archive file;
     Transfer(file, header);
-    // What is written must be read again, and its header must tell the stream's length.
+    // A chart file is no longer than the library reads, and its header tells the stream's length in 32 bits.
     if (length > std::numeric_limits<std::uint32_t>::max() || file.Position() + length > kLongestReadFile) {
         return false;
     }
