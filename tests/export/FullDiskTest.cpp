@@ -76,11 +76,11 @@ public:
         }
         while (WriteFile(file, chunk.data(), 1, &written, nullptr) && written == 1) {
         }
-        LARGE_INTEGER size{};
-        GetFileSizeEx(file, &size);
-        size.QuadPart -= std::min<LONGLONG>(room, size.QuadPart);
-        SetFilePointerEx(file, size, nullptr, FILE_BEGIN);
-        SetEndOfFile(file);
+        if (LARGE_INTEGER size{}; room != 0) {
+            EXPECT_TRUE(GetFileSizeEx(file, &size));
+            size.QuadPart -= std::min<LONGLONG>(room, size.QuadPart);
+            EXPECT_TRUE(SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && SetEndOfFile(file));
+        }
         CloseHandle(file);
     }
     ~Filler() { DeleteFileA(m_path.c_str()); }
@@ -165,6 +165,10 @@ TEST_F(FullDisk, AWriteThatRunsOutOfRoomPartwayLeavesTheOldFile) {
     const Bytes old(3000, 'o');
     ASSERT_TRUE(WriteWholeFile(kept.c_str(), old));
     const Filler filler(At("filler"), kRoom);
+    const std::string probe = At("probe");
+    ASSERT_TRUE(WriteWholeFile(probe.c_str(), Bytes(kRoom, 'p'))) << "no page is left";
+    DeleteFileA(probe.c_str());
+    ASSERT_FALSE(WriteWholeFile(probe.c_str(), Bytes(kRoom + 1, 'p'))) << "more than a page is left";
     const ModalUser user;  // cancels each offer to try again
     for (const Writer& writer : kWriters) {
         const std::string elsewhere = "exports\\partway.tmp";
