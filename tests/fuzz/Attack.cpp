@@ -230,8 +230,8 @@ public:
         if (const double seconds = StepCpuSeconds(); seconds > kMostSeconds) {
             Fail("took " + std::to_string(seconds) + " s");
         }
-        if (!loaded && *input == form.Intact()) {
-            Fail("its intact form was refused");
+        if (*input == form.Intact()) {
+            Intact(path, loaded);
         }
         if (path != kCreateFromFile) {
             loaded ? Accepted(exported) : Refused(sampled);
@@ -254,6 +254,18 @@ private:
     }
 
     void Fail(const std::string& what) { m_verdict += ' ' + what + ';'; }
+
+    // A form as it was stored loads. A stream, which its load does not reinitialise, gives back what it
+    // holds.
+    void Intact(Path path, bool loaded) {
+        if (!loaded) {
+            Fail("its intact form was refused");
+        } else if (path == kLoad && m_target.Store() != m_forms[kLoad].Intact()) {
+            Fail("its intact form loaded as other bytes");
+        } else if (path == kLoadPartial && m_target.Store(true) != m_forms[kLoadPartial].Intact()) {
+            Fail("its intact partial form loaded as other bytes");
+        }
+    }
 
     bool Load(Path path, const Bytes& input) {
         if (path == kLoad || path == kLoadPartial) {
@@ -348,12 +360,14 @@ private:
 }  // namespace
 
 int AttackLoads(int type, std::size_t first, std::optional<std::size_t> stride, std::size_t end) {
-    Attack attack(type);
-    StartWatchdog();
     int failures = 0;
-    for (std::size_t index = first; index < std::min(end, attack.Count());
-         index += stride.value_or(attack.Count())) {
-        failures += !attack.Run(index);
+    {  // the chart that took the loads goes too before the share is done
+        Attack attack(type);
+        StartWatchdog();
+        for (std::size_t index = first; index < std::min(end, attack.Count());
+             index += stride.value_or(attack.Count())) {
+            failures += !attack.Run(index);
+        }
     }
     std::cout << "attack " << type << " ended with " << failures << " failures" << std::endl;
     return failures;

@@ -157,9 +157,12 @@ void Session::SetGlobal() {
             reinterpret_cast<char*>(&record) + m_dice.Below(sizeof record / sizeof value) * sizeof value,
             &value, sizeof value);
     }
-    // Counts changed with the rest mostly have the whole record refused, so they are mostly kept.
-    if (!m_dice.OneIn(8)) {
-        std::tie(record.subsets, record.points) = counts;
+    // Counts changed with the rest mostly have the whole record refused, so they are mostly kept; now and
+    // then they take values that only this record can set, below one too.
+    std::tie(record.subsets, record.points) = counts;
+    if (m_dice.OneIn(8)) {
+        int& count = m_dice.OneIn(2) ? record.subsets : record.points;
+        count = m_dice.OneIn(2) ? m_dice.EdgeInt() : m_dice.Between(-3, 2);
     }
     CALL(QGsetglobal, m_chart, &record);
 }
