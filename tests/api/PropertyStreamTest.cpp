@@ -244,6 +244,48 @@ TEST_P(StreamOfKind, LabelsCountedForMoreSubsetsAndPointsLoadAgain) {
     EXPECT_TRUE(LoadsAgain(loaded));
 }
 
+// Counts below one, which only the global record sets, load again, and the chart that has them answers its
+// host before it is reinitialised, which takes each of them for one.
+TEST_P(StreamOfKind, CountsBelowOneServeTheHostBeforeAReinitialisation) {
+    const Host host;
+    for (const auto& [subsets, points] :
+         {std::pair{INT_MIN, 2}, {2, INT_MIN}, {INT_MIN, INT_MIN}, {0, 0}, {-5, 1000}}) {
+        const std::string counts = std::to_string(subsets) + " and " + std::to_string(points);
+        Chart source(GetParam());
+        GlobalPropsRecord record{};
+        QGgetglobal(source, &record);
+        record.subsets = subsets;
+        record.points = points;
+        ASSERT_EQ(QGsetglobal(source, &record), 1) << counts;
+        const Bytes stream = source.Store();
+
+        Chart loaded(host, GetParam(), 300, 200);
+        ASSERT_TRUE(loaded.Load(stream)) << counts;
+        EXPECT_EQ(loaded.Store(), stream) << counts;
+        EXPECT_EQ(loaded.Get(QGP_nSUBSETS), subsets);
+        EXPECT_EQ(loaded.Get(QGP_nPOINTS), points);
+        for (const UINT id : {QGP_faYDATA, QGP_daYDATA, QGP_szaSUBSETLABELS, QGP_szaPOINTLABELS}) {
+            QGvget(loaded, id, nullptr);
+            float value = 0;
+            QGvgetcell(loaded, id, 0, &value);
+        }
+        loaded.GetText(QGP_szaSUBSETLABELS);
+        const float one = 1;
+        QGvsetcell(loaded, QGP_faYDATA, 0, &one);
+        const SIZE size{200, 150};
+        if (HGLOBAL block = nullptr; QGcopypngtohglobal(loaded, &size, &block)) {
+            GlobalFree(block);
+        }
+        RedrawWindow(loaded, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        QGresetimage(loaded, 0, 0);
+
+        ASSERT_EQ(QGreinitialize(loaded), 1) << counts;
+        EXPECT_EQ(loaded.Get(QGP_nSUBSETS), std::max(subsets, 1)) << counts;
+        EXPECT_EQ(loaded.Get(QGP_nPOINTS), std::max(points, 1)) << counts;
+        EXPECT_TRUE(LoadsAgain(loaded)) << counts;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, StreamOfKind, testing::ValuesIn(kAllChartTypes),
                          testing::PrintToStringParamName());
 
