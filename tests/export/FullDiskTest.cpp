@@ -168,7 +168,9 @@ TEST_F(FullDisk, AWriteThatRunsOutOfRoomPartwayLeavesTheOldFile) {
     const std::string probe = At("probe");
     ASSERT_TRUE(WriteWholeFile(probe.c_str(), Bytes(kRoom, 'p'))) << "no page is left";
     DeleteFileA(probe.c_str());
-    ASSERT_FALSE(WriteWholeFile(probe.c_str(), Bytes(kRoom + 1, 'p'))) << "more than a page is left";
+    const bool overfilled = WriteWholeFile(probe.c_str(), Bytes(kRoom + 1, 'p'));
+    DeleteFileA(probe.c_str());
+    ASSERT_FALSE(overfilled) << "more than a page is left";
     const ModalUser user;  // cancels each offer to try again
     for (const Writer& writer : kWriters) {
         const std::string elsewhere = "exports\\partway.tmp";
