@@ -33,15 +33,19 @@ struct Node {
 class ContourGrid {
 public:
     explicit ContourGrid(const PlotJob& job)
-        : m_mapping(MappingFor(job.chart, job.xy, {})), m_clamp(job.xy), m_columns(job.chart.data.points) {
+        : m_mapping(MappingFor(job.chart, job.xy, {})),
+          m_clamp(job.xy),
+          m_columns(std::max(job.chart.data.points, 0)) {
         const ChartData& data = job.chart.data;
         const XyData& wide = job.xy.data;
         const GridShape shape = GridShape::Of(data.subsets, data.points, true);
         m_x = wide.doubleX != 0 ? DataGrid(wide.x.Span(), shape, 0) : DataGrid(data.x.Span(), shape, 0);
         m_y = wide.doubleY != 0 ? DataGrid(wide.y.Span(), shape, 0) : DataGrid(data.y.Span(), shape, 0);
         m_z = DataGrid(data.z.Span(), shape, 0);
-        m_rows = std::min(data.subsets,
-                          SatDiv(wide.doubleY != 0 ? wide.y.GetSize() : data.y.GetSize(), m_columns));
+        // Counts below one, as the global record may set them until the chart is reinitialised, give no
+        // cells.
+        m_rows = std::clamp(SatDiv(wide.doubleY != 0 ? wide.y.GetSize() : data.y.GetSize(), m_columns), 0,
+                            std::max(data.subsets, 0));
         m_mapping.Specialize([this](const auto& map) {
             if constexpr (std::is_same_v<std::remove_cvref_t<decltype(map)>, LinearMapping>) {
                 m_linear = map;

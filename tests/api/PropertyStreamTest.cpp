@@ -264,6 +264,8 @@ TEST_P(StreamOfKind, CountsBelowOneServeTheHostBeforeAReinitialisation) {
         EXPECT_EQ(loaded.Store(), stream) << counts;
         EXPECT_EQ(loaded.Get(QGP_nSUBSETS), subsets);
         EXPECT_EQ(loaded.Get(QGP_nPOINTS), points);
+        QGresetimage(loaded, 0, 0);
+        loaded.Command(53042);  // the menu's grid lines, which rebuild the image as the counts stand
         for (const UINT id : {QGP_faYDATA, QGP_daYDATA, QGP_szaSUBSETLABELS, QGP_szaPOINTLABELS}) {
             QGvget(loaded, id, nullptr);
             float value = 0;
@@ -277,12 +279,46 @@ TEST_P(StreamOfKind, CountsBelowOneServeTheHostBeforeAReinitialisation) {
             GlobalFree(block);
         }
         RedrawWindow(loaded, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        QGresetimage(loaded, 0, 0);
 
         ASSERT_EQ(QGreinitialize(loaded), 1) << counts;
         EXPECT_EQ(loaded.Get(QGP_nSUBSETS), std::max(subsets, 1)) << counts;
         EXPECT_EQ(loaded.Get(QGP_nPOINTS), std::max(points, 1)) << counts;
         EXPECT_TRUE(LoadsAgain(loaded)) << counts;
+    }
+}
+
+// A contour plot whose counts the global record has set below one draws an empty grid when a menu command
+// rebuilds it before it is reinitialised.
+TEST(PropertyStream, ContoursOfCountsBelowOneAreAnEmptyGrid) {
+    const Host host;
+    constexpr int kSide = 6;
+    std::vector<float> east;
+    std::vector<float> north;
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            east.push_back(static_cast<float>(column));
+            north.push_back(static_cast<float>(row));
+        }
+    }
+    for (const UINT method : {QGPM_CONTOURLINES, QGPM_CONTOURCOLORS}) {
+        for (const auto& [subsets, points] :
+             {std::pair{INT_MIN, kSide}, {kSide, INT_MIN}, {INT_MIN, INT_MIN}}) {
+            Chart contour(host, QGO_SGRAPH, 300, 200);
+            contour.Set({{QGP_nSUBSETS, kSide}, {QGP_nPOINTS, kSide}, {QGP_nALLOWCONTOURCOLORS, 1}})
+                .Set(QGP_nPLOTTINGMETHOD, static_cast<int>(method))
+                .SetFloats(QGP_faXDATA, east)
+                .SetFloats(QGP_faYDATA, north)
+                .SetFloats(QGP_faZDATA, north);
+            ASSERT_TRUE(contour.Build());
+            GlobalPropsRecord record{};
+            QGgetglobal(contour, &record);
+            record.subsets = subsets;
+            record.points = points;
+            ASSERT_EQ(QGsetglobal(contour, &record), 1);
+            contour.Command(53091);  // a contour style of the menu, which rebuilds the image as the counts stand
+            EXPECT_EQ(contour.Get(QGP_nSUBSETS), subsets);
+            EXPECT_TRUE(contour.Build());
+        }
     }
 }
 
