@@ -315,7 +315,7 @@ TEST(PropertyStream, ContoursOfCountsBelowOneAreAnEmptyGrid) {
             record.subsets = subsets;
             record.points = points;
             ASSERT_EQ(QGsetglobal(contour, &record), 1);
-            contour.Command(53091);  // a contour style of the menu, which rebuilds the image as the counts stand
+            contour.Command(53091);  // a contour style from the menu, which rebuilds the image at once
             EXPECT_EQ(contour.Get(QGP_nSUBSETS), subsets);
             EXPECT_TRUE(contour.Build());
         }
