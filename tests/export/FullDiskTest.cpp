@@ -25,8 +25,14 @@ struct Writer {
     int operator()(HWND chart, const char* path, int scale = 1) const { return write(chart, path, scale); }
 };
 
-SIZE Scaled(SIZE size, int scale) {
-    return {size.cx * scale, size.cy * scale};
+using CopyToFile = int(WINAPI*)(HWND, const SIZE*, const char*);
+
+// An image export of `size`, scaled.
+std::function<int(HWND, const char*, int)> ImageWriter(CopyToFile copy, SIZE size) {
+    return [copy, size](HWND chart, const char* path, int scale) {
+        const SIZE scaled{size.cx * scale, size.cy * scale};
+        return copy(chart, &scaled, path);
+    };
 }
 
 const Writer kWriters[] = {
@@ -36,30 +42,10 @@ const Writer kWriters[] = {
     {"QGserializetofile",
      [](HWND chart, const char* path, int) { return QGserializetofile(chart, path); },
      {0, 0, 1, 0}},
-    {"QGcopypngtofile",
-     [](HWND chart, const char* path, int scale) {
-         const SIZE size = Scaled(kPixels, scale);
-         return QGcopypngtofile(chart, &size, path);
-     },
-     {0x89, 'P', 'N', 'G'}},
-    {"QGcopyjpegtofile",
-     [](HWND chart, const char* path, int scale) {
-         const SIZE size = Scaled(kPixels, scale);
-         return QGcopyjpegtofile(chart, &size, path);
-     },
-     {0xFF, 0xD8}},
-    {"QGcopybitmaptofile",
-     [](HWND chart, const char* path, int scale) {
-         const SIZE size = Scaled(kPixels, scale);
-         return QGcopybitmaptofile(chart, &size, path);
-     },
-     {'B', 'M'}},
-    {"QGcopymetatofile",
-     [](HWND chart, const char* path, int scale) {
-         const SIZE size = Scaled(kPaper, scale);
-         return QGcopymetatofile(chart, &size, path);
-     },
-     {0xD7, 0xCD, 0xC6, 0x9A}},
+    {"QGcopypngtofile", ImageWriter(QGcopypngtofile, kPixels), {0x89, 'P', 'N', 'G'}},
+    {"QGcopyjpegtofile", ImageWriter(QGcopyjpegtofile, kPixels), {0xFF, 0xD8}},
+    {"QGcopybitmaptofile", ImageWriter(QGcopybitmaptofile, kPixels), {'B', 'M'}},
+    {"QGcopymetatofile", ImageWriter(QGcopymetatofile, kPaper), {0xD7, 0xCD, 0xC6, 0x9A}},
 };
 
 // Takes every byte that is left but `room`, until it goes out of scope. The room is given back in whole
