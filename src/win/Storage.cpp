@@ -1,7 +1,7 @@
 // Files, global memory and the clipboard.
 #include "win/Storage.h"
 
-#include <cstdio>
+#include <cwchar>
 #include <string>
 #include <utility>
 
@@ -11,7 +11,7 @@ namespace {
 using UniqueFile = UniqueHandle<HANDLE, &::CloseHandle>;
 
 // Names a file that a write left behind when its process ended.
-constexpr char kTemporaryPrefix[] = "qg~";
+constexpr wchar_t kTemporaryPrefix[] = L"qg~";
 
 // The marks that a file keeps when a write replaces it. The file system marks it for archiving anew.
 constexpr DWORD kKeptAttributes =
@@ -30,38 +30,57 @@ bool WriteAll(HANDLE file, ByteView bytes) {
            written == bytes.size();
 }
 
-// The folder part of a full path; empty if there is none.
-std::string FolderOf(const char* path) {
-    std::string full(MAX_PATH, '\0');
-    char* name = nullptr;
-    DWORD length = ::GetFullPathNameA(path, Saturate(full.size()), full.data(), &name);
-    if (length >= full.size()) {
-        full.resize(length);
-        length = ::GetFullPathNameA(path, Saturate(full.size()), full.data(), &name);
+// The full path of `path` in the form that the wide file functions take beyond MAX_PATH characters; empty
+// if it has none. The name in the host's path is short enough, but one beside it may not be.
+std::wstring LongFormOf(const char* path) {
+    const UINT codePage = ::AreFileApisANSI() ? CP_ACP : CP_OEMCP;
+    const int length = ::MultiByteToWideChar(codePage, 0, path, -1, nullptr, 0);
+    if (length <= 1) {
+        return {};
     }
-    return length > 0 && length < full.size() && name ? full.substr(0, name - full.data()) : std::string();
+    std::wstring given(static_cast<std::size_t>(length), L'\0');
+    if (::MultiByteToWideChar(codePage, 0, path, -1, given.data(), length) != length) {
+        return {};
+    }
+    std::wstring full(given.size() + MAX_PATH, L'\0');
+    DWORD fullLength = ::GetFullPathNameW(given.c_str(), Saturate(full.size()), full.data(), nullptr);
+    if (fullLength >= full.size()) {
+        full.resize(fullLength);
+        fullLength = ::GetFullPathNameW(given.c_str(), Saturate(full.size()), full.data(), nullptr);
+    }
+    if (fullLength == 0 || fullLength >= full.size()) {
+        return {};
+    }
+    full.resize(fullLength);
+    if (full.starts_with(LR"(\\?\)") || full.starts_with(LR"(\\.\)")) {
+        return full;
+    }
+    return full.starts_with(LR"(\\)") ? LR"(\\?\UNC\)" + full.substr(2) : LR"(\\?\)" + full;
 }
 
 struct TemporaryFile {
-    std::string name;
+    std::wstring name;
     UniqueFile file;
 };
 
-// A new file of a name of its own in the folder of `path`, so that moving it there renames it and copies
-// nothing.
-std::optional<TemporaryFile> CreateTemporaryBeside(const char* path) {
+// A new file of a name of its own in the folder of `target`, a long form, so that moving it there renames it
+// and copies nothing.
+std::optional<TemporaryFile> CreateTemporaryBeside(const std::wstring& target) {
     constexpr int kMostAttempts = 64;
     static unsigned s_serial = ::GetCurrentProcessId() * 0x9E3779B1U + ::GetTickCount();
-    const std::string folder = FolderOf(path);
-    if (folder.empty()) {
+    const std::size_t nameStart = target.find_last_of(L'\\') + 1;
+    if (nameStart == 0 || nameStart == target.size()) {
         return std::nullopt;
     }
+    const std::wstring folder = target.substr(0, nameStart);
     for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
-        char unique[16];
-        std::snprintf(unique, sizeof unique, "%08X", ++s_serial);
-        std::string name = folder + kTemporaryPrefix + unique + ".tmp";
-        if (UniqueFile file = Open(name.c_str(), GENERIC_WRITE, CREATE_NEW)) {
-            return TemporaryFile{std::move(name), std::move(file)};
+        wchar_t unique[16];
+        std::swprintf(unique, std::size(unique), L"%08X", ++s_serial);
+        std::wstring name = folder + kTemporaryPrefix + unique + L".tmp";
+        const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            return TemporaryFile{std::move(name), UniqueFile(file)};
         }
         if (const DWORD error = ::GetLastError();
             error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
@@ -110,7 +129,8 @@ WriteResult TryWriteFile(const char* path, ByteView bytes) {
         }
         kept = attributes & kKeptAttributes;
     }
-    std::optional<TemporaryFile> temporary = CreateTemporaryBeside(path);
+    const std::wstring target = LongFormOf(path);
+    std::optional<TemporaryFile> temporary = target.empty() ? std::nullopt : CreateTemporaryBeside(target);
     if (!temporary) {
         return WriteResult::CannotOpen;
     }
@@ -119,15 +139,15 @@ WriteResult TryWriteFile(const char* path, ByteView bytes) {
     WriteResult result = WriteResult::CannotWrite;
     if (::CloseHandle(temporary->file.Release()) && complete) {
         if (kept) {
-            ::SetFileAttributesA(temporary->name.c_str(), kept);
+            ::SetFileAttributesW(temporary->name.c_str(), kept);
         }
-        result =
-            ::MoveFileExA(temporary->name.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-                ? WriteResult::Written
-                : WriteResult::CannotOpen;
+        result = ::MoveFileExW(temporary->name.c_str(), target.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+                     ? WriteResult::Written
+                     : WriteResult::CannotOpen;
     }
     if (result != WriteResult::Written) {
-        ::DeleteFileA(temporary->name.c_str());
+        ::DeleteFileW(temporary->name.c_str());
     }
     return result;
 }

@@ -257,5 +257,42 @@ TEST_F(Replace, TheNewFileKeepsTheOldOnesHiddenAndSystemMarks) {
     }
 }
 
+// A path just short of the longest that a host may give, with a name shorter than the one of the file that
+// the write makes beside it.
+TEST_F(Replace, AShortNameInAFolderOfALongPathIsWritten) {
+    std::string folder(MAX_PATH, '\0');
+    folder.resize(GetFullPathNameA(m_root.c_str(), MAX_PATH, folder.data(), nullptr));
+    constexpr std::size_t kLongestFolder = MAX_PATH - 13;  // of the folders that a host may make
+    ASSERT_LT(folder.size() + 2, kLongestFolder) << "the tests run too deep in the file system";
+    struct Folders {
+        std::vector<std::string> made;
+        ~Folders() {
+            for (auto each = made.rbegin(); each != made.rend(); ++each) {
+                EXPECT_TRUE(RemoveDirectoryA(each->c_str())) << "something was left in " << *each;
+            }
+        }
+    } folders;
+    while (folder.size() < kLongestFolder) {
+        folder.append(std::min<std::size_t>(kLongestFolder - folder.size(), 100), 'd').push_back('\\');
+        ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder;
+        folders.made.push_back(folder);
+    }
+    const std::string kept = folder + "k";
+    ASSERT_LT(kept.size() + 1, std::size_t{MAX_PATH});
+    for (const Writer& writer : kWriters) {
+        for (const bool replacing : {false, true}) {
+            const char* const what = replacing ? " replacing a file" : " making a file";
+            if (replacing) {
+                EXPECT_TRUE(WriteWholeFile(kept.c_str(), Bytes(3000, 'o')));
+            }
+            EXPECT_EQ(writer(chart, kept.c_str()), 1) << writer.name << what;
+            Bytes written = Contents(kept);
+            written.resize(std::min(written.size(), writer.start.size()));
+            EXPECT_EQ(written, writer.start) << writer.name << what;
+            DeleteFileA(kept.c_str());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qg::test
