@@ -3,6 +3,7 @@
 
 #include <cwchar>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace qg {
@@ -31,8 +32,11 @@ bool WriteAll(HANDLE file, ByteView bytes) {
 }
 
 // The full path of `path` in the form that the wide file functions take beyond MAX_PATH characters; empty
-// if it has none. The name in the host's path is short enough, but one beside it may not be.
+// if it has none. The name in the host's path is short enough, but one beside it may not be. A path given in
+// that form already is taken as it stands, as the system takes it: tidying it could name another file.
 std::wstring LongFormOf(const char* path) {
+    constexpr std::wstring_view kLong = LR"(\\?\)";
+    constexpr std::wstring_view kDevice = LR"(\\.\)";
     const UINT codePage = ::AreFileApisANSI() ? CP_ACP : CP_OEMCP;
     const int length = ::MultiByteToWideChar(codePage, 0, path, -1, nullptr, 0);
     if (length <= 1) {
@@ -41,6 +45,10 @@ std::wstring LongFormOf(const char* path) {
     std::wstring given(static_cast<std::size_t>(length), L'\0');
     if (::MultiByteToWideChar(codePage, 0, path, -1, given.data(), length) != length) {
         return {};
+    }
+    given.pop_back();
+    if (given.starts_with(kLong)) {
+        return given;
     }
     std::wstring full(given.size() + MAX_PATH, L'\0');
     DWORD fullLength = ::GetFullPathNameW(given.c_str(), Saturate(full.size()), full.data(), nullptr);
@@ -52,10 +60,12 @@ std::wstring LongFormOf(const char* path) {
         return {};
     }
     full.resize(fullLength);
-    if (full.starts_with(LR"(\\?\)") || full.starts_with(LR"(\\.\)")) {
-        return full;
+    // Both prefixes name the same place; only the device one is tidied, which it now is.
+    if (full.starts_with(kDevice)) {
+        return full.replace(0, kDevice.size(), kLong);
     }
-    return full.starts_with(LR"(\\)") ? LR"(\\?\UNC\)" + full.substr(2) : LR"(\\?\)" + full;
+    return full.starts_with(LR"(\\)") ? std::wstring(LR"(\\?\UNC\)") + full.substr(2)
+                                      : std::wstring(kLong) + full;
 }
 
 struct TemporaryFile {

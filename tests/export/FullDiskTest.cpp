@@ -11,6 +11,7 @@ namespace qg::test {
 namespace {
 
 using testing::Each;
+using testing::IsEmpty;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
@@ -82,10 +83,13 @@ class WriteFolder : public ExportFixture {
 protected:
     std::string At(const char* name) const { return m_root + name; }
 
-    std::vector<std::string> Names() const {
+    std::vector<std::string> Names() const { return NamesIn(m_root); }
+
+    // Of the files and folders in `folder`, which ends in a separator.
+    static std::vector<std::string> NamesIn(const std::string& folder) {
         std::vector<std::string> names;
         WIN32_FIND_DATAA found;
-        const HANDLE search = FindFirstFileA(At("*").c_str(), &found);
+        const HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
         for (bool more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileA(search, &found)) {
             if (std::string name = found.cFileName; name != "." && name != "..") {
                 names.push_back(std::move(name));
@@ -93,6 +97,14 @@ protected:
         }
         FindClose(search);
         return names;
+    }
+
+    // Deletes the files in `folder`, whatever their marks.
+    static void EmptyFolder(const std::string& folder) {
+        for (const std::string& name : NamesIn(folder)) {
+            SetFileAttributesA((folder + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA((folder + name).c_str());
+        }
     }
 
     std::string m_root;
@@ -178,19 +190,12 @@ class Replace : public WriteFolder {
 protected:
     Replace() {
         m_root = "exports\\replace\\";
-        Empty();
+        EmptyFolder(m_root);
         CreateDirectoryA(m_root.c_str(), nullptr);
     }
     ~Replace() override {
-        Empty();
+        EmptyFolder(m_root);
         RemoveDirectoryA(m_root.c_str());
-    }
-
-    void Empty() const {
-        for (const std::string& name : Names()) {
-            SetFileAttributesA(At(name.c_str()).c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA(At(name.c_str()).c_str());
-        }
     }
 
     static DWORD Attributes(const std::string& path) { return GetFileAttributesA(path.c_str()); }
@@ -263,12 +268,16 @@ TEST_F(Replace, AShortNameInAFolderOfALongPathIsWritten) {
     std::string folder(MAX_PATH, '\0');
     folder.resize(GetFullPathNameA(m_root.c_str(), MAX_PATH, folder.data(), nullptr));
     constexpr std::size_t kLongestFolder = MAX_PATH - 13;  // of the folders that a host may make
+    ASSERT_FALSE(folder.empty());
     ASSERT_LT(folder.size() + 2, kLongestFolder) << "the tests run too deep in the file system";
     struct Folders {
         std::vector<std::string> made;
         ~Folders() {
+            if (!made.empty()) {
+                EmptyFolder(R"(\\?\)" + made.back());  // which may hold a name that only this form names
+            }
             for (auto each = made.rbegin(); each != made.rend(); ++each) {
-                EXPECT_TRUE(RemoveDirectoryA(each->c_str())) << "something was left in " << *each;
+                EXPECT_TRUE(RemoveDirectoryA(each->c_str())) << *each;
             }
         }
     } folders;
@@ -277,21 +286,35 @@ TEST_F(Replace, AShortNameInAFolderOfALongPathIsWritten) {
         ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder;
         folders.made.push_back(folder);
     }
-    const std::string kept = folder + "k";
-    ASSERT_LT(kept.size() + 1, std::size_t{MAX_PATH});
-    for (const Writer& writer : kWriters) {
-        for (const bool replacing : {false, true}) {
-            const char* const what = replacing ? " replacing a file" : " making a file";
-            if (replacing) {
-                EXPECT_TRUE(WriteWholeFile(kept.c_str(), Bytes(3000, 'o')));
+    // A path in the long form names the file as it stands; one in the device form is tidied first.
+    const struct {
+        std::string path;
+        const char* name;  // of the file that it names
+    } kPaths[] = {
+        {folder + "k", "k"},
+        {R"(\\?\)" + folder + "k.", "k."},
+        {R"(\\.\)" + folder + "k.", "k"},
+    };
+    const ModalUser user;  // cancels each offer to try again
+    for (const auto& [path, name] : kPaths) {
+        ASSERT_LT(path.size() + 1, std::size_t{MAX_PATH}) << path;
+        const std::string kept = folder + name;
+        for (const Writer& writer : kWriters) {
+            for (const bool replacing : {false, true}) {
+                const std::string what = path + (replacing ? ", replacing a file" : ", making a file");
+                if (replacing) {
+                    EXPECT_TRUE(WriteWholeFile(path.c_str(), Bytes(3000, 'o'))) << what;
+                }
+                EXPECT_EQ(writer(chart, path.c_str()), 1) << writer.name << ", " << what;
+                Bytes written = Contents(R"(\\?\)" + kept);
+                written.resize(std::min(written.size(), writer.start.size()));
+                EXPECT_EQ(written, writer.start) << writer.name << ", " << what;
+                EXPECT_THAT(NamesIn(folder), UnorderedElementsAre(name)) << writer.name << ", " << what;
+                DeleteFileA((R"(\\?\)" + kept).c_str());
             }
-            EXPECT_EQ(writer(chart, kept.c_str()), 1) << writer.name << what;
-            Bytes written = Contents(kept);
-            written.resize(std::min(written.size(), writer.start.size()));
-            EXPECT_EQ(written, writer.start) << writer.name << what;
-            DeleteFileA(kept.c_str());
         }
     }
+    EXPECT_THAT(user.messages, IsEmpty());
 }
 
 }  // namespace
