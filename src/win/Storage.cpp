@@ -60,9 +60,13 @@ std::wstring LongFormOf(const char* path) {
         return {};
     }
     full.resize(fullLength);
-    // Both prefixes name the same place; only the device one is tidied, which it now is.
+    // Both prefixes name the same place. The path is tidied now, as one in the device form is, and one in
+    // the long form written with forward separators.
     if (full.starts_with(kDevice)) {
-        return full.replace(0, kDevice.size(), kLong);
+        full.replace(0, kDevice.size(), kLong);
+    }
+    if (full.starts_with(kLong)) {
+        return full;
     }
     return full.starts_with(LR"(\\)") ? std::wstring(LR"(\\?\UNC\)") + full.substr(2)
                                       : std::wstring(kLong) + full;

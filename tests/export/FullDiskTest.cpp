@@ -18,6 +18,11 @@ using testing::UnorderedElementsAre;
 constexpr SIZE kPixels{64, 48};
 constexpr SIZE kPaper{2000, 1500};
 
+std::string Slashed(std::string path) {
+    std::ranges::replace(path, '\\', '/');
+    return path;
+}
+
 struct Writer {
     const char* name;
     std::function<int(HWND, const char*, int scale)> write;  // images are `scale` times as wide and high
@@ -294,6 +299,7 @@ TEST_F(Replace, AShortNameInAFolderOfALongPathIsWritten) {
         {folder + "k", "k"},
         {R"(\\?\)" + folder + "k.", "k."},
         {R"(\\.\)" + folder + "k.", "k"},
+        {"//?/" + Slashed(folder) + "k.", "k"},
     };
     const ModalUser user;  // cancels each offer to try again
     for (const auto& [path, name] : kPaths) {
