@@ -18,6 +18,11 @@ using testing::UnorderedElementsAre;
 constexpr SIZE kPixels{64, 48};
 constexpr SIZE kPaper{2000, 1500};
 
+// A full path behind the prefix of the long form or of the device form.
+std::string Prefixed(const char* prefix, const std::string& full) {
+    return prefix + (full.starts_with(R"(\\)") ? "UNC" + full.substr(1) : full);
+}
+
 std::string Slashed(std::string path) {
     std::ranges::replace(path, '\\', '/');
     return path;
@@ -104,12 +109,32 @@ protected:
         return names;
     }
 
-    // Deletes the files in `folder`, whatever their marks.
-    static void EmptyFolder(const std::string& folder) {
-        for (const std::string& name : NamesIn(folder)) {
-            SetFileAttributesA((folder + name).c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA((folder + name).c_str());
+    // Removes the files and folders in `folder`, whatever their marks, depth and length of names.
+    static void Clear(const std::string& folder) {
+        std::wstring full(32768, L'\0');
+        full.resize(GetFullPathNameW(std::wstring(folder.begin(), folder.end()).c_str(),
+                                     static_cast<DWORD>(full.size()), full.data(), nullptr));
+        if (!full.empty()) {
+            ClearLong(full.starts_with(LR"(\\)") ? LR"(\\?\UNC)" + full.substr(1) : LR"(\\?\)" + full);
         }
+    }
+
+    static void ClearLong(const std::wstring& folder) {
+        WIN32_FIND_DATAW found;
+        const HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
+        for (bool more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileW(search, &found)) {
+            if (const std::wstring name = found.cFileName; name != L"." && name != L"..") {
+                const std::wstring path = folder + name;
+                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                    ClearLong(path + L"\\");
+                    RemoveDirectoryW(path.c_str());
+                } else {
+                    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                    DeleteFileW(path.c_str());
+                }
+            }
+        }
+        FindClose(search);
     }
 
     std::string m_root;
@@ -190,16 +215,16 @@ TEST_F(FullDisk, AWriteThatRunsOutOfRoomPartwayLeavesTheOldFile) {
     EXPECT_THAT(user.messages, Each(StartsWith("Error writing information to disk")));
 }
 
-// An empty folder of its own.
+// An empty folder of its own, emptied again after the test.
 class Replace : public WriteFolder {
 protected:
     Replace() {
         m_root = "exports\\replace\\";
-        EmptyFolder(m_root);
+        Clear(m_root);
         CreateDirectoryA(m_root.c_str(), nullptr);
     }
     ~Replace() override {
-        EmptyFolder(m_root);
+        Clear(m_root);
         RemoveDirectoryA(m_root.c_str());
     }
 
@@ -275,21 +300,9 @@ TEST_F(Replace, AShortNameInAFolderOfALongPathIsWritten) {
     constexpr std::size_t kLongestFolder = MAX_PATH - 13;  // of the folders that a host may make
     ASSERT_FALSE(folder.empty());
     ASSERT_LT(folder.size() + 2, kLongestFolder) << "the tests run too deep in the file system";
-    struct Folders {
-        std::vector<std::string> made;
-        ~Folders() {
-            if (!made.empty()) {
-                EmptyFolder(R"(\\?\)" + made.back());  // which may hold a name that only this form names
-            }
-            for (auto each = made.rbegin(); each != made.rend(); ++each) {
-                EXPECT_TRUE(RemoveDirectoryA(each->c_str())) << *each;
-            }
-        }
-    } folders;
     while (folder.size() < kLongestFolder) {
         folder.append(std::min<std::size_t>(kLongestFolder - folder.size(), 100), 'd').push_back('\\');
         ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder;
-        folders.made.push_back(folder);
     }
     // A path in the long form names the file as it stands; one in the device form is tidied first.
     const struct {
@@ -297,9 +310,9 @@ TEST_F(Replace, AShortNameInAFolderOfALongPathIsWritten) {
         const char* name;  // of the file that it names
     } kPaths[] = {
         {folder + "k", "k"},
-        {R"(\\?\)" + folder + "k.", "k."},
-        {R"(\\.\)" + folder + "k.", "k"},
-        {"//?/" + Slashed(folder) + "k.", "k"},
+        {Prefixed(R"(\\?\)", folder) + "k.", "k."},
+        {Prefixed(R"(\\.\)", folder) + "k.", "k"},
+        {Slashed(Prefixed(R"(\\?\)", folder)) + "k.", "k"},
     };
     const ModalUser user;  // cancels each offer to try again
     for (const auto& [path, name] : kPaths) {
@@ -312,11 +325,11 @@ TEST_F(Replace, AShortNameInAFolderOfALongPathIsWritten) {
                     EXPECT_TRUE(WriteWholeFile(path.c_str(), Bytes(3000, 'o'))) << what;
                 }
                 EXPECT_EQ(writer(chart, path.c_str()), 1) << writer.name << ", " << what;
-                Bytes written = Contents(R"(\\?\)" + kept);
+                Bytes written = Contents(Prefixed(R"(\\?\)", kept));
                 written.resize(std::min(written.size(), writer.start.size()));
                 EXPECT_EQ(written, writer.start) << writer.name << ", " << what;
                 EXPECT_THAT(NamesIn(folder), UnorderedElementsAre(name)) << writer.name << ", " << what;
-                DeleteFileA((R"(\\?\)" + kept).c_str());
+                DeleteFileA(Prefixed(R"(\\?\)", kept).c_str());
             }
         }
     }
