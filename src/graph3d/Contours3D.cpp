@@ -12,6 +12,7 @@
 #include <tuple>
 #include <utility>
 
+#include "chart/image/ShownPixels.h"
 #include "core/Contours.h"
 #include "graph3d/Data3D.h"
 
@@ -42,10 +43,7 @@ struct Cell {
 // whole units, so more pixels show no more. A picture for an unknown size counts in units. A picture shown
 // larger than it was built for may show apart what this merges, as it does lines closer than a pixel.
 Size ShownSize(const Scene3D& scene) {
-    if (scene.canvas.ClipSuppressed())
-        return {kImageExtent, kImageExtent};
-    const ImageSize& image = scene.chart.layout.image;
-    return {std::clamp(image.width, 1, kImageExtent), std::clamp(image.height, 1, kImageExtent)};
+    return ShownSize(scene.canvas, scene.chart.layout.image);
 }
 
 // The picture in image units, widened by what rounds onto its edge pixels.
@@ -274,7 +272,6 @@ struct CellOutline {
 };
 
 CellOutline MeasureOutline(const std::array<Point, 4>& corners, Size device) {
-    std::int64_t scaled = 0;  // in pixels times image units
     bool clockwise = false;
     bool counterclockwise = false;
     bool inRange = true;
@@ -282,18 +279,13 @@ CellOutline MeasureOutline(const std::array<Point, 4>& corners, Size device) {
         const Point from = corners[corner];
         const Point to = corners[(corner + 1) % corners.size()];
         const Point next = corners[(corner + 2) % corners.size()];
-        scaled += std::max(std::abs(std::int64_t{to.x} - from.x) * device.width,
-                           std::abs(std::int64_t{to.y} - from.y) * device.height);
         const std::int64_t turn = (std::int64_t{to.x} - from.x) * (std::int64_t{next.y} - to.y) -
                                   (std::int64_t{to.y} - from.y) * (std::int64_t{next.x} - to.x);
         clockwise = clockwise || turn > 0;
         counterclockwise = counterclockwise || turn < 0;
         inRange = inRange && HeldByMetafile(from);
     }
-    const std::int64_t pixels = (scaled + kImageExtent - 1) / kImageExtent;
-    return {
-        static_cast<std::size_t>(std::min<std::int64_t>(pixels, std::numeric_limits<std::int32_t>::max())),
-        inRange && !(clockwise && counterclockwise)};
+    return {OutlinePixels(corners, device), inRange && !(clockwise && counterclockwise)};
 }
 
 // Whether nothing of a cell can show: its corners lie beyond the picture, where a metafile holds them, and on
@@ -310,11 +302,9 @@ bool LiesBeyondPicture(const PlacedCell& at) {
     return at.scene.project.OnOneSide(at.cell.corners) && !bounds.Meets(at.picture.Inflated(1, 1));
 }
 
-// The levels that may cut a cell or whose band may hold it. A cell shows no more lines than its outline has
-// pixels, and levels packed closer look the same while each costs a figure, so only every `stride`th level
-// is walked then. Counting from the first level keeps neighbouring cells of one stride in step. The bands
-// also walk the cell's last level, whose band paints all of the cell above it, as it would without a
-// stride.
+// The levels that may cut a cell or whose band may hold it, of which only every `stride`th is walked where
+// they are packed closer than the cell's outline has pixels. The bands also walk the cell's last level,
+// whose band paints all of the cell above it, as it would without a stride.
 class NearLevels {
 public:
     NearLevels(std::span<const float> levels, const CellHeights& heights, CellOutline outline)
@@ -324,8 +314,7 @@ public:
         m_end = std::ranges::upper_bound(levels, high) - levels.begin();
         const auto begin = static_cast<std::size_t>(std::max<std::ptrdiff_t>(first - 1, 0));
 
-        const std::size_t room = outline.pixels + 1;
-        m_stride = std::max<std::size_t>((m_end - begin + room - 1) / room, 1);
+        m_stride = LevelStride(m_end - begin, outline.pixels);
         m_begin = begin - begin % m_stride;
     }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/image/ColorCycle.h"
+#include "chart/image/ShownPixels.h"
 #include "chart/text/Fonts.h"
 #include "core/Contours.h"
 #include "core/NumberText.h"
@@ -164,15 +165,83 @@ void DrawCellLines(Recorder& recorder, const ContourGrid& grid, Node cell, doubl
     }
 }
 
-void DrawLines(const PlotJob& job, const ContourGrid& grid, std::span<const float> levels) {
+// The lowest and highest corner of each cell, row by row, so that a level passes over the cells that it
+// cannot cut without reading their corners again, and the stride of the levels drawn in each.
+class CellLevels {
+public:
+    CellLevels(const ContourGrid& grid, std::span<const float> levels, Size device)
+        : m_columns(std::max(grid.Columns() - 1, 0)) {
+        m_cells.reserve(static_cast<std::size_t>(std::max(grid.Rows() - 1, 0)) * m_columns);
+        for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
+            for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
+                m_cells.push_back(Measure(grid, cell, levels, device));
+            }
+        }
+    }
+
+    // As MayCut, from the cell's range.
+    bool MayCut(Node cell, double level, double nextLevel) const {
+        const Cell& range = At(cell);
+        return !(range.high < level) && !(range.low > nextLevel);
+    }
+
+    // Of the levels, counted from the first of all, every how many-th is drawn in the cell.
+    std::size_t Stride(Node cell) const { return At(cell).stride; }
+
+private:
+    struct Cell {
+        double low;
+        double high;
+        std::size_t stride;
+    };
+
+    const Cell& At(Node cell) const {
+        return m_cells[static_cast<std::size_t>(cell.row) * m_columns + cell.column];
+    }
+
+    // A corner that is not a number leaves every level to MayCut, and one that cannot be placed leaves every
+    // level to be drawn.
+    static Cell Measure(const ContourGrid& grid, Node cell, std::span<const float> levels, Size device) {
+        const CellHeights heights = grid.HeightsOf(cell);
+        if (std::ranges::any_of(heights, [](double height) { return std::isnan(height); })) {
+            return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), 1};
+        }
+        const auto [low, high] = std::ranges::minmax(heights);
+        // With the level below the cell, whose band paints its lowest part.
+        const auto first = std::ranges::lower_bound(levels, low) - levels.begin();
+        const auto end = std::ranges::upper_bound(levels, high) - levels.begin();
+        const auto count = static_cast<std::size_t>(
+            std::max<std::ptrdiff_t>(end - std::max<std::ptrdiff_t>(first - 1, 0), 0));
+        if (count <= 1) {
+            return {low, high, 1};  // as many as any outline shows
+        }
+        std::array<Point, kCellCorners.size()> corners;
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            const auto at = grid.Place(cell, CellPoint{corner, corner, 0});
+            if (!at) {
+                return {low, high, 1};
+            }
+            corners[corner] = *at;
+        }
+        return {low, high, LevelStride(count, OutlinePixels(corners, device))};
+    }
+
+    std::size_t m_columns;
+    std::vector<Cell> m_cells;
+};
+
+void DrawLines(const PlotJob& job, const ContourGrid& grid, const CellLevels& cells,
+               std::span<const float> levels) {
     const COLORREF color = job.xy.plot.outlineColor;
     job.recorder.SelectPen(Pen::Solid(color == QGCOLOR_AUTO ? job.chart.work.colors.graphFore : color));
     LevelLabels labels(job, grid);
-    for (const float level : levels) {
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const float level = levels[index];
         for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
             labels.StartRow(cell.row);
             for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
-                if (MayCut(grid.HeightsOf(cell), level, level)) {
+                if (cells.MayCut(cell, level, level) && index % cells.Stride(cell) == 0 &&
+                    MayCut(grid.HeightsOf(cell), level, level)) {
                     DrawCellLines(job.recorder, grid, cell, level, labels);
                 }
             }
@@ -192,48 +261,20 @@ void FillPiece(Recorder& recorder, const ContourGrid& grid, Node cell, const Cel
     recorder.Polygon(std::span(polygon).first(piece.size()));
 }
 
-// The lowest and highest corner of each cell, row by row, so that a band passes over the cells that it
-// cannot cut without reading their corners again.
-class CellRanges {
-public:
-    explicit CellRanges(const ContourGrid& grid) : m_columns(std::max(grid.Columns() - 1, 0)) {
-        m_ranges.reserve(static_cast<std::size_t>(std::max(grid.Rows() - 1, 0)) * m_columns);
-        for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
-            for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
-                m_ranges.push_back(RangeOf(grid.HeightsOf(cell)));
-            }
-        }
-    }
-
-    // As MayCut, from the cell's range.
-    bool MayCut(Node cell, double level, double nextLevel) const {
-        const Range& range = m_ranges[static_cast<std::size_t>(cell.row) * m_columns + cell.column];
-        return !(range.high < level) && !(range.low > nextLevel);
-    }
-
-private:
-    struct Range {
-        double low;
-        double high;
-    };
-
-    // A corner that is not a number leaves every band to MayCut.
-    static Range RangeOf(const CellHeights& heights) {
-        if (std::ranges::any_of(heights, [](double height) { return std::isnan(height); })) {
-            return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-        }
-        return {std::ranges::min(heights), std::ranges::max(heights)};
-    }
-
-    std::size_t m_columns;
-    std::vector<Range> m_ranges;
-};
-
-void FillBand(Recorder& recorder, const ContourGrid& grid, const CellRanges& ranges, float level,
-              float nextLevel) {
+// The band of the level of `index` paints what lies above the level in the cells that it crosses, and the
+// cells that lie between it and the next level. In a cell that draws only every so many levels, that is the
+// next one that it draws, but none beyond the last level.
+void FillBand(Recorder& recorder, const ContourGrid& grid, const CellLevels& cells,
+              std::span<const float> levels, std::size_t index, float step) {
+    const float level = levels[index];
     for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
         for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
-            if (!ranges.MayCut(cell, level, nextLevel)) {
+            const std::size_t stride = cells.Stride(cell);
+            if (index % stride != 0) {
+                continue;
+            }
+            const float nextLevel = levels[std::min(index + stride, levels.size()) - 1] + step;
+            if (!cells.MayCut(cell, level, nextLevel)) {
                 continue;
             }
             const CellHeights heights = grid.HeightsOf(cell);
@@ -256,16 +297,16 @@ void DrawContourPlot(const PlotJob& job) {
     const double first = FirstContourLevel(range.min, step, job.xy.axisOptions.gridFromMinimum != 0);
     const std::vector<float> levels = ContourLevels(first, range.max, step);
     const ContourGrid grid(job);
+    const CellLevels cells(grid, levels, ShownSize(job.canvas, job.chart.layout.image));
     if (job.method.painter == Painter::ContourLines) {
-        DrawLines(job, grid, levels);
+        DrawLines(job, grid, cells, levels);
         return;
     }
-    const CellRanges ranges(grid);
-    for (int band = 0; const float level : levels) {
-        const COLORREF color = SubsetColorAt(job.chart, band++);
+    for (std::size_t band = 0; band < levels.size(); ++band) {
+        const COLORREF color = SubsetColorAt(job.chart, Saturate(band));
         job.recorder.SelectPen(Pen::Solid(color));
         job.recorder.SelectBrush(Brush::Solid(color));
-        FillBand(job.recorder, grid, ranges, level, level + static_cast<float>(step));
+        FillBand(job.recorder, grid, cells, levels, band, static_cast<float>(step));
     }
 }
 

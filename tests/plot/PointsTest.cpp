@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "support/Plot.h"
 
@@ -170,6 +171,36 @@ TEST(ContourPlot, EachBandCoversWhatLiesAboveItsLevel) {
     Plot plot(QGO_SGRAPH, QGPM_CONTOURCOLORS, {{1, 1}, {9, 9}}, {{2, 8}, {2, 8}});
     SetRamp(plot);
     EXPECT_EQ(plot.Polygons(kLeaf), "5,1 8,1 8,9 5,9");
+}
+
+// One cell, its Z rising from 0 to 4 left to right, with levels a ten-thousandth of the range apart: of the
+// most levels that a plot takes, from 0 to 1.9998, the cell draws no more lines or bands than its outline has
+// pixels, and they still run from the first level to the last.
+TEST(ContourPlot, LevelsPackedCloserThanACellShowsAreThinned) {
+    constexpr std::size_t kMostLevels = 10000;
+    for (const int method : {QGPM_CONTOURLINES, QGPM_CONTOURCOLORS}) {
+        Plot plot(QGO_SGRAPH, method, {{1, 1}, {9, 9}}, {{2, 8}, {2, 8}});
+        plot.SetFloats(QGP_faZDATA, {0, 4, 0, 4}).SetDouble(QGP_dMANUALZSPACING, 0.0002);
+        plot.Set(QGP_dwOUTLINECOLOR, kAmber).SetColors(QGP_dwaSUBSETCOLORS, std::vector(kMostLevels, kLeaf));
+        const Drawing drawing = plot.Shapes();
+        const POINT low = plot.PixelOf(2, 1);
+        const POINT high = plot.PixelOf(8, 9);
+        const auto outline =
+            static_cast<std::size_t>(2 * (std::abs(high.x - low.x) + std::abs(high.y - low.y)));
+        ASSERT_LT(outline * 2, kMostLevels) << "the cell shows too many pixels to need thinning";
+        std::vector<long> lefts;  // of each line, or of what each band paints, which is all above its level
+        for (const DrawnShape& shape : method == QGPM_CONTOURLINES
+                                           ? drawing.Stroked(ShapeKind::Polyline, kAmber)
+                                           : drawing.Filled(ShapeKind::Polygon, kLeaf)) {
+            lefts.push_back(std::ranges::min(shape.points, {}, &POINT::x).x);
+        }
+        EXPECT_LE(lefts.size(), outline + 1) << method;
+        EXPECT_GE(lefts.size(), outline / 2) << method;
+        ASSERT_FALSE(lefts.empty()) << method;
+        EXPECT_NEAR(std::ranges::min(lefts), low.x * 5, 5) << method;  // at Z 0
+        // The last level is 1.9998, halfway along the cell.
+        EXPECT_NEAR(std::ranges::max(lefts), (low.x + high.x) * 5 / 2, 10) << method;
+    }
 }
 
 }  // namespace
