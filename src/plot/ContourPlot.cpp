@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -189,24 +190,30 @@ public:
     std::size_t Stride(Node cell) const { return At(cell).stride; }
 
 private:
+    // Small, as a grid may have millions of cells. The heights are single precision, and no stride passes
+    // the most levels that a plot takes.
     struct Cell {
-        double low;
-        double high;
-        std::size_t stride;
+        float low;
+        float high;
+        std::uint16_t stride;
     };
+    static_assert(kMaxContourLevels <= std::numeric_limits<std::uint16_t>::max());
 
     const Cell& At(Node cell) const {
         return m_cells[static_cast<std::size_t>(cell.row) * m_columns + cell.column];
     }
 
-    // A corner that is not a number leaves every level to MayCut, and one that cannot be placed leaves every
-    // level to be drawn.
+    // A corner that is not a number leaves every level to MayCut. A cell with a corner that cannot be placed,
+    // or that lies beyond the image, where it may have been held at the edge of the positions allowed, draws
+    // every level: its outline there says nothing of how far apart its levels lie.
     static Cell Measure(const ContourGrid& grid, Node cell, std::span<const float> levels, Size device) {
         const CellHeights heights = grid.HeightsOf(cell);
         if (std::ranges::any_of(heights, [](double height) { return std::isnan(height); })) {
-            return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), 1};
+            return {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), 1};
         }
-        const auto [low, high] = std::ranges::minmax(heights);
+        const auto [lowest, highest] = std::ranges::minmax(heights);
+        const auto low = static_cast<float>(lowest);  // as the data holds them
+        const auto high = static_cast<float>(highest);
         // With the level below the cell, whose band paints its lowest part.
         const auto first = std::ranges::lower_bound(levels, low) - levels.begin();
         const auto end = std::ranges::upper_bound(levels, high) - levels.begin();
@@ -215,15 +222,17 @@ private:
         if (count <= 1) {
             return {low, high, 1};  // as many as any outline shows
         }
+        constexpr Rect kImage{0, 0, kImageExtent, kImageExtent};
         std::array<Point, kCellCorners.size()> corners;
         for (std::size_t corner = 0; corner < corners.size(); ++corner) {
             const auto at = grid.Place(cell, CellPoint{corner, corner, 0});
-            if (!at) {
+            if (!at || at->x < kImage.left || at->x > kImage.right || at->y < kImage.top ||
+                at->y > kImage.bottom) {
                 return {low, high, 1};
             }
             corners[corner] = *at;
         }
-        return {low, high, LevelStride(count, OutlinePixels(corners, device))};
+        return {low, high, static_cast<std::uint16_t>(LevelStride(count, OutlinePixels(corners, device)))};
     }
 
     std::size_t m_columns;
@@ -262,18 +271,22 @@ void FillPiece(Recorder& recorder, const ContourGrid& grid, Node cell, const Cel
 }
 
 // The band of the level of `index` paints what lies above the level in the cells that it crosses, and the
-// cells that lie between it and the next level. In a cell that draws only every so many levels, that is the
-// next one that it draws, but none beyond the last level.
+// cells that lie between it and the next level. A cell that draws only every so many levels also draws the
+// last, whose band paints all of the cell above it, and a band that it draws reaches to the next that it
+// draws.
 void FillBand(Recorder& recorder, const ContourGrid& grid, const CellLevels& cells,
               std::span<const float> levels, std::size_t index, float step) {
     const float level = levels[index];
+    const std::size_t last = levels.size() - 1;
     for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
         for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
             const std::size_t stride = cells.Stride(cell);
-            if (index % stride != 0) {
+            if (stride != 1 && index % stride != 0 && index != last) {
                 continue;
             }
-            const float nextLevel = levels[std::min(index + stride, levels.size()) - 1] + step;
+            // Each level is the one before it and a step, summed as here.
+            const float nextLevel =
+                stride == 1 || index == last ? level + step : levels[std::min(index + stride, last)];
             if (!cells.MayCut(cell, level, nextLevel)) {
                 continue;
             }

@@ -175,32 +175,65 @@ TEST(ContourPlot, EachBandCoversWhatLiesAboveItsLevel) {
 
 // One cell, its Z rising from 0 to 4 left to right, with levels a ten-thousandth of the range apart: of the
 // most levels that a plot takes, from 0 to 1.9998, the cell draws no more lines or bands than its outline has
-// pixels, and they still run from the first level to the last.
+// pixels, and they still run from the first level to the last. What lies above the last level is in its
+// colour, as it is without thinning.
 TEST(ContourPlot, LevelsPackedCloserThanACellShowsAreThinned) {
     constexpr std::size_t kMostLevels = 10000;
+    std::vector<COLORREF> colors(kMostLevels, kLeaf);
+    colors.back() = kNavy;
     for (const int method : {QGPM_CONTOURLINES, QGPM_CONTOURCOLORS}) {
         Plot plot(QGO_SGRAPH, method, {{1, 1}, {9, 9}}, {{2, 8}, {2, 8}});
         plot.SetFloats(QGP_faZDATA, {0, 4, 0, 4}).SetDouble(QGP_dMANUALZSPACING, 0.0002);
-        plot.Set(QGP_dwOUTLINECOLOR, kAmber).SetColors(QGP_dwaSUBSETCOLORS, std::vector(kMostLevels, kLeaf));
+        plot.Set(QGP_dwOUTLINECOLOR, kAmber).SetColors(QGP_dwaSUBSETCOLORS, colors);
         const Drawing drawing = plot.Shapes();
         const POINT low = plot.PixelOf(2, 1);
         const POINT high = plot.PixelOf(8, 9);
         const auto outline =
             static_cast<std::size_t>(2 * (std::abs(high.x - low.x) + std::abs(high.y - low.y)));
         ASSERT_LT(outline * 2, kMostLevels) << "the cell shows too many pixels to need thinning";
+        const auto leftOf = [](const DrawnShape& shape) {
+            return std::ranges::min(shape.points, {}, &POINT::x).x;
+        };
         std::vector<long> lefts;  // of each line, or of what each band paints, which is all above its level
         for (const DrawnShape& shape : method == QGPM_CONTOURLINES
                                            ? drawing.Stroked(ShapeKind::Polyline, kAmber)
                                            : drawing.Filled(ShapeKind::Polygon, kLeaf)) {
-            lefts.push_back(std::ranges::min(shape.points, {}, &POINT::x).x);
+            lefts.push_back(leftOf(shape));
         }
-        EXPECT_LE(lefts.size(), outline + 1) << method;
+        const auto lastBand = drawing.Filled(ShapeKind::Polygon, kNavy);
+        EXPECT_LE(lefts.size() + lastBand.size(), outline + 2) << method;  // and the last level's band
         EXPECT_GE(lefts.size(), outline / 2) << method;
         ASSERT_FALSE(lefts.empty()) << method;
         EXPECT_NEAR(std::ranges::min(lefts), low.x * 5, 5) << method;  // at Z 0
         // The last level is 1.9998, halfway along the cell.
-        EXPECT_NEAR(std::ranges::max(lefts), (low.x + high.x) * 5 / 2, 10) << method;
+        const long halfway = (low.x + high.x) * 5 / 2;
+        if (method == QGPM_CONTOURLINES) {
+            EXPECT_NEAR(std::ranges::max(lefts), halfway, 10);
+        } else {
+            EXPECT_LE(std::ranges::max(lefts), halfway + 2);
+            ASSERT_EQ(lastBand.size(), 1U);
+            EXPECT_NEAR(leftOf(lastBand[0]), halfway, 5);
+        }
     }
+}
+
+// A cell that reaches far beyond the picture is measured there by the positions allowed round the image,
+// which say nothing of how far apart its levels lie on the picture: it draws every level. Here 10,000 levels
+// run to an X of 1,000, and the 101 of them on the picture, a tenth of a unit apart, are all drawn.
+TEST(ContourPlot, ACellReachingBeyondThePictureDrawsEveryLevelOnIt) {
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{1, 1}, {9, 9}}, {{0, 1000}, {0, 1000}});
+    plot.SetFloats(QGP_faZDATA, {0, 10000, 0, 10000}).SetDouble(QGP_dMANUALZSPACING, 1);
+    plot.Set(QGP_dwOUTLINECOLOR, kAmber);
+    const Drawing drawing = plot.Shapes();
+    const long left = plot.PixelOf(0, 0).x * 5;
+    const long right = plot.PixelOf(10, 0).x * 5;
+    EXPECT_EQ(std::ranges::count_if(drawing.Stroked(ShapeKind::Polyline, kAmber),
+                                    [&](const DrawnShape& line) {
+                                        // within half the lines' spacing of the picture
+                                        return line.points[0].x >= left - 20 &&
+                                               line.points[0].x <= right + 20;
+                                    }),
+              101);
 }
 
 }  // namespace
