@@ -25,6 +25,12 @@ UniqueFile Open(const char* path, DWORD access, DWORD disposition) {
     return UniqueFile(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
+UniqueFile Open(const std::wstring& path, DWORD access, DWORD disposition) {
+    const HANDLE file = ::CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    return UniqueFile(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
+
 bool WriteAll(HANDLE file, ByteView bytes) {
     DWORD written = 0;
     return ::WriteFile(file, bytes.data(), Saturate(bytes.size()), &written, nullptr) &&
@@ -37,6 +43,7 @@ bool WriteAll(HANDLE file, ByteView bytes) {
 std::wstring LongFormOf(const char* path) {
     constexpr std::wstring_view kLong = LR"(\\?\)";
     constexpr std::wstring_view kDevice = LR"(\\.\)";
+    constexpr std::wstring_view kLongShare = LR"(\\?\UNC\)";
     const UINT codePage = ::AreFileApisANSI() ? CP_ACP : CP_OEMCP;
     const int length = ::MultiByteToWideChar(codePage, 0, path, -1, nullptr, 0);
     if (length <= 1) {
@@ -68,7 +75,7 @@ std::wstring LongFormOf(const char* path) {
     if (full.starts_with(kLong)) {
         return full;
     }
-    return full.starts_with(LR"(\\)") ? std::wstring(LR"(\\?\UNC\)") + full.substr(2)
+    return full.starts_with(LR"(\\)") ? std::wstring(kLongShare) + full.substr(2)
                                       : std::wstring(kLong) + full;
 }
 
@@ -91,10 +98,8 @@ std::optional<TemporaryFile> CreateTemporaryBeside(const std::wstring& target) {
         wchar_t unique[16];
         std::swprintf(unique, std::size(unique), L"%08X", ++s_serial);
         std::wstring name = folder + kTemporaryPrefix + unique + L".tmp";
-        const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
-            return TemporaryFile{std::move(name), UniqueFile(file)};
+        if (UniqueFile file = Open(name, GENERIC_WRITE, CREATE_NEW)) {
+            return TemporaryFile{std::move(name), std::move(file)};
         }
         if (const DWORD error = ::GetLastError();
             error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
