@@ -153,25 +153,42 @@ private:
 void DrawCellLines(Recorder& recorder, const ContourGrid& grid, Node cell, double level,
                    LevelLabels& labels) {
     const LevelCut cut = CutLevel(grid.HeightsOf(cell), level);
+    if (cut.crossings.empty()) {
+        return;
+    }
+    // The first crossing starts both the first line and the label.
+    const auto start = grid.Place(cell, cut.crossings[0]);
     for (std::size_t line = 0; line < cut.LineCount(); ++line) {
-        const auto from = grid.Place(cell, cut.crossings[2 * line]);
+        const auto from = line == 0 ? start : grid.Place(cell, cut.crossings[2 * line]);
         const auto to = grid.Place(cell, cut.crossings[2 * line + 1]);
-        // A line as long as the image has been clamped out of its true direction.
-        if (from && to && IsWithin(*from, *to, kImageExtent - 1)) {
+        // A line whose ends meet draws no pixel, as in a flat cell at the level; one as long as the image has
+        // been clamped out of its true direction.
+        if (from && to && *from != *to && IsWithin(*from, *to, kImageExtent - 1)) {
             recorder.Line(*from, *to);
         }
     }
-    if (const auto start = cut.crossings.empty() ? std::nullopt : grid.Place(cell, cut.crossings[0])) {
+    if (start) {
         labels.Offer(cell.column, *start, level);
     }
 }
 
-// The lowest and highest corner of each cell, row by row, so that a level passes over the cells that it
-// cannot cut without reading their corners again, and the stride of the levels drawn in each.
+// The band of the level of `index` paints what lies above the level in the cells that it crosses, and the
+// cells that lie between it and the next level. A cell that draws only every so many levels also draws the
+// last, whose band paints all of the cell above it, and a band that it draws reaches to the next that it
+// draws.
+float BandTop(std::span<const float> levels, std::size_t index, std::size_t stride, float step) {
+    const std::size_t last = levels.size() - 1;
+    // Each level is the one before it and a step, summed as here.
+    return stride == 1 || index == last ? levels[index] + step : levels[std::min(index + stride, last)];
+}
+
+// The lowest and highest corner of each cell, row by row, and the stride of the levels drawn in each. The
+// cells that each level may cut are gathered level by level, so that the walk costs what it draws rather
+// than every level times every cell, however many levels pass over cells that they cannot cut.
 class CellLevels {
 public:
     CellLevels(const ContourGrid& grid, std::span<const float> levels, Size device)
-        : m_columns(std::max(grid.Columns() - 1, 0)) {
+        : m_levels(levels), m_columns(std::max(grid.Columns() - 1, 0)) {
         m_cells.reserve(static_cast<std::size_t>(std::max(grid.Rows() - 1, 0)) * m_columns);
         for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
             for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
@@ -180,14 +197,45 @@ public:
         }
     }
 
-    // As MayCut, from the cell's range.
-    bool MayCut(Node cell, double level, double nextLevel) const {
-        const Cell& range = At(cell);
-        return !(range.high < level) && !(range.low > nextLevel);
+    // Of the levels, counted from the first of all, every how many-th is drawn in the cell.
+    std::size_t Stride(Node cell) const {
+        return m_cells[static_cast<std::size_t>(cell.row) * m_columns + cell.column].stride;
     }
 
-    // Of the levels, counted from the first of all, every how many-th is drawn in the cell.
-    std::size_t Stride(Node cell) const { return At(cell).stride; }
+    // Calls `startLevel(index)` for each level from the lowest, and then `draw(index, cell)` for each cell
+    // that the level's lines, or with `step` its band, may be drawn in, row by row as the grid runs: a
+    // picture drawn level by level over the whole grid. A level's cells are gathered all at once, or in as
+    // few windows of levels as keep the list within kMostGathered.
+    template <typename StartLevel, typename Draw>
+    void Walk(std::optional<float> step, StartLevel&& startLevel, Draw&& draw) const {
+        if (m_levels.empty()) {
+            return;
+        }
+        std::vector<std::size_t> counts(m_levels.size());
+        EachDrawn(step, 0, m_levels.size(), [&](std::size_t level, std::size_t) { ++counts[level]; });
+        std::vector<std::size_t> starts;
+        std::vector<std::uint32_t> gathered;
+        for (std::size_t first = 0, end = 0; first < m_levels.size(); first = end) {
+            starts.assign(1, 0);
+            for (end = first;
+                 end < m_levels.size() && (end == first || starts.back() + counts[end] <= kMostGathered);
+                 ++end) {
+                starts.push_back(starts.back() + counts[end]);
+            }
+            gathered.resize(starts.back());
+            std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+            EachDrawn(step, first, end, [&](std::size_t level, std::size_t cell) {
+                gathered[next[level - first]++] = static_cast<std::uint32_t>(cell);
+            });
+            for (std::size_t level = first; level < end; ++level) {
+                startLevel(level);
+                for (std::size_t at = starts[level - first]; at < starts[level - first + 1]; ++at) {
+                    const auto column = static_cast<int>(gathered[at] % m_columns);
+                    draw(level, Node{static_cast<int>(gathered[at] / m_columns), column});
+                }
+            }
+        }
+    }
 
 private:
     // Small, as a grid may have millions of cells. The heights are single precision, and no stride passes
@@ -198,14 +246,14 @@ private:
         std::uint16_t stride;
     };
     static_assert(kMaxContourLevels <= std::numeric_limits<std::uint16_t>::max());
+    // Cells are counted in 32 bits, for a grid holds no more cells than an array holds values.
+    static_assert(std::numeric_limits<int>::max() <= std::numeric_limits<std::uint32_t>::max());
+    static constexpr std::size_t kMostGathered = std::size_t{1} << 24;
 
-    const Cell& At(Node cell) const {
-        return m_cells[static_cast<std::size_t>(cell.row) * m_columns + cell.column];
-    }
-
-    // A corner that is not a number leaves every level to MayCut. A cell with a corner that cannot be placed,
-    // or that lies beyond the image, where it may have been held at the edge of the positions allowed, draws
-    // every level: its outline there says nothing of how far apart its levels lie.
+    // A corner that is not a number leaves every level to the exact test of the cell's heights. A cell with a
+    // corner that cannot be placed, or that lies beyond the image, where it may have been held at the edge of
+    // the positions allowed, draws every level: its outline there says nothing of how far apart its levels
+    // lie.
     static Cell Measure(const ContourGrid& grid, Node cell, std::span<const float> levels, Size device) {
         const CellHeights heights = grid.HeightsOf(cell);
         if (std::ranges::any_of(heights, [](double height) { return std::isnan(height); })) {
@@ -235,6 +283,39 @@ private:
         return {low, high, static_cast<std::uint16_t>(LevelStride(count, OutlinePixels(corners, device)))};
     }
 
+    // Calls `visit(level, cell)` for each cell, in the grid's order, and each of the levels from `first` to
+    // `end` that it draws and whose lines, or band, its range lets through. A level's lines meet a cell
+    // within its range; a band may reach it from the levels of one stride and one more below.
+    template <typename Visit>
+    void EachDrawn(std::optional<float> step, std::size_t first, std::size_t end, Visit&& visit) const {
+        const std::size_t last = m_levels.size() - 1;
+        for (std::size_t index = 0; index < m_cells.size(); ++index) {
+            const Cell& cell = m_cells[index];
+            const std::size_t stride = cell.stride;
+            auto from =
+                static_cast<std::size_t>(std::ranges::lower_bound(m_levels, cell.low) - m_levels.begin());
+            const std::size_t to = std::min(
+                end,
+                static_cast<std::size_t>(std::ranges::upper_bound(m_levels, cell.high) - m_levels.begin()));
+            if (step) {
+                from = from > stride + 1 ? from - stride - 1 : 0;
+            }
+            from = std::max(from, first);
+            const auto reaches = [&](std::size_t level) {
+                return !step || !(cell.low > BandTop(m_levels, level, stride, *step));
+            };
+            for (std::size_t level = (from + stride - 1) / stride * stride; level < to; level += stride) {
+                if (reaches(level)) {
+                    visit(level, index);
+                }
+            }
+            if (step && last % stride != 0 && last >= from && last < to && reaches(last)) {
+                visit(last, index);
+            }
+        }
+    }
+
+    std::span<const float> m_levels;
     std::size_t m_columns;
     std::vector<Cell> m_cells;
 };
@@ -244,63 +325,60 @@ void DrawLines(const PlotJob& job, const ContourGrid& grid, const CellLevels& ce
     const COLORREF color = job.xy.plot.outlineColor;
     job.recorder.SelectPen(Pen::Solid(color == QGCOLOR_AUTO ? job.chart.work.colors.graphFore : color));
     LevelLabels labels(job, grid);
-    for (std::size_t index = 0; index < levels.size(); ++index) {
-        const float level = levels[index];
-        for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
-            labels.StartRow(cell.row);
-            for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
-                if (cells.MayCut(cell, level, level) && index % cells.Stride(cell) == 0 &&
-                    MayCut(grid.HeightsOf(cell), level, level)) {
-                    DrawCellLines(job.recorder, grid, cell, level, labels);
-                }
+    int row = -1;
+    cells.Walk(
+        std::nullopt, [&](std::size_t) { row = -1; },
+        [&](std::size_t index, Node cell) {
+            if (cell.row != row) {
+                labels.StartRow(row = cell.row);
             }
-        }
-    }
+            const float level = levels[index];
+            if (MayCut(grid.HeightsOf(cell), level, level)) {
+                DrawCellLines(job.recorder, grid, cell, level, labels);
+            }
+        });
 }
 
-void FillPiece(Recorder& recorder, const ContourGrid& grid, Node cell, const CellPoints& piece) {
-    std::array<Point, CellPoints::kCapacity> polygon;
-    for (std::size_t i = 0; i < piece.size(); ++i) {
-        const auto at = grid.Place(cell, piece[i]);
-        if (!at) {
+// Paints the pieces of a band's cells. A piece of one point has nothing to fill, and one just as the last,
+// in the same colour, would paint the same pixels again: that is how the cells of a flat stretch, or of nodes
+// that all stand at one place, come out.
+class BandPainter {
+public:
+    BandPainter(Recorder& recorder, const ContourGrid& grid) : m_recorder(recorder), m_grid(grid) {}
+
+    void StartBand(COLORREF color) {
+        m_recorder.SelectPen(Pen::Solid(color));
+        m_recorder.SelectBrush(Brush::Solid(color));
+        m_lastSize = 0;
+    }
+
+    void Fill(Node cell, const CellPoints& piece) {
+        if (piece.size() < 2) {
             return;
         }
-        polygon[i] = *at;
-    }
-    recorder.Polygon(std::span(polygon).first(piece.size()));
-}
-
-// The band of the level of `index` paints what lies above the level in the cells that it crosses, and the
-// cells that lie between it and the next level. A cell that draws only every so many levels also draws the
-// last, whose band paints all of the cell above it, and a band that it draws reaches to the next that it
-// draws.
-void FillBand(Recorder& recorder, const ContourGrid& grid, const CellLevels& cells,
-              std::span<const float> levels, std::size_t index, float step) {
-    const float level = levels[index];
-    const std::size_t last = levels.size() - 1;
-    for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
-        for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
-            const std::size_t stride = cells.Stride(cell);
-            if (stride != 1 && index % stride != 0 && index != last) {
-                continue;
+        std::array<Point, CellPoints::kCapacity> polygon;
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const auto at = m_grid.Place(cell, piece[i]);
+            if (!at) {
+                return;
             }
-            // Each level is the one before it and a step, summed as here.
-            const float nextLevel =
-                stride == 1 || index == last ? level + step : levels[std::min(index + stride, last)];
-            if (!cells.MayCut(cell, level, nextLevel)) {
-                continue;
-            }
-            const CellHeights heights = grid.HeightsOf(cell);
-            if (!MayCut(heights, level, nextLevel)) {
-                continue;
-            }
-            const BandCut cut = CutBand(heights, level, nextLevel);
-            for (const CellPoints& piece : cut.Pieces()) {
-                FillPiece(recorder, grid, cell, piece);
-            }
+            polygon[i] = *at;
         }
+        const auto shape = std::span(polygon).first(piece.size());
+        if (shape.size() == m_lastSize && std::ranges::equal(shape, std::span(m_last).first(m_lastSize))) {
+            return;
+        }
+        m_recorder.Polygon(shape);
+        std::ranges::copy(shape, m_last.begin());
+        m_lastSize = shape.size();
     }
-}
+
+private:
+    Recorder& m_recorder;
+    const ContourGrid& m_grid;
+    std::array<Point, CellPoints::kCapacity> m_last{};
+    std::size_t m_lastSize = 0;
+};
 
 }  // namespace
 
@@ -315,12 +393,19 @@ void DrawContourPlot(const PlotJob& job) {
         DrawLines(job, grid, cells, levels);
         return;
     }
-    for (std::size_t band = 0; band < levels.size(); ++band) {
-        const COLORREF color = SubsetColorAt(job.chart, Saturate(band));
-        job.recorder.SelectPen(Pen::Solid(color));
-        job.recorder.SelectBrush(Brush::Solid(color));
-        FillBand(job.recorder, grid, cells, levels, band, static_cast<float>(step));
-    }
+    const auto step32 = static_cast<float>(step);
+    BandPainter painter(job.recorder, grid);
+    cells.Walk(
+        step32, [&](std::size_t band) { painter.StartBand(SubsetColorAt(job.chart, Saturate(band))); },
+        [&](std::size_t band, Node cell) {
+            const float top = BandTop(levels, band, cells.Stride(cell), step32);
+            const CellHeights heights = grid.HeightsOf(cell);
+            if (MayCut(heights, levels[band], top)) {
+                for (const CellPoints& piece : CutBand(heights, levels[band], top).Pieces()) {
+                    painter.Fill(cell, piece);
+                }
+            }
+        });
 }
 
 }  // namespace qg

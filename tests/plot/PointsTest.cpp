@@ -236,5 +236,19 @@ TEST(ContourPlot, ACellReachingBeyondThePictureDrawsEveryLevelOnIt) {
               101);
 }
 
+// Nodes that all stand at one place, as those of a count declared far beyond the data do, give every cell the
+// same piece of a band, which is painted once rather than once a cell.
+TEST(ContourPlot, CellsStandingAtOnePlacePaintTheirBandOnce) {
+    constexpr std::size_t kPoints = 1000;
+    const Rows place(2, std::vector<float>(kPoints, 5));
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURCOLORS, place, place);
+    std::vector<float> heights(2 * kPoints, 0.5F);  // within the band of level 0
+    heights.front() = 0;
+    heights.back() = 2;
+    plot.SetFloats(QGP_faZDATA, heights).SetDouble(QGP_dMANUALZSPACING, 1);
+    const Drawing drawing = plot.Shapes();
+    EXPECT_LE(drawing.Filled(ShapeKind::Polygon, kBrick).size(), 4U);
+}
+
 }  // namespace
 }  // namespace qg::test
