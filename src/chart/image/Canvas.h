@@ -48,6 +48,7 @@ public:
         bool hasWindow = false;
         bool direct = false;
         bool clipSuppressed = false;
+        bool portable = false;  // played later at a size not known now, as an exported metafile is
         Size client = {};
     };
 
@@ -71,6 +72,8 @@ public:
     // Clip regions are in pixels, so a picture that will be played at an unknown size must have none.
     bool ClipSuppressed() const { return m_setup.clipSuppressed; }
     void SuppressClip() { m_setup.clipSuppressed = true; }
+    // A portable picture has no clip regions, and no drawer may count on the pixels that it is shown on.
+    bool IsPortable() const { return m_setup.portable; }
 
     // The width of the text followed by `pad` letters X, unturned; 0 unless both font sizes lie in 1..1000.
     int MeasureTextWidth(const Font& font, std::string_view text, int pad = 0);

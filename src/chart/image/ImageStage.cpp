@@ -115,6 +115,7 @@ bool ImageStage::Build(BuildLevel level, Size pixels, HWND window, const Drawing
                        .level = level,
                        .hasWindow = window != nullptr,
                        .clipSuppressed = suppressClip,
+                       .portable = suppressClip,
                        .client = window ? ClientRect(window).Extent() : Size{}},
                       m_state.layout.image, m_records, m_hotSpots);
         draw(canvas);

@@ -13,9 +13,9 @@
 
 namespace qg {
 
-// The pixels that the image's square of units is shown on. A scalable metafile is taken to show every unit.
+// The pixels that the image's square of units is shown on. A portable picture is taken to show every unit.
 inline Size ShownSize(const Canvas& canvas, const ImageSize& image) {
-    if (canvas.ClipSuppressed()) {
+    if (canvas.IsPortable()) {
         return {kImageExtent, kImageExtent};
     }
     return {std::clamp(image.width, 1, kImageExtent), std::clamp(image.height, 1, kImageExtent)};

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "axes/NumberedAxis.h"
+#include "chart/image/ShownPixels.h"
 #include "graphtypes/polar/Dial.h"
 
 namespace qg {
@@ -44,7 +46,8 @@ public:
           m_across(side == YSide::Left),
           m_stacked(m_xy.polar.IsStacked()),
           m_rings(HasXGrid(m_xy)),  // the second of the two grid choices is "Radius" here
-          m_ownsRings(m_rings && (m_across || !HasYAxis(m_xy, 0, YSide::Left))) {}
+          m_ownsRings(m_rings && (m_across || !HasYAxis(m_xy, 0, YSide::Left))),
+          m_shown(Along(ShownSize(scene.canvas, scene.chart.layout.image))) {}
 
     // False, with nothing drawn, when the rings could not be told apart.
     bool Draw() {
@@ -74,12 +77,15 @@ public:
 
 private:
     double Tallness() const { return static_cast<double>(m_square.Height()) / m_square.Width(); }
+    int Along(Size size) const { return m_across ? size.width : size.height; }
 
-    // Of the rings that share an image unit only the first major and the first minor one are drawn.
+    // Of the rings that the device shows on one pixel only the first major and the first minor one are drawn:
+    // rings packed closer look the same, while each costs a figure.
     void Mark(double value, double radius) {
         const Ruling& ruling = m_axis.ruling;
         const bool major = IsMajorValue(value * kStepsPerUnit, ruling.steps);
-        if (std::exchange(major ? m_lastMajor : m_lastMinor, ToInt(radius)) == ToInt(radius)) {
+        const std::int64_t pixel = std::int64_t{ToInt(radius)} * m_shown / kImageExtent;
+        if (std::exchange(major ? m_lastMajor : m_lastMinor, pixel) == pixel) {
             return;
         }
         if (!major) {
@@ -160,8 +166,9 @@ private:
     const bool m_stacked;
     const bool m_rings;
     const bool m_ownsRings;  // with both sides in use, the right one has only ticks
-    std::optional<int> m_lastMajor;
-    std::optional<int> m_lastMinor;
+    const int m_shown;       // pixels along the radius's direction, for the image's extent
+    std::optional<std::int64_t> m_lastMajor;
+    std::optional<std::int64_t> m_lastMinor;
 };
 
 // The delimiter breaks the caption into two lines.

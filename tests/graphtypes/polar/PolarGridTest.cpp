@@ -75,6 +75,24 @@ TEST_F(PolarGrid, ExtendedTicksBecomeSpokesAndRings) {
     EXPECT_THAT(Rings(kMinor), ElementsAre(10, 30, 50, 70, 90));
 }
 
+// Minor rings packed closer than the device's pixels look the same, while each costs a figure: of those that
+// fall on one pixel only the first is drawn, and they still run out to the rim. The key of a stacked chart,
+// which lies outside the circle, leaves the picture unclipped but still shown on the same pixels.
+TEST_F(PolarGrid, RingsCloserThanAPixelAreDrawnOncePerPixel) {
+    constexpr int kPixels = 300;
+    constexpr double kUnitsAcross = 5000;  // of the image, whatever its pixels
+    for (const int mode : {QGPOLAR_DEGREES, QGPOLAR_STACKED}) {
+        chart.Set({{QGP_nPOLARMODE, mode}, {QGP_nEXTENDYTICKS, 1}}).SetDouble(QGP_dMANUALYAXISLINE, 0.001);
+        Build(kPixels, kPixels);
+        const double radiusInPixels = Width() / 2 * kPixels / kUnitsAcross;
+        const std::vector<long> rings = Rings(kMinor);
+        EXPECT_LE(static_cast<double>(rings.size()), radiusInPixels + 1) << mode;
+        EXPECT_GE(static_cast<double>(rings.size()), radiusInPixels * 0.8) << mode;
+        ASSERT_FALSE(rings.empty()) << mode;
+        EXPECT_GE(std::ranges::max(rings), 95) << mode;
+    }
+}
+
 TEST_F(PolarGrid, RingsStartAboveTheMinimumAndStopShortOfTheRim) {
     chart.Set(QGP_nMANUALSCALECONTROLY, QGSC_MINMAX).SetDouble(QGP_dMANUALYAXISLINE, 2);
     chart.SetDouble(QGP_dMANUALMINY, -3).SetDouble(QGP_dMANUALMAXY, 7);
