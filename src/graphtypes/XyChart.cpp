@@ -42,8 +42,9 @@ bool XyChart::SizeData() {
 void XyChart::DrawImage(Canvas& canvas, BuildLevel level) {
     ChartState& chart = State();
     XyState& xy = Xy();
+    // Without a window the picture goes to the host, which may play it at any size.
     if (!canvas.HasWindow()) {
-        canvas.SuppressClip();
+        canvas.MakePortable();
     }
     if (level != BuildLevel::Points && chart.work.scrollSubsets) {
         CalcSubsetsToGraph();

@@ -161,9 +161,8 @@ void DrawCellLines(Recorder& recorder, const ContourGrid& grid, Node cell, doubl
     for (std::size_t line = 0; line < cut.LineCount(); ++line) {
         const auto from = line == 0 ? start : grid.Place(cell, cut.crossings[2 * line]);
         const auto to = grid.Place(cell, cut.crossings[2 * line + 1]);
-        // A line whose ends meet draws no pixel, as in a flat cell at the level; one as long as the image has
-        // been clamped out of its true direction.
-        if (from && to && *from != *to && IsWithin(*from, *to, kImageExtent - 1)) {
+        // A line as long as the image has been clamped out of its true direction.
+        if (from && to && IsWithin(*from, *to, kImageExtent - 1)) {
             recorder.Line(*from, *to);
         }
     }
@@ -205,7 +204,7 @@ public:
     // Calls `startLevel(index)` for each level from the lowest, and then `draw(index, cell)` for each cell
     // that the level's lines, or with `step` its band, may be drawn in, row by row as the grid runs: a
     // picture drawn level by level over the whole grid. A level's cells are gathered all at once, or in as
-    // few windows of levels as keep the list within kMostGathered.
+    // few windows of levels as keep the list within MostGathered.
     template <typename StartLevel, typename Draw>
     void Walk(std::optional<float> step, StartLevel&& startLevel, Draw&& draw) const {
         if (m_levels.empty()) {
@@ -218,7 +217,7 @@ public:
         for (std::size_t first = 0, end = 0; first < m_levels.size(); first = end) {
             starts.assign(1, 0);
             for (end = first;
-                 end < m_levels.size() && (end == first || starts.back() + counts[end] <= kMostGathered);
+                 end < m_levels.size() && (end == first || starts.back() + counts[end] <= MostGathered());
                  ++end) {
                 starts.push_back(starts.back() + counts[end]);
             }
@@ -248,20 +247,24 @@ private:
     static_assert(kMaxContourLevels <= std::numeric_limits<std::uint16_t>::max());
     // Cells are counted in 32 bits, for a grid holds no more cells than an array holds values.
     static_assert(std::numeric_limits<int>::max() <= std::numeric_limits<std::uint32_t>::max());
-    static constexpr std::size_t kMostGathered = std::size_t{1} << 24;
+    // The list of a window of levels takes no more than a third of what the cells' records take, or some
+    // millions of entries where a small grid has many levels.
+    std::size_t MostGathered() const { return std::max(m_cells.size(), std::size_t{1} << 22); }
 
-    // A corner that is not a number leaves every level to the exact test of the cell's heights. A cell with a
-    // corner that cannot be placed, or that lies beyond the image, where it may have been held at the edge of
-    // the positions allowed, draws every level: its outline there says nothing of how far apart its levels
-    // lie.
+    // A cell with a corner that cannot be placed, or that lies beyond the image, where it may have been held
+    // at the edge of the positions allowed, draws every level: its outline there says nothing of how far
+    // apart its levels lie.
     static Cell Measure(const ContourGrid& grid, Node cell, std::span<const float> levels, Size device) {
-        const CellHeights heights = grid.HeightsOf(cell);
-        if (std::ranges::any_of(heights, [](double height) { return std::isnan(height); })) {
-            return {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), 1};
+        // A corner that is not a number meets no level, so the range is that of the others, and a cell
+        // without any number has none.
+        float low = std::numeric_limits<float>::infinity();
+        float high = -std::numeric_limits<float>::infinity();
+        for (const double height : grid.HeightsOf(cell)) {
+            if (!std::isnan(height)) {
+                low = std::min(low, static_cast<float>(height));  // as the data holds them
+                high = std::max(high, static_cast<float>(height));
+            }
         }
-        const auto [lowest, highest] = std::ranges::minmax(heights);
-        const auto low = static_cast<float>(lowest);  // as the data holds them
-        const auto high = static_cast<float>(highest);
         // With the level below the cell, whose band paints its lowest part.
         const auto first = std::ranges::lower_bound(levels, low) - levels.begin();
         const auto end = std::ranges::upper_bound(levels, high) - levels.begin();
@@ -401,7 +404,8 @@ void DrawContourPlot(const PlotJob& job) {
             const float top = BandTop(levels, band, cells.Stride(cell), step32);
             const CellHeights heights = grid.HeightsOf(cell);
             if (MayCut(heights, levels[band], top)) {
-                for (const CellPoints& piece : CutBand(heights, levels[band], top).Pieces()) {
+                const BandCut cut = CutBand(heights, levels[band], top);
+                for (const CellPoints& piece : cut.Pieces()) {
                     painter.Fill(cell, piece);
                 }
             }

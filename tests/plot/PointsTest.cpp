@@ -236,6 +236,39 @@ TEST(ContourPlot, ACellReachingBeyondThePictureDrawsEveryLevelOnIt) {
               101);
 }
 
+// A corner that is not a number meets no level, so a cell's range, and with it how finely its levels are
+// drawn, is that of its other corners: here 10,000 levels from 0 to 4 are thinned to what the cell's outline
+// shows, and a cell without any number draws nothing.
+TEST(ContourPlot, ACornerThatIsNotANumberLeavesTheOthersToMeasureTheCell) {
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURCOLORS, {{1, 1, 1}, {9, 9, 9}}, {{2, 8, 9}, {2, 8, 9}});
+    plot.SetFloats(QGP_faZDATA, {0, 4, NAN, 0, NAN, NAN}).SetDouble(QGP_dMANUALZSPACING, 0.0004);
+    const Drawing drawing = plot.Shapes();
+    const POINT low = plot.PixelOf(2, 1);
+    const POINT high = plot.PixelOf(8, 9);
+    const auto outline = static_cast<std::size_t>(2 * (std::abs(high.x - low.x) + std::abs(high.y - low.y)));
+    const auto pieces = std::ranges::count(drawing.shapes, ShapeKind::Polygon, &DrawnShape::kind);
+    EXPECT_GT(pieces, 0);
+    EXPECT_LE(static_cast<std::size_t>(pieces), outline + 2);
+}
+
+// Bands are painted level after level over the whole grid, not cell by cell, so that where two cells meet
+// the edge of the higher band lies over that of the lower.
+TEST(ContourPlot, BandsArePaintedLevelAfterLevelOverTheWholeGrid) {
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURCOLORS, {{1, 1, 1}, {9, 9, 9}}, {{2, 5, 8}, {2, 5, 8}});
+    plot.SetFloats(QGP_faZDATA, {0, 3, 0, 0, 3, 0}).SetDouble(QGP_dMANUALZSPACING, 1);
+    const std::vector<COLORREF> bands{kBrick, kLeaf, kNavy, kAmber};  // of the levels 0 to 3
+    std::vector<std::ptrdiff_t> painted;
+    for (const DrawnShape& shape : plot.Shapes().shapes) {
+        const auto band = std::ranges::find(bands, shape.brush.lbColor);
+        if (shape.kind == ShapeKind::Polygon && band != bands.end()) {
+            painted.push_back(band - bands.begin());
+        }
+    }
+    EXPECT_EQ(std::ranges::count(painted, 0), 2);  // in both cells
+    EXPECT_EQ(std::ranges::count(painted, 2), 2);
+    EXPECT_TRUE(std::ranges::is_sorted(painted)) << testing::PrintToString(painted);
+}
+
 // Nodes that all stand at one place, as those of a count declared far beyond the data do, give every cell the
 // same piece of a band, which is painted once rather than once a cell.
 TEST(ContourPlot, CellsStandingAtOnePlacePaintTheirBandOnce) {

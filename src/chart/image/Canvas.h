@@ -74,6 +74,7 @@ public:
     void SuppressClip() { m_setup.clipSuppressed = true; }
     // A portable picture has no clip regions, and no drawer may count on the pixels that it is shown on.
     bool IsPortable() const { return m_setup.portable; }
+    void MakePortable() { m_setup.portable = m_setup.clipSuppressed = true; }
 
     // The width of the text followed by `pad` letters X, unturned; 0 unless both font sizes lie in 1..1000.
     int MeasureTextWidth(const Font& font, std::string_view text, int pad = 0);

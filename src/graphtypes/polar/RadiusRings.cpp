@@ -84,7 +84,8 @@ private:
     void Mark(double value, double radius) {
         const Ruling& ruling = m_axis.ruling;
         const bool major = IsMajorValue(value * kStepsPerUnit, ruling.steps);
-        const std::int64_t pixel = std::int64_t{ToInt(radius)} * m_shown / kImageExtent;
+        const int edge = (m_across ? m_pole.x : m_pole.y) + ToInt(radius);  // where the ring meets its axis
+        const std::int64_t pixel = std::llround(static_cast<double>(edge) * m_shown / kImageExtent);
         if (std::exchange(major ? m_lastMajor : m_lastMinor, pixel) == pixel) {
             return;
         }

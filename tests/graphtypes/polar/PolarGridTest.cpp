@@ -1,5 +1,9 @@
 // The degrees, spokes and rings of the polar grid, and the circles and arcs of the R/X grid.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "graphtypes/polar/PolarFixture.h"
 
@@ -81,6 +85,7 @@ TEST_F(PolarGrid, ExtendedTicksBecomeSpokesAndRings) {
 TEST_F(PolarGrid, RingsCloserThanAPixelAreDrawnOncePerPixel) {
     constexpr int kPixels = 300;
     constexpr double kUnitsAcross = 5000;  // of the image, whatever its pixels
+    constexpr const char* kExported = "rings.wmf";
     for (const int mode : {QGPOLAR_DEGREES, QGPOLAR_STACKED}) {
         chart.Set({{QGP_nPOLARMODE, mode}, {QGP_nEXTENDYTICKS, 1}}).SetDouble(QGP_dMANUALYAXISLINE, 0.001);
         Build(kPixels, kPixels);
@@ -90,6 +95,23 @@ TEST_F(PolarGrid, RingsCloserThanAPixelAreDrawnOncePerPixel) {
         EXPECT_GE(static_cast<double>(rings.size()), radiusInPixels * 0.8) << mode;
         ASSERT_FALSE(rings.empty()) << mode;
         EXPECT_GE(std::ranges::max(rings), 95) << mode;
+
+        // An exported metafile may be played at any size, and keeps a ring for every unit.
+        const SIZE paper{2000, 2000};  // two centimetres
+        ASSERT_EQ(QGcopymetatofile(chart, &paper, kExported), 1);
+        std::ifstream file(kExported, std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+        file.close();
+        std::remove(kExported);
+        constexpr std::size_t kPlaceableHeader = 22;
+        ASSERT_GT(bytes.size(), kPlaceableHeader);
+        const HMETAFILE exported =
+            SetMetaFileBitsEx(static_cast<UINT>(bytes.size() - kPlaceableHeader),
+                              reinterpret_cast<const BYTE*>(bytes.data()) + kPlaceableHeader);
+        ASSERT_NE(exported, nullptr);
+        const std::size_t exportedRings = ReadDrawing(exported).Stroked(ShapeKind::Arc, kMinor).size() / 2;
+        DeleteMetaFile(exported);
+        EXPECT_GE(static_cast<double>(exportedRings), Width() / 2 * 0.8) << mode;
     }
 }
 
