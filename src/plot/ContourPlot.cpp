@@ -245,8 +245,8 @@ private:
         std::uint16_t stride;
     };
     static_assert(kMaxContourLevels <= std::numeric_limits<std::uint16_t>::max());
-    // Cells are counted in 32 bits, for a grid holds no more cells than an array holds values.
-    static_assert(std::numeric_limits<int>::max() <= std::numeric_limits<std::uint32_t>::max());
+    // Cells are counted in 32 bits: a grid has no more rows of cells than its Y values fill, which an int
+    // counts.
     // The list of a window of levels takes no more than a third of what the cells' records take, or some
     // millions of entries where a small grid has many levels.
     std::size_t MostGathered() const { return std::max(m_cells.size(), std::size_t{1} << 22); }
@@ -273,15 +273,28 @@ private:
         if (count <= 1) {
             return {low, high, 1};  // as many as any outline shows
         }
-        constexpr Rect kImage{0, 0, kImageExtent, kImageExtent};
         std::array<Point, kCellCorners.size()> corners;
         for (std::size_t corner = 0; corner < corners.size(); ++corner) {
             const auto at = grid.Place(cell, CellPoint{corner, corner, 0});
-            if (!at || at->x < kImage.left || at->x > kImage.right || at->y < kImage.top ||
-                at->y > kImage.bottom) {
+            if (!at) {
                 return {low, high, 1};
             }
             corners[corner] = *at;
+        }
+        // Every line and piece of a cell lies between its corners, which a clamp moves no nearer the image.
+        // Beyond an edge by a pixel and more, the device shows none of them.
+        const Size margin{kImageExtent / device.width + 1, kImageExtent / device.height + 1};
+        const auto allBeyond = [&](auto beyond) { return std::ranges::all_of(corners, beyond); };
+        if (allBeyond([&](Point at) { return at.x < -margin.width; }) ||
+            allBeyond([&](Point at) { return at.x > kImageExtent + margin.width; }) ||
+            allBeyond([&](Point at) { return at.y < -margin.height; }) ||
+            allBeyond([&](Point at) { return at.y > kImageExtent + margin.height; })) {
+            return {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 1};
+        }
+        if (std::ranges::any_of(corners, [](Point at) {
+                return at.x < 0 || at.x > kImageExtent || at.y < 0 || at.y > kImageExtent;
+            })) {
+            return {low, high, 1};
         }
         return {low, high, static_cast<std::uint16_t>(LevelStride(count, OutlinePixels(corners, device)))};
     }

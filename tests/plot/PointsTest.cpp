@@ -1,4 +1,5 @@
 // Symbols, bubbles, best fits, splines and contours.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -238,7 +239,7 @@ TEST(ContourPlot, ACellReachingBeyondThePictureDrawsEveryLevelOnIt) {
 
 // A corner that is not a number meets no level, so a cell's range, and with it how finely its levels are
 // drawn, is that of its other corners: here 10,000 levels from 0 to 4 are thinned to what the cell's outline
-// shows, and a cell without any number draws nothing.
+// shows.
 TEST(ContourPlot, ACornerThatIsNotANumberLeavesTheOthersToMeasureTheCell) {
     Plot plot(QGO_SGRAPH, QGPM_CONTOURCOLORS, {{1, 1, 1}, {9, 9, 9}}, {{2, 8, 9}, {2, 8, 9}});
     plot.SetFloats(QGP_faZDATA, {0, 4, NAN, 0, NAN, NAN}).SetDouble(QGP_dMANUALZSPACING, 0.0004);
@@ -264,9 +265,28 @@ TEST(ContourPlot, BandsArePaintedLevelAfterLevelOverTheWholeGrid) {
             painted.push_back(band - bands.begin());
         }
     }
-    EXPECT_EQ(std::ranges::count(painted, 0), 2);  // in both cells
-    EXPECT_EQ(std::ranges::count(painted, 2), 2);
-    EXPECT_TRUE(std::ranges::is_sorted(painted)) << testing::PrintToString(painted);
+    // Each band in both cells; the last level only touches the two peaks.
+    EXPECT_THAT(painted, testing::ElementsAre(0, 0, 1, 1, 2, 2));
+}
+
+// A cell wholly beyond one edge of the picture has nothing to show there, however many levels cross it. Of
+// the three here, the one from X 100 to 120 paints nothing, while each piece of the others, which rise
+// towards the picture, reaches it.
+TEST(ContourPlot, ACellWhollyBeyondThePictureDrawsNothing) {
+    const Rows across(2, std::vector<float>{2, 8, 100, 120});
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURCOLORS, {{1, 1, 1, 1}, {9, 9, 9, 9}}, across);
+    plot.SetFloats(QGP_faZDATA, {0, 4, 0, 4, 0, 4, 0, 4}).SetDouble(QGP_dMANUALZSPACING, 0.0004);
+    constexpr long kImageRight = 5000;  // in the image's units, whatever its pixels
+    std::size_t pieces = 0;
+    std::size_t beyond = 0;
+    for (const DrawnShape& shape : plot.Shapes().shapes) {
+        if (shape.kind == ShapeKind::Polygon) {
+            ++pieces;
+            beyond += std::ranges::min(shape.points, {}, &POINT::x).x > kImageRight ? 1 : 0;
+        }
+    }
+    EXPECT_GT(pieces, 0U);
+    EXPECT_EQ(beyond, 0U);
 }
 
 // Nodes that all stand at one place, as those of a count declared far beyond the data do, give every cell the

@@ -112,6 +112,14 @@ TEST_F(PolarGrid, RingsCloserThanAPixelAreDrawnOncePerPixel) {
         const std::size_t exportedRings = ReadDrawing(exported).Stroked(ShapeKind::Arc, kMinor).size() / 2;
         DeleteMetaFile(exported);
         EXPECT_GE(static_cast<double>(exportedRings), Width() / 2 * 0.8) << mode;
+
+        // So may the picture of a chart without a window.
+        Chart windowless(QGO_PGRAPH);
+        ASSERT_TRUE(windowless.Load(chart.Store()));
+        ASSERT_TRUE(windowless.Build(kPixels, kPixels));
+        const std::size_t windowlessRings =
+            ReadDrawing(windowless).Stroked(ShapeKind::Arc, kMinor).size() / 2;
+        EXPECT_GE(static_cast<double>(windowlessRings), Width() / 2 * 0.8) << mode;
     }
 }
 
