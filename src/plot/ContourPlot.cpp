@@ -150,23 +150,45 @@ private:
     std::int64_t m_lastLabel = 0;  // in steps from the start of the row
 };
 
-void DrawCellLines(Recorder& recorder, const ContourGrid& grid, Node cell, double level,
-                   LevelLabels& labels) {
-    const LevelCut cut = CutLevel(grid.HeightsOf(cell), level);
+// Where a cell's crossings lie on the image. A crossing at a corner, as each is on an edge whose ends are at
+// the level, is the corner itself, which is placed once for the cell.
+class CellPlaces {
+public:
+    CellPlaces(const ContourGrid& grid, Node cell) : m_grid(grid), m_cell(cell) {}
+
+    std::optional<Point> operator()(const CellPoint& point) {
+        if (!point.IsCorner() && point.fraction != 0) {
+            return m_grid.Place(m_cell, point);
+        }
+        std::optional<std::optional<Point>>& corner = m_corners[point.from];
+        if (!corner) {
+            corner = m_grid.Place(m_cell, CellPoint{point.from, point.from, 0});
+        }
+        return *corner;
+    }
+
+private:
+    const ContourGrid& m_grid;
+    Node m_cell;
+    std::array<std::optional<std::optional<Point>>, kCellCorners.size()> m_corners;
+};
+
+void DrawCellLines(Recorder& recorder, const ContourGrid& grid, Node cell, const CellHeights& heights,
+                   double level, LevelLabels& labels) {
+    const LevelCut cut = CutLevel(heights, level);
     if (cut.crossings.empty()) {
         return;
     }
-    // The first crossing starts both the first line and the label.
-    const auto start = grid.Place(cell, cut.crossings[0]);
+    CellPlaces place(grid, cell);
     for (std::size_t line = 0; line < cut.LineCount(); ++line) {
-        const auto from = line == 0 ? start : grid.Place(cell, cut.crossings[2 * line]);
-        const auto to = grid.Place(cell, cut.crossings[2 * line + 1]);
+        const auto from = place(cut.crossings[2 * line]);
+        const auto to = place(cut.crossings[2 * line + 1]);
         // A line as long as the image has been clamped out of its true direction.
         if (from && to && IsWithin(*from, *to, kImageExtent - 1)) {
             recorder.Line(*from, *to);
         }
     }
-    if (start) {
+    if (const auto start = place(cut.crossings[0])) {
         labels.Offer(cell.column, *start, level);
     }
 }
@@ -349,8 +371,9 @@ void DrawLines(const PlotJob& job, const ContourGrid& grid, const CellLevels& ce
                 labels.StartRow(row = cell.row);
             }
             const float level = levels[index];
-            if (MayCut(grid.HeightsOf(cell), level, level)) {
-                DrawCellLines(job.recorder, grid, cell, level, labels);
+            const CellHeights heights = grid.HeightsOf(cell);
+            if (MayCut(heights, level, level)) {
+                DrawCellLines(job.recorder, grid, cell, heights, level, labels);
             }
         });
 }

@@ -189,6 +189,13 @@ void Recorder::Device::LineTo(POINT point) {
         if (m_path.empty()) {
             m_path.push_back(*m_position);
         }
+        // A line of no length where the path has one already, as a flat stretch of a plot draws, adds
+        // nothing.
+        const auto at = [&point](const POINT& vertex) { return vertex.x == point.x && vertex.y == point.y; };
+        if (m_path.size() >= 2 && at(m_path.back()) && at(m_path[m_path.size() - 2])) {
+            m_position = point;
+            return;
+        }
         m_path.push_back(point);
         if (m_path.size() == kMaxRecordVertices) {
             FlushLines();  // however long the line, no more than one record is held back
