@@ -67,16 +67,21 @@ public:
         return heights;
     }
 
-    // A row is taken to have one Y value.
+    // A row is taken to have one Y value. A crossing no way along its edge, as on an edge whose ends are both
+    // at the level, is the corner itself, whatever lies at the edge's other end.
     std::optional<Point> Place(Node cell, const CellPoint& point) const {
         DataPoint value = ValueAt(cell.Corner(point.from));
-        if (!point.IsCorner()) {
+        if (const double fraction = static_cast<float>(point.fraction); !point.IsCorner() && fraction != 0) {
             const DataPoint to = ValueAt(cell.Corner(point.to));
-            const double fraction = static_cast<float>(point.fraction);
             value.x += (to.x - value.x) * fraction;
             value.y += point.IsAlongRow() ? 0 : (to.y - value.y) * fraction;
         }
         return m_clamp(m_linear ? m_linear->ToImage(value) : m_mapping.ToImage(value));
+    }
+
+    // Whether Place gives the point of the corner `from`.
+    static bool AtCorner(const CellPoint& point) {
+        return point.IsCorner() || static_cast<float>(point.fraction) == 0;
     }
 
 private:
@@ -150,19 +155,19 @@ private:
     std::int64_t m_lastLabel = 0;  // in steps from the start of the row
 };
 
-// Where a cell's crossings lie on the image. A crossing at a corner, as each is on an edge whose ends are at
-// the level, is the corner itself, which is placed once for the cell.
+// Where a cell's crossings lie on the image. Those at a corner, as on a flat stretch at the level, share the
+// corner's place, which is worked out once for the cell.
 class CellPlaces {
 public:
     CellPlaces(const ContourGrid& grid, Node cell) : m_grid(grid), m_cell(cell) {}
 
     std::optional<Point> operator()(const CellPoint& point) {
-        if (!point.IsCorner() && point.fraction != 0) {
+        if (!ContourGrid::AtCorner(point)) {
             return m_grid.Place(m_cell, point);
         }
         std::optional<std::optional<Point>>& corner = m_corners[point.from];
         if (!corner) {
-            corner = m_grid.Place(m_cell, CellPoint{point.from, point.from, 0});
+            corner = m_grid.Place(m_cell, point);
         }
         return *corner;
     }
@@ -180,15 +185,17 @@ void DrawCellLines(Recorder& recorder, const ContourGrid& grid, Node cell, const
         return;
     }
     CellPlaces place(grid, cell);
+    // The first crossing starts both the first line and the label.
+    const auto start = place(cut.crossings[0]);
     for (std::size_t line = 0; line < cut.LineCount(); ++line) {
-        const auto from = place(cut.crossings[2 * line]);
+        const auto from = line == 0 ? start : place(cut.crossings[2 * line]);
         const auto to = place(cut.crossings[2 * line + 1]);
         // A line as long as the image has been clamped out of its true direction.
         if (from && to && IsWithin(*from, *to, kImageExtent - 1)) {
             recorder.Line(*from, *to);
         }
     }
-    if (const auto start = place(cut.crossings[0])) {
+    if (start) {
         labels.Offer(cell.column, *start, level);
     }
 }

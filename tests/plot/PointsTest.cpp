@@ -289,6 +289,16 @@ TEST(ContourPlot, ACellWhollyBeyondThePictureDrawsNothing) {
     EXPECT_EQ(beyond, 0U);
 }
 
+// A crossing at a corner is the corner, whatever the X at the edge's other end: here the level 1 meets the
+// corner at X 2 on an edge that runs out to an infinite X, and its line still runs from there to halfway
+// along the next row.
+TEST(ContourPlot, ACrossingAtACornerIsTheCornerWhateverLiesBeyondIt) {
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{1, 1}, {9, 9}}, {{2, INFINITY}, {2, 8}});
+    plot.SetFloats(QGP_faZDATA, {1, 2, 0, 2}).SetDouble(QGP_dMANUALZSPACING, 1);
+    plot.Set(QGP_dwOUTLINECOLOR, kAmber);
+    EXPECT_NE(plot.Lines(kAmber).find("2,1 5,9"), std::string::npos) << plot.Lines(kAmber);
+}
+
 // Nodes that all stand at one place, as those of a count declared far beyond the data do, give every cell the
 // same piece of a band, which is painted once rather than once a cell.
 TEST(ContourPlot, CellsStandingAtOnePlacePaintTheirBandOnce) {
