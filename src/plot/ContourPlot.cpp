@@ -215,12 +215,14 @@ float BandTop(std::span<const float> levels, std::size_t index, std::size_t stri
 // than every level times every cell, however many levels pass over cells that they cannot cut.
 class CellLevels {
 public:
-    CellLevels(const ContourGrid& grid, std::span<const float> levels, Size device)
+    // With `passesHidden`, cells that the picture cannot show are passed over. Lines walk them all, as their
+    // labels are spaced by the cells that a row's level crosses.
+    CellLevels(const ContourGrid& grid, std::span<const float> levels, Size device, bool passesHidden)
         : m_levels(levels), m_columns(std::max(grid.Columns() - 1, 0)) {
         m_cells.reserve(static_cast<std::size_t>(std::max(grid.Rows() - 1, 0)) * m_columns);
         for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
             for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
-                m_cells.push_back(Measure(grid, cell, levels, device));
+                m_cells.push_back(Measure(grid, cell, levels, device, passesHidden));
             }
         }
     }
@@ -282,8 +284,9 @@ private:
 
     // A cell with a corner that cannot be placed, or that lies beyond the image, where it may have been held
     // at the edge of the positions allowed, draws every level: its outline there says nothing of how far
-    // apart its levels lie.
-    static Cell Measure(const ContourGrid& grid, Node cell, std::span<const float> levels, Size device) {
+    // apart its levels lie. One wholly beyond an edge of the picture may be passed over.
+    static Cell Measure(const ContourGrid& grid, Node cell, std::span<const float> levels, Size device,
+                        bool passesHidden) {
         // A corner that is not a number meets no level, so the range is that of the others, and a cell
         // without any number has none.
         float low = std::numeric_limits<float>::infinity();
@@ -314,10 +317,10 @@ private:
         // Beyond an edge by a pixel and more, the device shows none of them.
         const Size margin{kImageExtent / device.width + 1, kImageExtent / device.height + 1};
         const auto allBeyond = [&](auto beyond) { return std::ranges::all_of(corners, beyond); };
-        if (allBeyond([&](Point at) { return at.x < -margin.width; }) ||
-            allBeyond([&](Point at) { return at.x > kImageExtent + margin.width; }) ||
-            allBeyond([&](Point at) { return at.y < -margin.height; }) ||
-            allBeyond([&](Point at) { return at.y > kImageExtent + margin.height; })) {
+        if (passesHidden && (allBeyond([&](Point at) { return at.x < -margin.width; }) ||
+                             allBeyond([&](Point at) { return at.x > kImageExtent + margin.width; }) ||
+                             allBeyond([&](Point at) { return at.y < -margin.height; }) ||
+                             allBeyond([&](Point at) { return at.y > kImageExtent + margin.height; }))) {
             return {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 1};
         }
         if (std::ranges::any_of(corners, [](Point at) {
@@ -434,8 +437,9 @@ void DrawContourPlot(const PlotJob& job) {
     const double first = FirstContourLevel(range.min, step, job.xy.axisOptions.gridFromMinimum != 0);
     const std::vector<float> levels = ContourLevels(first, range.max, step);
     const ContourGrid grid(job);
-    const CellLevels cells(grid, levels, ShownSize(job.canvas, job.chart.layout.image));
-    if (job.method.painter == Painter::ContourLines) {
+    const bool lines = job.method.painter == Painter::ContourLines;
+    const CellLevels cells(grid, levels, ShownSize(job.canvas, job.chart.layout.image), !lines);
+    if (lines) {
         DrawLines(job, grid, cells, levels);
         return;
     }

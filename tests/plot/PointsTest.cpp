@@ -269,8 +269,8 @@ TEST(ContourPlot, BandsArePaintedLevelAfterLevelOverTheWholeGrid) {
     EXPECT_THAT(painted, testing::ElementsAre(0, 0, 1, 1, 2, 2));
 }
 
-// A cell wholly beyond one edge of the picture has nothing to show there, however many levels cross it. Of
-// the three here, the one from X 100 to 120 paints nothing, while each piece of the others, which rise
+// A band's cell wholly beyond one edge of the picture has nothing to show there, however many levels cross
+// it. Of the three here, the one from X 100 to 120 paints nothing, while each piece of the others, which rise
 // towards the picture, reaches it.
 TEST(ContourPlot, ACellWhollyBeyondThePictureDrawsNothing) {
     const Rows across(2, std::vector<float>{2, 8, 100, 120});
