@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "support/Plot.h"
@@ -147,25 +149,43 @@ TEST(ContourPlot, LinesRunAtEachLevelWithDataOfEitherPrecision) {
 // Ten rows of ten cells, the Z of each row half a unit above its subset number, so that each level crosses
 // one row. At the widest spacing only every fifth row from the fourth is labelled, and in it every other cell
 // from the first; a label stands where the level first crosses its cell, here on the cell's right side.
-TEST(ContourPlot, LabelsStandInEveryFewRowsAndCells) {
-    constexpr int kSide = 10;
-    Rows north(kSide, std::vector<float>(kSide));
-    Rows east = north;
+// Ten rows of ten nodes, at these X by point and at Y 0 to 9 by subset, each with a Z halfway between two
+// levels, with lines in amber and labels in navy.
+void LayHalfLevelRows(std::unique_ptr<Plot>& plot, const std::vector<float>& columns) {
+    const int side = static_cast<int>(columns.size());
+    Rows north(side, std::vector<float>(side));
+    Rows east(side, columns);
     std::vector<float> heights;
-    for (int subset = 0; subset < kSide; ++subset) {
-        for (int point = 0; point < kSide; ++point) {
+    for (int subset = 0; subset < side; ++subset) {
+        for (int point = 0; point < side; ++point) {
             north[subset][point] = static_cast<float>(subset);
-            east[subset][point] = static_cast<float>(point);
             heights.push_back(static_cast<float>(subset) + 0.5F);
         }
     }
-    Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, north, east);
-    plot.SetFloats(QGP_faZDATA, heights).SetDouble(QGP_dMANUALZSPACING, 1);
-    plot.Set({{QGP_dwOUTLINECOLOR, kAmber}, {QGP_dwGRAPHFORECOLOR, kNavy}, {QGP_nCONTOURLABELSPACING, 9}});
-    EXPECT_EQ(plot.LabelsIn(kNavy), "") << "labels are off";
+    plot = std::make_unique<Plot>(QGO_SGRAPH, QGPM_CONTOURLINES, north, east);
+    plot->SetFloats(QGP_faZDATA, heights).SetDouble(QGP_dMANUALZSPACING, 1);
+    plot->Set({{QGP_dwOUTLINECOLOR, kAmber}, {QGP_dwGRAPHFORECOLOR, kNavy}, {QGP_nCONTOURLABELSPACING, 9}});
+}
 
-    plot.Set(QGP_nINCLUDEDATALABELS, 1);
-    EXPECT_EQ(plot.LabelsIn(kNavy), "5 at 1,4.5 | 5 at 3,4.5 | 5 at 5,4.5 | 5 at 7,4.5 | 5 at 9,4.5");
+TEST(ContourPlot, LabelsStandInEveryFewRowsAndCells) {
+    std::unique_ptr<Plot> plot;
+    LayHalfLevelRows(plot, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_EQ(plot->LabelsIn(kNavy), "") << "labels are off";
+
+    plot->Set(QGP_nINCLUDEDATALABELS, 1);
+    EXPECT_EQ(plot->LabelsIn(kNavy), "5 at 1,4.5 | 5 at 3,4.5 | 5 at 5,4.5 | 5 at 7,4.5 | 5 at 9,4.5");
+}
+
+// A row's labels are spaced by every cell that its level crosses, on the picture or not: with the first cell
+// far beyond it, the labels on the picture stay where they were.
+TEST(ContourPlot, LabelsKeepTheirCellsWhenCellsLieBeyondThePicture) {
+    std::unique_ptr<Plot> plot;
+    LayHalfLevelRows(plot, {-101, -100, 2, 3, 4, 5, 6, 7, 8, 9});
+    plot->Set(QGP_nINCLUDEDATALABELS, 1);
+    // The first, in the cell that reaches the picture from beyond, is held at the edge of the positions
+    // allowed.
+    const std::string labels = plot->LabelsIn(kNavy);
+    EXPECT_TRUE(labels.ends_with("| 5 at 3,4.5 | 5 at 5,4.5 | 5 at 7,4.5 | 5 at 9,4.5")) << labels;
 }
 
 TEST(ContourPlot, EachBandCoversWhatLiesAboveItsLevel) {
@@ -289,14 +309,17 @@ TEST(ContourPlot, ACellWhollyBeyondThePictureDrawsNothing) {
     EXPECT_EQ(beyond, 0U);
 }
 
-// A crossing at a corner is the corner, whatever the X at the edge's other end: here the level 1 meets the
-// corner at X 2 on an edge that runs out to an infinite X, and its line still runs from there to halfway
-// along the next row.
-TEST(ContourPlot, ACrossingAtACornerIsTheCornerWhateverLiesBeyondIt) {
-    Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{1, 1}, {9, 9}}, {{2, INFINITY}, {2, 8}});
-    plot.SetFloats(QGP_faZDATA, {1, 2, 0, 2}).SetDouble(QGP_dMANUALZSPACING, 1);
-    plot.Set(QGP_dwOUTLINECOLOR, kAmber);
-    EXPECT_NE(plot.Lines(kAmber).find("2,1 5,9"), std::string::npos) << plot.Lines(kAmber);
+// A crossing at the start of its edge is the corner there, whatever the X at the edge's other end: here the
+// level 1 meets the corner at X 2 on an edge that runs out to an infinite X. Its line still runs from there
+// to halfway along the next row, and its band from there too.
+TEST(ContourPlot, ACrossingAtTheStartOfItsEdgeIsTheCornerWhateverLiesBeyondIt) {
+    for (const int method : {QGPM_CONTOURLINES, QGPM_CONTOURCOLORS}) {
+        Plot plot(QGO_SGRAPH, method, {{1, 1}, {9, 9}}, {{2, INFINITY}, {2, 8}});
+        plot.SetFloats(QGP_faZDATA, {1, 2, 0, 2}).SetDouble(QGP_dMANUALZSPACING, 1);
+        plot.Set(QGP_dwOUTLINECOLOR, kAmber);
+        const std::string drawn = method == QGPM_CONTOURLINES ? plot.Lines(kAmber) : plot.Polygons(kLeaf);
+        EXPECT_NE(drawn.find(method == QGPM_CONTOURLINES ? "2,1 5,9" : "2,1 "), std::string::npos) << drawn;
+    }
 }
 
 // Nodes that all stand at one place, as those of a count declared far beyond the data do, give every cell the
