@@ -244,6 +244,8 @@ public:
         std::vector<std::size_t> counts(m_levels.size());
         EachDrawn(step, 0, m_levels.size(), [&](std::size_t level, std::size_t) { ++counts[level]; });
         std::vector<std::size_t> starts;
+        // Cells are counted in 32 bits: a grid has no more rows of cells than its Y values fill, which an int
+        // counts.
         std::vector<std::uint32_t> gathered;
         for (std::size_t first = 0, end = 0; first < m_levels.size(); first = end) {
             starts.assign(1, 0);
@@ -276,8 +278,6 @@ private:
         std::uint16_t stride;
     };
     static_assert(kMaxContourLevels <= std::numeric_limits<std::uint16_t>::max());
-    // Cells are counted in 32 bits: a grid has no more rows of cells than its Y values fill, which an int
-    // counts.
     // The list of a window of levels takes no more than a third of what the cells' records take, or some
     // millions of entries where a small grid has many levels.
     std::size_t MostGathered() const { return std::max(m_cells.size(), std::size_t{1} << 22); }
