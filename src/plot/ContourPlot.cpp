@@ -68,13 +68,17 @@ public:
     }
 
     // A row is taken to have one Y value. A crossing no way along its edge, as on an edge whose ends are both
-    // at the level, is the corner itself, whatever lies at the edge's other end.
+    // at the level, is the corner itself, and one all the way along it is the far corner, whatever lies at
+    // the edge's other end.
     std::optional<Point> Place(Node cell, const CellPoint& point) const {
         DataPoint value = ValueAt(cell.Corner(point.from));
         if (const double fraction = static_cast<float>(point.fraction); !point.IsCorner() && fraction != 0) {
             const DataPoint to = ValueAt(cell.Corner(point.to));
-            value.x += (to.x - value.x) * fraction;
-            value.y += point.IsAlongRow() ? 0 : (to.y - value.y) * fraction;
+            const bool whole = fraction == 1;
+            value.x = whole ? to.x : value.x + (to.x - value.x) * fraction;
+            if (!point.IsAlongRow()) {
+                value.y = whole ? to.y : value.y + (to.y - value.y) * fraction;
+            }
         }
         return m_clamp(m_linear ? m_linear->ToImage(value) : m_mapping.ToImage(value));
     }
@@ -119,10 +123,13 @@ public:
         job.recorder.SetTextAlign(TA_CENTER | TA_TOP);
     }
 
-    void StartRow(int row) {
+    bool IsLabelled(int row) const {
         const int lead = m_rowGap / 3;
-        m_rowIsLabelled =
-            m_job.LabelsPoints() && (row + lead) % (m_rowGap + 1) == 0 && row + lead <= m_grid.Rows();
+        return m_job.LabelsPoints() && (row + lead) % (m_rowGap + 1) == 0 && row + lead <= m_grid.Rows();
+    }
+
+    void StartRow(int row) {
+        m_rowIsLabelled = IsLabelled(row);
         m_lastLabel = -m_distance / 2;
     }
 
@@ -178,8 +185,10 @@ private:
     std::array<std::optional<std::optional<Point>>, kCellCorners.size()> m_corners;
 };
 
+// A cell that the picture cannot show only offers its label, which may reach into the picture and in any case
+// spaces those after it.
 void DrawCellLines(Recorder& recorder, const ContourGrid& grid, Node cell, const CellHeights& heights,
-                   double level, LevelLabels& labels) {
+                   double level, bool shown, LevelLabels& labels) {
     const LevelCut cut = CutLevel(heights, level);
     if (cut.crossings.empty()) {
         return;
@@ -187,7 +196,7 @@ void DrawCellLines(Recorder& recorder, const ContourGrid& grid, Node cell, const
     CellPlaces place(grid, cell);
     // The first crossing starts both the first line and the label.
     const auto start = place(cut.crossings[0]);
-    for (std::size_t line = 0; line < cut.LineCount(); ++line) {
+    for (std::size_t line = 0; shown && line < cut.LineCount(); ++line) {
         const auto from = line == 0 ? start : place(cut.crossings[2 * line]);
         const auto to = place(cut.crossings[2 * line + 1]);
         // A line as long as the image has been clamped out of its true direction.
@@ -215,22 +224,25 @@ float BandTop(std::span<const float> levels, std::size_t index, std::size_t stri
 // than every level times every cell, however many levels pass over cells that they cannot cut.
 class CellLevels {
 public:
-    // With `passesHidden`, cells that the picture cannot show are passed over. Lines walk them all, as their
-    // labels are spaced by the cells that a row's level crosses.
-    CellLevels(const ContourGrid& grid, std::span<const float> levels, Size device, bool passesHidden)
+    // Cells that the picture cannot show are passed over, but for those in the rows where `walksHidden(row)`:
+    // lines walk them in labelled rows, as labels are spaced by the cells that a row's level crosses.
+    template <typename WalksHidden>
+    CellLevels(const ContourGrid& grid, std::span<const float> levels, Size device, WalksHidden&& walksHidden)
         : m_levels(levels), m_columns(std::max(grid.Columns() - 1, 0)) {
         m_cells.reserve(static_cast<std::size_t>(std::max(grid.Rows() - 1, 0)) * m_columns);
         for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
+            const bool walks = walksHidden(cell.row);
             for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
-                m_cells.push_back(Measure(grid, cell, levels, device, passesHidden));
+                m_cells.push_back(Measure(grid, cell, levels, device, walks));
             }
         }
     }
 
     // Of the levels, counted from the first of all, every how many-th is drawn in the cell.
-    std::size_t Stride(Node cell) const {
-        return m_cells[static_cast<std::size_t>(cell.row) * m_columns + cell.column].stride;
-    }
+    std::size_t Stride(Node cell) const { return At(cell).stride; }
+
+    // Whether the picture shows nothing of the cell, which is walked all the same.
+    bool IsHidden(Node cell) const { return At(cell).hidden; }
 
     // Calls `startLevel(index)` for each level from the lowest, and then `draw(index, cell)` for each cell
     // that the level's lines, or with `step` its band, may be drawn in, row by row as the grid runs: a
@@ -276,17 +288,22 @@ private:
         float low;
         float high;
         std::uint16_t stride;
+        bool hidden = false;
     };
     static_assert(kMaxContourLevels <= std::numeric_limits<std::uint16_t>::max());
     // The list of a window of levels takes no more than a third of what the cells' records take, or some
     // millions of entries where a small grid has many levels.
     std::size_t MostGathered() const { return std::max(m_cells.size(), std::size_t{1} << 22); }
 
+    const Cell& At(Node cell) const {
+        return m_cells[static_cast<std::size_t>(cell.row) * m_columns + cell.column];
+    }
+
     // A cell with a corner that cannot be placed, or that lies beyond the image, where it may have been held
     // at the edge of the positions allowed, draws every level: its outline there says nothing of how far
-    // apart its levels lie. One wholly beyond an edge of the picture may be passed over.
+    // apart its levels lie. One wholly beyond an edge of the picture is passed over, unless `walksHidden`.
     static Cell Measure(const ContourGrid& grid, Node cell, std::span<const float> levels, Size device,
-                        bool passesHidden) {
+                        bool walksHidden) {
         // A corner that is not a number meets no level, so the range is that of the others, and a cell
         // without any number has none.
         float low = std::numeric_limits<float>::infinity();
@@ -317,11 +334,13 @@ private:
         // Beyond an edge by a pixel and more, the device shows none of them.
         const Size margin{kImageExtent / device.width + 1, kImageExtent / device.height + 1};
         const auto allBeyond = [&](auto beyond) { return std::ranges::all_of(corners, beyond); };
-        if (passesHidden && (allBeyond([&](Point at) { return at.x < -margin.width; }) ||
-                             allBeyond([&](Point at) { return at.x > kImageExtent + margin.width; }) ||
-                             allBeyond([&](Point at) { return at.y < -margin.height; }) ||
-                             allBeyond([&](Point at) { return at.y > kImageExtent + margin.height; }))) {
-            return {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 1};
+        if (allBeyond([&](Point at) { return at.x < -margin.width; }) ||
+            allBeyond([&](Point at) { return at.x > kImageExtent + margin.width; }) ||
+            allBeyond([&](Point at) { return at.y < -margin.height; }) ||
+            allBeyond([&](Point at) { return at.y > kImageExtent + margin.height; })) {
+            return walksHidden ? Cell{low, high, 1, true}
+                               : Cell{std::numeric_limits<float>::infinity(),
+                                      -std::numeric_limits<float>::infinity(), 1};
         }
         if (std::ranges::any_of(corners, [](Point at) {
                 return at.x < 0 || at.x > kImageExtent || at.y < 0 || at.y > kImageExtent;
@@ -368,11 +387,11 @@ private:
     std::vector<Cell> m_cells;
 };
 
-void DrawLines(const PlotJob& job, const ContourGrid& grid, const CellLevels& cells,
-               std::span<const float> levels) {
+void DrawLines(const PlotJob& job, const ContourGrid& grid, std::span<const float> levels, Size device) {
     const COLORREF color = job.xy.plot.outlineColor;
     job.recorder.SelectPen(Pen::Solid(color == QGCOLOR_AUTO ? job.chart.work.colors.graphFore : color));
     LevelLabels labels(job, grid);
+    const CellLevels cells(grid, levels, device, [&](int row) { return labels.IsLabelled(row); });
     int row = -1;
     cells.Walk(
         std::nullopt, [&](std::size_t) { row = -1; },
@@ -383,7 +402,7 @@ void DrawLines(const PlotJob& job, const ContourGrid& grid, const CellLevels& ce
             const float level = levels[index];
             const CellHeights heights = grid.HeightsOf(cell);
             if (MayCut(heights, level, level)) {
-                DrawCellLines(job.recorder, grid, cell, heights, level, labels);
+                DrawCellLines(job.recorder, grid, cell, heights, level, !cells.IsHidden(cell), labels);
             }
         });
 }
@@ -437,12 +456,12 @@ void DrawContourPlot(const PlotJob& job) {
     const double first = FirstContourLevel(range.min, step, job.xy.axisOptions.gridFromMinimum != 0);
     const std::vector<float> levels = ContourLevels(first, range.max, step);
     const ContourGrid grid(job);
-    const bool lines = job.method.painter == Painter::ContourLines;
-    const CellLevels cells(grid, levels, ShownSize(job.canvas, job.chart.layout.image), !lines);
-    if (lines) {
-        DrawLines(job, grid, cells, levels);
+    const Size device = ShownSize(job.canvas, job.chart.layout.image);
+    if (job.method.painter == Painter::ContourLines) {
+        DrawLines(job, grid, levels, device);
         return;
     }
+    const CellLevels cells(grid, levels, device, [](int) { return false; });
     const auto step32 = static_cast<float>(step);
     BandPainter painter(job.recorder, grid);
     cells.Walk(

@@ -289,24 +289,28 @@ TEST(ContourPlot, BandsArePaintedLevelAfterLevelOverTheWholeGrid) {
     EXPECT_THAT(painted, testing::ElementsAre(0, 0, 1, 1, 2, 2));
 }
 
-// A band's cell wholly beyond one edge of the picture has nothing to show there, however many levels cross
-// it. Of the three here, the one from X 100 to 120 paints nothing, while each piece of the others, which rise
-// towards the picture, reaches it.
+// A cell wholly beyond one edge of the picture has nothing to show there, however many levels cross it. Of
+// the three here, the one from X 100 to 120, which 5,000 levels cross, draws no line and paints no band,
+// while each line and piece of the others, the one on the picture and the flat one reaching into it, reaches
+// the picture.
 TEST(ContourPlot, ACellWhollyBeyondThePictureDrawsNothing) {
     const Rows across(2, std::vector<float>{2, 8, 100, 120});
-    Plot plot(QGO_SGRAPH, QGPM_CONTOURCOLORS, {{1, 1, 1, 1}, {9, 9, 9, 9}}, across);
-    plot.SetFloats(QGP_faZDATA, {0, 4, 0, 4, 0, 4, 0, 4}).SetDouble(QGP_dMANUALZSPACING, 0.0004);
-    constexpr long kImageRight = 5000;  // in the image's units, whatever its pixels
-    std::size_t pieces = 0;
-    std::size_t beyond = 0;
-    for (const DrawnShape& shape : plot.Shapes().shapes) {
-        if (shape.kind == ShapeKind::Polygon) {
-            ++pieces;
-            beyond += std::ranges::min(shape.points, {}, &POINT::x).x > kImageRight ? 1 : 0;
+    for (const auto& [method, kind] : {std::pair{QGPM_CONTOURCOLORS, ShapeKind::Polygon},
+                                       std::pair{QGPM_CONTOURLINES, ShapeKind::Polyline}}) {
+        Plot plot(QGO_SGRAPH, method, {{1, 1, 1, 1}, {9, 9, 9, 9}}, across);
+        plot.SetFloats(QGP_faZDATA, {0, 2, 2, 4, 0, 2, 2, 4}).SetDouble(QGP_dMANUALZSPACING, 0.0004);
+        constexpr long kImageRight = 5000;  // in the image's units, whatever its pixels
+        std::size_t pieces = 0;
+        std::size_t beyond = 0;
+        for (const DrawnShape& shape : plot.Shapes().shapes) {
+            if (shape.kind == kind) {
+                ++pieces;
+                beyond += std::ranges::min(shape.points, {}, &POINT::x).x > kImageRight ? 1 : 0;
+            }
         }
+        EXPECT_GT(pieces, 0U) << method;
+        EXPECT_EQ(beyond, 0U) << method;
     }
-    EXPECT_GT(pieces, 0U);
-    EXPECT_EQ(beyond, 0U);
 }
 
 // A crossing at the start of its edge is the corner there, whatever the X at the edge's other end: here the
@@ -319,6 +323,18 @@ TEST(ContourPlot, ACrossingAtTheStartOfItsEdgeIsTheCornerWhateverLiesBeyondIt) {
         plot.Set(QGP_dwOUTLINECOLOR, kAmber);
         const std::string drawn = method == QGPM_CONTOURLINES ? plot.Lines(kAmber) : plot.Polygons(kLeaf);
         EXPECT_NE(drawn.find(method == QGPM_CONTOURLINES ? "2,1 5,9" : "2,1 "), std::string::npos) << drawn;
+    }
+}
+
+// And a crossing at the end of its edge is the corner there, whatever the X at the edge's start: the same
+// cell turned round, the level 1 meeting the corner at X 8 on an edge that comes in from an infinite X.
+TEST(ContourPlot, ACrossingAtTheEndOfItsEdgeIsTheCornerWhateverLiesBeforeIt) {
+    for (const int method : {QGPM_CONTOURLINES, QGPM_CONTOURCOLORS}) {
+        Plot plot(QGO_SGRAPH, method, {{1, 1}, {9, 9}}, {{-INFINITY, 8}, {2, 8}});
+        plot.SetFloats(QGP_faZDATA, {2, 1, 2, 0}).SetDouble(QGP_dMANUALZSPACING, 1);
+        plot.Set(QGP_dwOUTLINECOLOR, kAmber);
+        const std::string drawn = method == QGPM_CONTOURLINES ? plot.Lines(kAmber) : plot.Polygons(kLeaf);
+        EXPECT_NE(drawn.find("8,1"), std::string::npos) << drawn;
     }
 }
 
