@@ -141,17 +141,33 @@ public:
             return;
         }
         m_lastLabel = reached;
-        const std::string text =
-            FormatNumber(level, {.format = m_job.xy.layout.contourZ.format, .maxLength = kMaxLabelLength});
-        const Size size{m_job.canvas.MeasureTextWidth(m_measuringFont, text), m_measuringFont.height};
+        const LevelText& label = TextOf(level);
         // The place that is claimed lies above and right of the text; hosts' pictures rely on its spacing.
-        if (m_job.canvas.Labels().OccupyIfFree(Rect::FromSize(at - Point{0, size.height}, size))) {
-            m_job.recorder.Text(at, text);
+        if (m_job.canvas.Labels().OccupyIfFree(
+                Rect::FromSize(at - Point{0, label.size.height}, label.size))) {
+            m_job.recorder.Text(at, label.text);
         }
     }
 
 private:
     static constexpr int kStepsPerCell = 5;
+
+    struct LevelText {
+        double level = 0;
+        std::string text;
+        Size size;
+    };
+
+    // A level's labels are offered one after another, so its text is written and measured once.
+    const LevelText& TextOf(double level) {
+        if (!m_text || m_text->level != level) {
+            std::string text = FormatNumber(
+                level, {.format = m_job.xy.layout.contourZ.format, .maxLength = kMaxLabelLength});
+            const Size size{m_job.canvas.MeasureTextWidth(m_measuringFont, text), m_measuringFont.height};
+            m_text = LevelText{level, std::move(text), size};
+        }
+        return *m_text;
+    }
 
     const PlotJob& m_job;
     const ContourGrid& m_grid;
@@ -160,6 +176,7 @@ private:
     int m_distance = 0;  // between the labels of a row, in steps
     bool m_rowIsLabelled = false;
     std::int64_t m_lastLabel = 0;  // in steps from the start of the row
+    std::optional<LevelText> m_text;
 };
 
 // Where a cell's crossings lie on the image. Those at a corner, as on a flat stretch at the level, share the

@@ -112,7 +112,9 @@ TEST_P(StreamOfKind, AFailedLoadLeavesTheChartExactlyAsItWas) {
     for (const bool partial : {false, true}) {
         const Bytes intact = source.Store(partial);
         Bytes beyondItsData = intact;
-        Overwrite(beyondItsData, Find(intact, std::string("\3\0\0\0\x34\x12\0\0", 8)) + 4, 1 << 25);
+        const std::size_t counts = Find(intact, std::string("\3\0\0\0\x34\x12\0\0", 8));
+        ASSERT_NE(counts, std::string::npos);
+        Overwrite(beyondItsData, counts + 4, 1 << 25);
         for (const Bytes& stream : {Bytes(intact.begin(), intact.begin() + intact.size() / 2),
                                     Bytes(intact.begin(), intact.end() - 1), beyondItsData}) {
             SCOPED_TRACE(testing::Message() << (partial ? "partial, " : "") << stream.size() << " bytes");
