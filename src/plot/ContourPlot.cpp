@@ -5,13 +5,17 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "chart/image/ColorCycle.h"
 #include "chart/image/ShownPixels.h"
 #include "chart/text/Fonts.h"
 #include "core/Contours.h"
+#include "core/IndexSet.h"
 #include "core/NumberText.h"
 #include "plot/MethodPainters.h"
 
@@ -69,15 +73,18 @@ public:
 
     // A row is taken to have one Y value. A crossing no way along its edge, as on an edge whose ends are both
     // at the level, is the corner itself, and one all the way along it is the far corner, whatever lies at
-    // the edge's other end.
+    // the edge's other end. Any other place on an edge that runs from an infinite value lies infinitely far
+    // out too, as it does on one that runs to it.
     std::optional<Point> Place(Node cell, const CellPoint& point) const {
         DataPoint value = ValueAt(cell.Corner(point.from));
         if (const double fraction = static_cast<float>(point.fraction); !point.IsCorner() && fraction != 0) {
             const DataPoint to = ValueAt(cell.Corner(point.to));
-            const bool whole = fraction == 1;
-            value.x = whole ? to.x : value.x + (to.x - value.x) * fraction;
+            const auto along = [&](double from, double end) {
+                return fraction == 1 ? end : std::isinf(from) ? from : from + (end - from) * fraction;
+            };
+            value.x = along(value.x, to.x);
             if (!point.IsAlongRow()) {
-                value.y = whole ? to.y : value.y + (to.y - value.y) * fraction;
+                value.y = along(value.y, to.y);
             }
         }
         return m_clamp(m_linear ? m_linear->ToImage(value) : m_mapping.ToImage(value));
@@ -131,6 +138,16 @@ public:
     void StartRow(int row) {
         m_rowIsLabelled = IsLabelled(row);
         m_lastLabel = -m_distance / 2;
+    }
+
+    // The first column of the row whose offer would be taken now, or none while the row takes no more.
+    std::optional<int> FirstTaken() const {
+        const std::int64_t steps = m_lastLabel + m_distance - (kStepsPerCell - 1);
+        const std::int64_t first = steps <= 0 ? 0 : (steps + kStepsPerCell - 1) / kStepsPerCell;
+        if (!m_rowIsLabelled || first + m_distance / 4 > m_grid.Columns()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(first);
     }
 
     // The line of `level` starts at `at`, in this column of the row.
@@ -202,10 +219,8 @@ private:
     std::array<std::optional<std::optional<Point>>, kCellCorners.size()> m_corners;
 };
 
-// A cell that the picture cannot show only offers its label, which may reach into the picture and in any case
-// spaces those after it.
 void DrawCellLines(Recorder& recorder, const ContourGrid& grid, Node cell, const CellHeights& heights,
-                   double level, bool shown, LevelLabels& labels) {
+                   double level, LevelLabels& labels) {
     const LevelCut cut = CutLevel(heights, level);
     if (cut.crossings.empty()) {
         return;
@@ -213,7 +228,7 @@ void DrawCellLines(Recorder& recorder, const ContourGrid& grid, Node cell, const
     CellPlaces place(grid, cell);
     // The first crossing starts both the first line and the label.
     const auto start = place(cut.crossings[0]);
-    for (std::size_t line = 0; shown && line < cut.LineCount(); ++line) {
+    for (std::size_t line = 0; line < cut.LineCount(); ++line) {
         const auto from = line == 0 ? start : place(cut.crossings[2 * line]);
         const auto to = place(cut.crossings[2 * line + 1]);
         // A line as long as the image has been clamped out of its true direction.
@@ -222,6 +237,18 @@ void DrawCellLines(Recorder& recorder, const ContourGrid& grid, Node cell, const
         }
     }
     if (start) {
+        labels.Offer(cell.column, *start, level);
+    }
+}
+
+// Of a cell whose lines are not drawn, only offers the label.
+void OfferCellLabel(const ContourGrid& grid, Node cell, const CellHeights& heights, double level,
+                    LevelLabels& labels) {
+    const LevelCut cut = CutLevel(heights, level);
+    if (cut.crossings.empty()) {
+        return;
+    }
+    if (const auto start = grid.Place(cell, cut.crossings[0])) {
         labels.Offer(cell.column, *start, level);
     }
 }
@@ -241,25 +268,27 @@ float BandTop(std::span<const float> levels, std::size_t index, std::size_t stri
 // than every level times every cell, however many levels pass over cells that they cannot cut.
 class CellLevels {
 public:
-    // Cells that the picture cannot show are passed over, but for those in the rows where `walksHidden(row)`:
-    // lines walk them in labelled rows, as labels are spaced by the cells that a row's level crosses.
-    template <typename WalksHidden>
-    CellLevels(const ContourGrid& grid, std::span<const float> levels, Size device, WalksHidden&& walksHidden)
+    // Cells that the picture cannot show are passed over.
+    CellLevels(const ContourGrid& grid, std::span<const float> levels, Size device)
         : m_levels(levels), m_columns(std::max(grid.Columns() - 1, 0)) {
         m_cells.reserve(static_cast<std::size_t>(std::max(grid.Rows() - 1, 0)) * m_columns);
         for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
-            const bool walks = walksHidden(cell.row);
             for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
-                m_cells.push_back(Measure(grid, cell, levels, device, walks));
+                m_cells.push_back(Measure(grid, cell, levels, device));
             }
         }
     }
 
+    int Columns() const { return static_cast<int>(m_columns); }
+
     // Of the levels, counted from the first of all, every how many-th is drawn in the cell.
     std::size_t Stride(Node cell) const { return At(cell).stride; }
 
-    // Whether the picture shows nothing of the cell, which is walked all the same.
-    bool IsHidden(Node cell) const { return At(cell).hidden; }
+    // The lowest and highest corner of a cell that the picture cannot show.
+    std::optional<std::pair<float, float>> HiddenRange(Node cell) const {
+        const Cell& measured = At(cell);
+        return measured.hidden ? std::optional(std::pair(measured.low, measured.high)) : std::nullopt;
+    }
 
     // Calls `startLevel(index)` for each level from the lowest, and then `draw(index, cell)` for each cell
     // that the level's lines, or with `step` its band, may be drawn in, row by row as the grid runs: a
@@ -316,11 +345,11 @@ private:
         return m_cells[static_cast<std::size_t>(cell.row) * m_columns + cell.column];
     }
 
-    // A cell with a corner that cannot be placed, or that lies beyond the image, where it may have been held
+    // A cell is measured by its corners that can be placed, as nothing is drawn at or towards the others: one
+    // without two of them has no outline. A cell with a corner beyond the image, where it may have been held
     // at the edge of the positions allowed, draws every level: its outline there says nothing of how far
-    // apart its levels lie. One wholly beyond an edge of the picture is passed over, unless `walksHidden`.
-    static Cell Measure(const ContourGrid& grid, Node cell, std::span<const float> levels, Size device,
-                        bool walksHidden) {
+    // apart its levels lie. One wholly beyond an edge of the picture is hidden.
+    static Cell Measure(const ContourGrid& grid, Node cell, std::span<const float> levels, Size device) {
         // A corner that is not a number meets no level, so the range is that of the others, and a cell
         // without any number has none.
         float low = std::numeric_limits<float>::infinity();
@@ -339,13 +368,20 @@ private:
         if (count <= 1) {
             return {low, high, 1};  // as many as any outline shows
         }
+        // Those that can be placed, in order round the cell, the last of them also taking the others' places.
         std::array<Point, kCellCorners.size()> corners;
+        std::size_t placed = 0;
         for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-            const auto at = grid.Place(cell, CellPoint{corner, corner, 0});
-            if (!at) {
-                return {low, high, 1};
+            if (const auto at = grid.Place(cell, CellPoint{corner, corner, 0})) {
+                std::fill(corners.begin() + static_cast<std::ptrdiff_t>(placed), corners.end(), *at);
+                ++placed;
             }
-            corners[corner] = *at;
+        }
+        if (placed == 0) {
+            return {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 1};
+        }
+        if (placed == 1) {
+            return {low, high, 1};
         }
         // Every line and piece of a cell lies between its corners, which a clamp moves no nearer the image.
         // Beyond an edge by a pixel and more, the device shows none of them.
@@ -355,9 +391,7 @@ private:
             allBeyond([&](Point at) { return at.x > kImageExtent + margin.width; }) ||
             allBeyond([&](Point at) { return at.y < -margin.height; }) ||
             allBeyond([&](Point at) { return at.y > kImageExtent + margin.height; })) {
-            return walksHidden ? Cell{low, high, 1, true}
-                               : Cell{std::numeric_limits<float>::infinity(),
-                                      -std::numeric_limits<float>::infinity(), 1};
+            return {low, high, 1, true};
         }
         if (std::ranges::any_of(corners, [](Point at) {
                 return at.x < 0 || at.x > kImageExtent || at.y < 0 || at.y > kImageExtent;
@@ -375,6 +409,9 @@ private:
         const std::size_t last = m_levels.size() - 1;
         for (std::size_t index = 0; index < m_cells.size(); ++index) {
             const Cell& cell = m_cells[index];
+            if (cell.hidden) {
+                continue;
+            }
             const std::size_t stride = cell.stride;
             auto from =
                 static_cast<std::size_t>(std::ranges::lower_bound(m_levels, cell.low) - m_levels.begin());
@@ -404,24 +441,162 @@ private:
     std::vector<Cell> m_cells;
 };
 
+// The labels of the cells in labelled rows that the picture cannot show. Their lines are not drawn, but a
+// row's labels are spaced by every cell that its level crosses, and a label may reach into the picture. So
+// that such cells cost what their labels do, each row keeps the cells that the level of the moment lies
+// within, by column, and only those are offered where the row would take an offer.
+class HiddenLabels {
+public:
+    HiddenLabels(const ContourGrid& grid, const CellLevels& cells, std::span<const float> levels,
+                 LevelLabels& labels)
+        : m_grid(grid), m_levels(levels), m_labels(labels), m_columns(cells.Columns()) {
+        for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
+            if (!labels.IsLabelled(cell.row)) {
+                continue;
+            }
+            Row row{cell.row, {}, {}, IndexSet(static_cast<std::size_t>(m_columns))};
+            for (cell.column = 0; cell.column < m_columns; ++cell.column) {
+                if (const auto range = cells.HiddenRange(cell)) {
+                    row.byLow.push_back({cell.column, range->first});
+                    row.byHigh.push_back({cell.column, range->second});
+                }
+            }
+            if (!row.byLow.empty()) {
+                std::ranges::sort(row.byLow, {}, &Edge::height);
+                std::ranges::sort(row.byHigh, {}, &Edge::height);
+                m_rows.push_back(std::move(row));
+            }
+        }
+    }
+
+    // Levels come one after another from the lowest.
+    void StartLevel(std::size_t index) {
+        m_level = index;
+        const float level = m_levels[index];
+        for (Row& row : m_rows) {
+            for (; row.entered < row.byLow.size() && row.byLow[row.entered].height <= level; ++row.entered) {
+                row.within.Insert(static_cast<std::size_t>(row.byLow[row.entered].column));
+            }
+            for (; row.left < row.byHigh.size() && row.byHigh[row.left].height < level; ++row.left) {
+                row.within.Erase(static_cast<std::size_t>(row.byHigh[row.left].column));
+            }
+        }
+        m_next = 0;
+        m_row = -1;
+        m_current = nullptr;
+    }
+
+    // Brings the level up to `cell`, whose lines are drawn next: the rows before it are done, and its own row
+    // has been started and offered the labels of the hidden cells before it.
+    void Reach(Node cell) {
+        if (cell.row != m_row) {
+            FinishRow();
+            while (m_next < m_rows.size() && m_rows[m_next].row < cell.row) {
+                StartRow(m_rows[m_next].row);
+                FinishRow();
+            }
+            StartRow(cell.row);
+        }
+        OfferBefore(cell.column);
+        m_column = cell.column + 1;
+    }
+
+    // Does the rows of the level that are left.
+    void FinishLevel() {
+        FinishRow();
+        while (m_next < m_rows.size()) {
+            StartRow(m_rows[m_next].row);
+            FinishRow();
+        }
+        m_row = -1;
+        m_current = nullptr;
+    }
+
+private:
+    struct Edge {
+        int column;
+        float height;
+    };
+    struct Row {
+        int row;
+        std::vector<Edge> byLow;  // each cell's lowest corner
+        std::vector<Edge> byHigh;
+        IndexSet within;  // the columns of the cells that the level lies within
+        std::size_t entered = 0;
+        std::size_t left = 0;
+    };
+
+    void StartRow(int row) {
+        m_labels.StartRow(row);
+        m_row = row;
+        m_column = 0;
+        m_current = nullptr;
+        if (m_next < m_rows.size() && m_rows[m_next].row == row) {
+            m_current = &m_rows[m_next++];
+        }
+    }
+
+    void FinishRow() { OfferBefore(std::numeric_limits<int>::max()); }
+
+    // Offers the labels of the hidden cells of the row from m_column up to `end`, where it would take them.
+    void OfferBefore(int end) {
+        if (!m_current) {
+            return;
+        }
+        const float level = m_levels[m_level];
+        for (std::optional<int> first = m_labels.FirstTaken(); first; first = m_labels.FirstTaken()) {
+            const std::size_t column =
+                m_current->within.Next(static_cast<std::size_t>(std::max(*first, m_column)));
+            if (column >= static_cast<std::size_t>(std::min(end, m_columns))) {
+                break;
+            }
+            m_column = static_cast<int>(column) + 1;
+            const Node cell{m_current->row, static_cast<int>(column)};
+            const CellHeights heights = m_grid.HeightsOf(cell);
+            if (MayCut(heights, level, level)) {
+                OfferCellLabel(m_grid, cell, heights, level, m_labels);
+            }
+        }
+    }
+
+    const ContourGrid& m_grid;
+    std::span<const float> m_levels;
+    LevelLabels& m_labels;
+    int m_columns;            // of cells in a row
+    std::vector<Row> m_rows;  // the labelled rows with hidden cells, from the first
+    std::size_t m_level = 0;
+    std::size_t m_next = 0;    // of m_rows, the first that the level has not started
+    Row* m_current = nullptr;  // of m_rows, the row started, if it is one
+    int m_row = -1;
+    int m_column = 0;  // of the row started, the first cell not offered
+};
+
 void DrawLines(const PlotJob& job, const ContourGrid& grid, std::span<const float> levels, Size device) {
     const COLORREF color = job.xy.plot.outlineColor;
     job.recorder.SelectPen(Pen::Solid(color == QGCOLOR_AUTO ? job.chart.work.colors.graphFore : color));
     LevelLabels labels(job, grid);
-    const CellLevels cells(grid, levels, device, [&](int row) { return labels.IsLabelled(row); });
-    int row = -1;
+    const CellLevels cells(grid, levels, device);
+    HiddenLabels hidden(grid, cells, levels, labels);
+    bool started = false;
     cells.Walk(
-        std::nullopt, [&](std::size_t) { row = -1; },
-        [&](std::size_t index, Node cell) {
-            if (cell.row != row) {
-                labels.StartRow(row = cell.row);
+        std::nullopt,
+        [&](std::size_t index) {
+            if (std::exchange(started, true)) {
+                hidden.FinishLevel();
             }
+            hidden.StartLevel(index);
+        },
+        [&](std::size_t index, Node cell) {
+            hidden.Reach(cell);
             const float level = levels[index];
             const CellHeights heights = grid.HeightsOf(cell);
             if (MayCut(heights, level, level)) {
-                DrawCellLines(job.recorder, grid, cell, heights, level, !cells.IsHidden(cell), labels);
+                DrawCellLines(job.recorder, grid, cell, heights, level, labels);
             }
         });
+    if (started) {
+        hidden.FinishLevel();
+    }
 }
 
 // Paints the pieces of a band's cells. A piece of one point has nothing to fill, and one just as the last,
@@ -478,7 +653,7 @@ void DrawContourPlot(const PlotJob& job) {
         DrawLines(job, grid, levels, device);
         return;
     }
-    const CellLevels cells(grid, levels, device, [](int) { return false; });
+    const CellLevels cells(grid, levels, device);
     const auto step32 = static_cast<float>(step);
     BandPainter painter(job.recorder, grid);
     cells.Walk(

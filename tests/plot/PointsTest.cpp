@@ -146,9 +146,6 @@ TEST(ContourPlot, LinesRunAtEachLevelWithDataOfEitherPrecision) {
     EXPECT_TRUE(plot.Lines(kAmber).starts_with("4,1 4,9 | 6,1 6,9"));
 }
 
-// Ten rows of ten cells, the Z of each row half a unit above its subset number, so that each level crosses
-// one row. At the widest spacing only every fifth row from the fourth is labelled, and in it every other cell
-// from the first; a label stands where the level first crosses its cell, here on the cell's right side.
 // Ten rows of ten nodes, at these X by point and at Y 0 to 9 by subset, each with a Z halfway between two
 // levels, with lines in amber and labels in navy.
 void LayHalfLevelRows(std::unique_ptr<Plot>& plot, const std::vector<float>& columns) {
@@ -167,6 +164,9 @@ void LayHalfLevelRows(std::unique_ptr<Plot>& plot, const std::vector<float>& col
     plot->Set({{QGP_dwOUTLINECOLOR, kAmber}, {QGP_dwGRAPHFORECOLOR, kNavy}, {QGP_nCONTOURLABELSPACING, 9}});
 }
 
+// Ten rows of ten cells, the Z of each row half a unit above its subset number, so that each level crosses
+// one row. At the widest spacing only every fifth row from the fourth is labelled, and in it every other cell
+// from the first; a label stands where the level first crosses its cell, here on the cell's right side.
 TEST(ContourPlot, LabelsStandInEveryFewRowsAndCells) {
     std::unique_ptr<Plot> plot;
     LayHalfLevelRows(plot, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
@@ -186,6 +186,17 @@ TEST(ContourPlot, LabelsKeepTheirCellsWhenCellsLieBeyondThePicture) {
     // allowed.
     const std::string labels = plot->LabelsIn(kNavy);
     EXPECT_TRUE(labels.ends_with("| 5 at 3,4.5 | 5 at 5,4.5 | 5 at 7,4.5 | 5 at 9,4.5")) << labels;
+}
+
+// And so is a cell beyond the picture in the middle of a row, as its X there runs out and back: the labels
+// after it stand where they would without it.
+TEST(ContourPlot, LabelsKeepTheirCellsAfterACellBeyondThePicture) {
+    std::unique_ptr<Plot> plot;
+    LayHalfLevelRows(plot, {0, 1, 2, 3, 200, 201, 6, 7, 8, 9});
+    plot->Set(QGP_nINCLUDEDATALABELS, 1);
+    const std::string labels = plot->LabelsIn(kNavy);
+    EXPECT_TRUE(labels.starts_with("5 at 1,4.5 | 5 at 3,4.5 | ")) << labels;
+    EXPECT_TRUE(labels.ends_with(" | 5 at 7,4.5 | 5 at 9,4.5")) << labels;
 }
 
 TEST(ContourPlot, EachBandCoversWhatLiesAboveItsLevel) {
@@ -272,6 +283,24 @@ TEST(ContourPlot, ACornerThatIsNotANumberLeavesTheOthersToMeasureTheCell) {
     EXPECT_LE(static_cast<std::size_t>(pieces), outline + 2);
 }
 
+// Nor is anything drawn at or towards a corner whose X is not a number, so the cell is measured by the
+// others: here 10,000 levels from 0 to 4 cross the two edges that meet at X 2, Y 1, and the cell draws no
+// more lines than its other three corners' outline has pixels.
+TEST(ContourPlot, ACornerWithoutAPlaceLeavesTheOthersToMeasureTheCell) {
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{1, 1}, {2, 2}}, {{2, 3}, {2, NAN}});
+    plot.SetFloats(QGP_faZDATA, {0, 4, 4, 4}).SetDouble(QGP_dMANUALZSPACING, 0.0004);
+    plot.Set(QGP_dwOUTLINECOLOR, kAmber);
+    const Drawing drawing = plot.Shapes();
+    const POINT corner = plot.PixelOf(2, 1);
+    const POINT right = plot.PixelOf(3, 1);
+    const POINT up = plot.PixelOf(2, 2);
+    const auto outline =
+        static_cast<std::size_t>(2 * (std::abs(right.x - corner.x) + std::abs(up.y - corner.y)));
+    const std::size_t lines = drawing.Stroked(ShapeKind::Polyline, kAmber).size();
+    EXPECT_GT(lines, 0U);
+    EXPECT_LE(lines, outline + 2);
+}
+
 // Bands are painted level after level over the whole grid, not cell by cell, so that where two cells meet
 // the edge of the higher band lies over that of the lower.
 TEST(ContourPlot, BandsArePaintedLevelAfterLevelOverTheWholeGrid) {
@@ -295,10 +324,20 @@ TEST(ContourPlot, BandsArePaintedLevelAfterLevelOverTheWholeGrid) {
 // the picture.
 TEST(ContourPlot, ACellWhollyBeyondThePictureDrawsNothing) {
     const Rows across(2, std::vector<float>{2, 8, 100, 120});
-    for (const auto& [method, kind] : {std::pair{QGPM_CONTOURCOLORS, ShapeKind::Polygon},
-                                       std::pair{QGPM_CONTOURLINES, ShapeKind::Polyline}}) {
+    // Lines with labels still offer them in such a cell, where they may reach into the picture.
+    const struct {
+        int method;
+        ShapeKind kind;
+        int labels;
+    } kCases[] = {
+        {QGPM_CONTOURCOLORS, ShapeKind::Polygon, 0},
+        {QGPM_CONTOURLINES, ShapeKind::Polyline, 0},
+        {QGPM_CONTOURLINES, ShapeKind::Polyline, 1},
+    };
+    for (const auto& [method, kind, labels] : kCases) {
         Plot plot(QGO_SGRAPH, method, {{1, 1, 1, 1}, {9, 9, 9, 9}}, across);
         plot.SetFloats(QGP_faZDATA, {0, 2, 2, 4, 0, 2, 2, 4}).SetDouble(QGP_dMANUALZSPACING, 0.0004);
+        plot.Set(QGP_nINCLUDEDATALABELS, labels);
         constexpr long kImageRight = 5000;  // in the image's units, whatever its pixels
         std::size_t pieces = 0;
         std::size_t beyond = 0;
@@ -308,33 +347,43 @@ TEST(ContourPlot, ACellWhollyBeyondThePictureDrawsNothing) {
                 beyond += std::ranges::min(shape.points, {}, &POINT::x).x > kImageRight ? 1 : 0;
             }
         }
-        EXPECT_GT(pieces, 0U) << method;
-        EXPECT_EQ(beyond, 0U) << method;
+        EXPECT_GT(pieces, 0U) << method << ", labels " << labels;
+        EXPECT_EQ(beyond, 0U) << method << ", labels " << labels;
     }
 }
 
-// A crossing at the start of its edge is the corner there, whatever the X at the edge's other end: here the
-// level 1 meets the corner at X 2 on an edge that runs out to an infinite X. Its line still runs from there
-// to halfway along the next row, and its band from there too.
-TEST(ContourPlot, ACrossingAtTheStartOfItsEdgeIsTheCornerWhateverLiesBeyondIt) {
-    for (const int method : {QGPM_CONTOURLINES, QGPM_CONTOURCOLORS}) {
-        Plot plot(QGO_SGRAPH, method, {{1, 1}, {9, 9}}, {{2, INFINITY}, {2, 8}});
-        plot.SetFloats(QGP_faZDATA, {1, 2, 0, 2}).SetDouble(QGP_dMANUALZSPACING, 1);
-        plot.Set(QGP_dwOUTLINECOLOR, kAmber);
-        const std::string drawn = method == QGPM_CONTOURLINES ? plot.Lines(kAmber) : plot.Polygons(kLeaf);
-        EXPECT_NE(drawn.find(method == QGPM_CONTOURLINES ? "2,1 5,9" : "2,1 "), std::string::npos) << drawn;
-    }
-}
-
-// And a crossing at the end of its edge is the corner there, whatever the X at the edge's start: the same
-// cell turned round, the level 1 meeting the corner at X 8 on an edge that comes in from an infinite X.
-TEST(ContourPlot, ACrossingAtTheEndOfItsEdgeIsTheCornerWhateverLiesBeforeIt) {
-    for (const int method : {QGPM_CONTOURLINES, QGPM_CONTOURCOLORS}) {
-        Plot plot(QGO_SGRAPH, method, {{1, 1}, {9, 9}}, {{-INFINITY, 8}, {2, 8}});
-        plot.SetFloats(QGP_faZDATA, {2, 1, 2, 0}).SetDouble(QGP_dMANUALZSPACING, 1);
-        plot.Set(QGP_dwOUTLINECOLOR, kAmber);
-        const std::string drawn = method == QGPM_CONTOURLINES ? plot.Lines(kAmber) : plot.Polygons(kLeaf);
-        EXPECT_NE(drawn.find("8,1"), std::string::npos) << drawn;
+// A crossing at either end of its edge is the corner there, whatever lies at the other end, and one partway
+// along an edge that runs out to an infinite X lies infinitely far out, whichever way the edge runs: here
+// level 1 crosses a cell whose edge on the first row runs out to X held at the edge of the positions
+// allowed (-23.6 or 33.4 on this picture), and halfway along the next row at X 5. A line from a place so
+// held is not drawn, as it has been moved out of its direction; a band's piece is.
+TEST(ContourPlot, ACrossingOnAnEdgeToAnInfiniteXIsPlacedWhateverWayTheEdgeRuns) {
+    const struct {
+        Rows x;
+        std::vector<float> z;
+        const char* line;  // if one is drawn
+        const char* band;
+    } kCases[] = {
+        {{{2, INFINITY}, {2, 8}}, {1, 2, 0, 2}, "2,1 5,9", "2,1 33.4,1 8,9 5,9"},    // at its start
+        {{{-INFINITY, 8}, {2, 8}}, {2, 1, 2, 0}, "8,1 5,9", "8,1 -23.6,1 2,9 5,9"},  // at its end
+        {{{2, INFINITY}, {2, 8}}, {0, 2, 0, 2}, nullptr, "33.4,1 33.4,1 8,9 5,9"},
+        {{{-INFINITY, 8}, {2, 8}}, {2, 0, 2, 0}, nullptr, "-23.6,1 -23.6,1 2,9 5,9"},
+    };
+    for (const auto& [x, z, line, band] : kCases) {
+        for (const int method : {QGPM_CONTOURLINES, QGPM_CONTOURCOLORS}) {
+            if (method == QGPM_CONTOURLINES && !line) {
+                continue;
+            }
+            Plot plot(QGO_SGRAPH, method, {{1, 1}, {9, 9}}, x);
+            plot.SetFloats(QGP_faZDATA, z).SetDouble(QGP_dMANUALZSPACING, 1);
+            plot.Set(QGP_dwOUTLINECOLOR, kAmber);
+            if (method == QGPM_CONTOURLINES) {
+                const std::string lines = " | " + plot.Lines(kAmber) + " | ";
+                EXPECT_NE(lines.find(std::string(" | ") + line + " | "), std::string::npos) << lines;
+            } else {
+                EXPECT_EQ(plot.Polygons(kLeaf), band) << band;
+            }
+        }
     }
 }
 
