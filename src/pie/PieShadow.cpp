@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart/image/GdiCache.h"
+#include "chart/image/ShownPixels.h"
 
 namespace qg {
 namespace {
@@ -189,28 +190,98 @@ bool RepaintsOnly(const std::pair<Brush, Pen>& last, const Brush& brush, const P
     return pen.width == lastPen.width || (pen.width < lastPen.width && pen.color == brush.color);
 }
 
+// Every step draws each sector of the shadow again. A pie of many exploded slices has as many sectors, and
+// past this many figures in all its steps are spread further apart.
+constexpr int kMostShadowFigures = 4096;
+
+int CountShadowSectors(const PieScene& scene) {
+    int count = 0;
+    ForEachShadowSector(scene, [&](const Slice&) { ++count; });
+    return count;
+}
+
+// The pens of the steps, each narrower than the last by the same width.
+struct StepPens {
+    int steps = 0;
+    int fullWidth = 0;
+    int narrowing = 0;
+    std::int64_t covering = 0;
+
+    int Width(int step) const { return fullWidth - step * narrowing; }
+    // Pens past the image's reach all draw the same.
+    double Reach(int step) const {
+        return static_cast<double>(std::min<std::int64_t>(Width(step), covering));
+    }
+    // A step shows only if the next one leaves some of it: a wide pen takes long to play.
+    bool IsCovered(int step) const { return step < steps && (narrowing == 0 || Width(step + 1) >= covering); }
+};
+
+// The steps drawn: the first that the next one does not cover, the last, and between them those whose pens
+// reach at least a pixel less far than that of the step drawn before. Steps that the device shows less than
+// a pixel apart look alike, while each costs a figure for every sector.
+std::vector<int> ChooseSteps(const PieScene& scene, const StepPens& pens) {
+    const int steps = pens.steps;
+    int first = 0;
+    while (pens.IsCovered(first)) {
+        ++first;
+    }
+    const int affordable = kMostShadowFigures / std::max(CountShadowSectors(scene), 1);
+    if (affordable < 2) {
+        return {steps};  // a hard shadow in the darkest shade, which costs what the slices do
+    }
+    const double pixel =
+        static_cast<double>(kImageExtent) / ShownSize(scene.canvas, scene.chart.layout.image).width;
+    const double gap = std::max(pixel, (pens.Reach(first) - pens.Reach(steps)) / (affordable - 1));
+    std::vector<int> chosen{first};
+    for (int step = first + 1; step <= steps; ++step) {
+        if (step == steps || pens.Reach(chosen.back()) - pens.Reach(step) >= gap) {
+            chosen.push_back(step);
+        }
+    }
+    return chosen;
+}
+
+// A step as drawn: with the pen of `step`, in `color`.
+struct DrawnStep {
+    int step = 0;
+    COLORREF color = 0;
+};
+
+// Each step chosen takes the shade that the middle of its band would have shown with every step drawn.
+std::vector<DrawnStep> ShadeSteps(const std::vector<int>& chosen, const StepPens& pens, COLORREF first) {
+    std::vector<COLORREF> shades{first};
+    for (int step = 0; step < pens.steps; ++step) {
+        shades.push_back(Darker(shades.back(), step + 1, pens.steps));
+    }
+    std::vector<DrawnStep> drawn;
+    for (std::size_t at = 0; at < chosen.size(); ++at) {
+        int shade = chosen[at];
+        if (at + 1 < chosen.size()) {
+            const double middle = (pens.Reach(chosen[at]) + pens.Reach(chosen[at + 1])) / 2;
+            while (shade + 1 < chosen[at + 1] && pens.Reach(shade + 1) >= middle) {
+                ++shade;
+            }
+        }
+        drawn.push_back({chosen[at], shades[shade]});
+    }
+    return drawn;
+}
+
 // The same shapes again and again, each time darker and with a thinner outline.
 void DrawSteppedShadow(const PieScene& scene, const Disc& disc, int steps) {
     const ColorSet& colors = scene.chart.work.colors;
     const int fullWidth = std::max(scene.chart.pieShading.steps, 0);
-    const int narrowing = fullWidth / steps;
-    const std::int64_t covering = CoveringWidth(disc);
-    const auto width = [&](int step) { return fullWidth - step * narrowing; };
-    COLORREF color = colors.graphBack == kMarkerColor ? colors.deskFill : colors.graphBack;
+    const StepPens pens{steps, fullWidth, fullWidth / steps, CoveringWidth(disc)};
     GdiCache tools;
     std::optional<std::pair<Brush, Pen>> drawnWith;
-    for (int step = 0; step <= steps; ++step) {
-        // A step shows only if the next one leaves some of it: a wide pen takes long to play.
-        const bool covered = step < steps && (narrowing == 0 || width(step + 1) >= covering);
-        if (!covered) {
-            const Brush brush = tools.SelectCachedBrush(scene.Out(), color);
-            const Pen pen = tools.SelectCachedPen(scene.Out(), Pen::Solid(color, width(step)));
-            if (!drawnWith || !RepaintsOnly(*drawnWith, brush, pen)) {
-                DrawShadowShape(scene, disc, pen);
-                drawnWith = std::pair(brush, pen);
-            }
+    const COLORREF background = colors.graphBack == kMarkerColor ? colors.deskFill : colors.graphBack;
+    for (const auto& [step, color] : ShadeSteps(ChooseSteps(scene, pens), pens, background)) {
+        const Brush brush = tools.SelectCachedBrush(scene.Out(), color);
+        const Pen pen = tools.SelectCachedPen(scene.Out(), Pen::Solid(color, pens.Width(step)));
+        if (!drawnWith || !RepaintsOnly(*drawnWith, brush, pen)) {
+            DrawShadowShape(scene, disc, pen);
+            drawnWith = std::pair(brush, pen);
         }
-        color = Darker(color, step + 1, steps);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -275,7 +276,8 @@ const Case kCases[] = {
          chart.Set({{QGP_nPIESHADINGSTEPS, 200}, {QGP_nDATASHADOWS, QGDS_SHADOWS}});
          constexpr int kMostPens = 199;  // of one pass; then the nearest one stands in
          for (const auto& [steps, shapes] : {std::pair{150, 151}, std::pair{200, kMostPens}}) {
-             ASSERT_TRUE(chart.Set(QGP_nPIESHADINGDIVISOR, steps).Build());
+             // On as many pixels as the image has units, each step a unit narrower shows.
+             ASSERT_TRUE(chart.Set(QGP_nPIESHADINGDIVISOR, steps).Build(5000, 3750));
              const auto shadow =
                  std::ranges::count_if(ReadDrawing(chart).shapes, [](const DrawnShape& shape) {
                      return shape.kind == ShapeKind::Polygon && shape.points.size() >= 10;  // not a frame
@@ -289,19 +291,53 @@ const Case kCases[] = {
      [](Chart& chart) {
          chart.Set({{QGP_nDATASHADOWS, QGDS_SHADOWS}, {QGP_nEXPLODEONDBLCLK, 1}});
          chart.SetData({{3, 4, 5, 6}}, QGP_faXDATA).SetData({{0, 1, 0, 0}});
-         // Widths W - n trunc(W / S) for n = 0 to S; a step that the next one covers is not drawn.
-         for (const auto& [steps, width, shades] : {std::tuple{200, 200, 199}, {50, 200, 50}, {60, 50, 1}}) {
-             ASSERT_TRUE(chart.Set({{QGP_nPIESHADINGDIVISOR, steps}, {QGP_nPIESHADINGSTEPS, width}}).Build());
+         // Widths W - n trunc(W / S) for n = 0 to S; a step that the next one covers is not drawn, nor one
+         // whose pen the device shows less than a pixel narrower than that of the step drawn before: 800
+         // pixels show 6.25 units each.
+         for (const auto& [steps, width, pixels, shades] : {std::tuple{200, 200, 5000, 199},
+                                                            {50, 200, 5000, 50},
+                                                            {60, 50, 800, 1},
+                                                            {200, 200, 800, 29},
+                                                            {50, 200, 800, 25},
+                                                            {10, 200, 800, 10}}) {
+             chart.Set({{QGP_nPIESHADINGDIVISOR, steps}, {QGP_nPIESHADINGSTEPS, width}});
+             ASSERT_TRUE(chart.Build(pixels, pixels * 3 / 4));
              int drawn = 0;
              COLORREF shade = CLR_INVALID;
              for (const DrawnShape& shape : ReadDrawing(chart).shapes) {
-                 EXPECT_LE(shape.pen.lopnWidth.x, 1) << steps << " of " << width;
+                 // A frame's thin line widens with the image.
+                 const bool frame = shape.kind == ShapeKind::Polygon && shape.points.size() == 4;
+                 EXPECT_TRUE(frame || shape.pen.lopnWidth.x <= 1) << steps << " of " << width;
                  if (shape.kind == ShapeKind::Polygon && shape.points.size() >= 10 &&
                      shape.brush.lbColor != std::exchange(shade, shape.brush.lbColor)) {
                      ++drawn;
                  }
              }
-             EXPECT_EQ(drawn, shades) << steps << " of " << width;
+             EXPECT_EQ(drawn, shades) << steps << " of " << width << " on " << pixels;
+         }
+     }},
+    // Each of a thousand exploded slices is a sector of its own, which every step of the shadow drew again:
+    // two hundred thousand polygons of some 130 vertices.
+    {"APieShadowOfManyExplodedSlicesTakesFewStepsOfEach", QGO_PIECHART,
+     [](Chart& chart) {
+         const std::vector<float> ones(1000, 1.0F);
+         chart.SetData({ones}, QGP_faXDATA).SetData({ones});  // a flag of 1 explodes a slice
+         chart.Set({{QGP_nGROUPING, 0},
+                    {QGP_nDATASHADOWS, QGDS_SHADOWS},
+                    {QGP_nPIESHADINGDIVISOR, 200},
+                    {QGP_nPIESHADINGSTEPS, 200}});
+         for (const int pixels : {800, 5000}) {
+             ASSERT_TRUE(chart.Build(pixels, pixels * 3 / 4));
+             std::set<COLORREF> shades;
+             std::size_t polygons = 0;
+             for (const DrawnShape& shape : ReadDrawing(chart).shapes) {
+                 if (shape.kind == ShapeKind::Polygon && shape.points.size() >= 10) {  // not a frame
+                     shades.insert(shape.brush.lbColor);
+                     ++polygons;
+                 }
+             }
+             EXPECT_LE(polygons, 5 * ones.size()) << pixels;  // a few steps of each
+             EXPECT_GE(shades.size(), 3U) << pixels;          // still soft
          }
      }},
     // Steps past black darken no further, and each of them only filled again what the last one had.
