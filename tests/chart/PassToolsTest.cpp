@@ -142,8 +142,8 @@ TEST(LabelPlaces, CalloutsMoveOutwardAsFarAsTheGrowthLimitAllows) {
 
 // Labels piled at one point each take the next free place round it, at every angle and ever further out,
 // until every place is taken or they reach one off the image, where the rest pile up. Every label looks on
-// from where the last one of its size stopped, so the pile costs one pass over the places; a label of
-// another size looks for a place of its own.
+// from where the furthest one no larger stopped, so the pile costs one pass over the places; a wider label
+// still finds a place of its own.
 TEST(LabelPlaces, APileOfCalloutsAtOnePointEndsAtOnePlace) {
     constexpr int kPile = 20000;
     constexpr int kMaxGrowth = 100;

@@ -2,13 +2,13 @@
 // them.
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "chart/ChartLayout.h"
 #include "chart/ChartSettings.h"
 #include "core/Coverage.h"
 #include "core/Geometry.h"
+#include "core/PlaceSearch.h"
 
 namespace qg {
 
@@ -16,7 +16,7 @@ namespace qg {
 enum class LabelFit {
     Always,      // the first free place, or else the last one tried
     IfFree,      // one of the first four places, or not at all
-    UpperRight,  // only there, if it is free; on the ellipse, only at the first angle
+    UpperRight,  // only there, if it is free
     UpperLeft,
     LowerLeft,
     LowerRight,
@@ -38,9 +38,8 @@ public:
     std::optional<Rect> PlaceLabelRect(Point at, Size label, Size gap, LabelFit fit = LabelFit::Always);
 
     // Places a label on the ellipse of these radii round `at`, at the host's angles, moving outward when all
-    // are taken, and occupies its rectangle.
-    std::optional<Rect> CalcAngleOffset(const LabelPlacement& settings, Point at, Size label, Size radii,
-                                        LabelFit fit = LabelFit::Always);
+    // are taken, and occupies its rectangle: the first free place, or else the last one tried.
+    std::optional<Rect> CalcAngleOffset(const LabelPlacement& settings, Point at, Size label, Size radii);
 
     // Hosts read back the growth limit as it was used, once a label has been placed by it.
     void WriteBackGrowthLimit(LabelPlacement& settings);
@@ -49,30 +48,9 @@ private:
     // The image and an image's width round it; what lies further off is free.
     static constexpr Rect kBounds{-kImageExtent, -kImageExtent, 2 * kImageExtent, 2 * kImageExtent};
 
-    // Where a search on the ellipse for a label of a size at a point stopped: at the place it took, or having
-    // found none. Places are only ever taken until the space is cleared, so a pile of labels at one point
-    // costs one pass over the places, not one for each label.
-    struct Search {
-        Point at;
-        Size label;
-        Size radii;
-    };
-    struct SearchOrder {
-        bool operator()(const Search& a, const Search& b) const;
-    };
-    struct SearchState {
-        int round = 0;
-        int angle = 0;
-        Size radii;                 // of the round
-        std::optional<Rect> tried;  // the place tried before this one
-        bool exhausted = false;     // no place was free; `tried` is the last
-    };
-    void ForgetSearchesUnlessFor(const LabelPlacement& settings);
-
     Coverage m_occupied{kBounds};
     bool m_growthLimitUsed = false;
-    LabelPlacement m_searchedWith;  // the angles and growth limit of the searches in m_searches
-    std::map<Search, SearchState, SearchOrder> m_searches;
+    PlaceSearch m_ellipses;
 };
 
 }  // namespace qg

@@ -1,0 +1,204 @@
+// Where labels round a point go, against a search that tries every place from the first for every label;
+// and what a pile of them costs.
+#include "core/PlaceSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "core/Coverage.h"
+#include "core/Numeric.h"
+
+namespace qg {
+namespace {
+
+constexpr Rect kBounds{-5000, -5000, 10000, 10000};
+constexpr Rect kGraph{0, 0, 800, 600};
+
+// Everything but the graph is taken, as in a picture.
+Coverage Picture() {
+    Coverage space(kBounds);
+    space.Add({kBounds.left, kBounds.top, kGraph.left, kBounds.bottom});
+    space.Add({kGraph.right, kBounds.top, kBounds.right, kBounds.bottom});
+    space.Add({kBounds.left, kBounds.top, kBounds.right, kGraph.top});
+    space.Add({kBounds.left, kGraph.bottom, kBounds.right, kBounds.bottom});
+    return space;
+}
+
+NCUIntArray Angles(const std::vector<int>& degrees) {
+    NCUIntArray angles;
+    for (const int angle : degrees) {
+        angles.Add(angle);
+    }
+    return angles;
+}
+
+// The rule as it reads: the places at every angle, on an ellipse ever a tenth larger each round; the first
+// that is free, or else the last.
+class EveryPlace {
+public:
+    EveryPlace(std::vector<int> angles, int rounds) : m_angles(std::move(angles)), m_rounds(rounds) {}
+
+    PlaceSearch::Found Find(Point at, Size label, Size radii) {
+        Rect last;
+        for (int round = 0; round < m_rounds; ++round) {
+            for (const int angle : m_angles) {
+                last = Place(at, Offset(angle, radii), label);
+                if (!m_space.Meets(last)) {
+                    m_space.Add(last);
+                    return {last, true};
+                }
+            }
+            radii = {Scale(radii.width, 1.1F), Scale(radii.height, 1.1F)};
+        }
+        m_space.Add(last);
+        return {last, false};
+    }
+
+private:
+    static Point Offset(int degrees, Size radii) {
+        switch (degrees) {
+            case 0:
+                return {radii.width, 0};
+            case 90:
+                return {0, radii.height};
+            case 180:
+                return {-radii.width, 0};
+            case 270:
+                return {0, -radii.height};
+            default:
+                const double radians = static_cast<float>(degrees) * 0.0174532F;
+                return {Scale(radii.width, std::cos(radians)), Scale(radii.height, std::sin(radians))};
+        }
+    }
+    // Centred on the point along an axis where the offset is 0, else reaching away from it.
+    static std::pair<int, int> Span(int at, int offset, int length) {
+        if (offset == 0) {
+            return {at - length / 2, at + length / 2};
+        }
+        return offset > 0 ? std::pair(at + offset, at + offset + length)
+                          : std::pair(at + offset - length, at + offset);
+    }
+    static Rect Place(Point at, Point offset, Size label) {
+        const auto [left, right] = Span(at.x, offset.x, label.width);
+        const auto [top, bottom] = Span(at.y, offset.y, label.height);
+        return {left, top, right, bottom};
+    }
+
+    std::vector<int> m_angles;
+    int m_rounds;
+    Coverage m_space = Picture();
+};
+
+// The search under test, with the same picture, counting the places it asks about.
+class Searched {
+public:
+    Searched(const std::vector<int>& angles, int rounds) : m_angles(Angles(angles)), m_rounds(rounds) {}
+
+    PlaceSearch::Found Find(Point at, Size label, Size radii) {
+        const auto found = m_search.Find(m_angles, m_rounds, at, label, radii, [&](const Rect& rect) {
+            ++m_asked;
+            return !m_space.Meets(rect);
+        });
+        m_space.Add(found.rect);
+        return found;
+    }
+    long long Asked() const { return m_asked; }
+
+private:
+    NCUIntArray m_angles;
+    int m_rounds;
+    PlaceSearch m_search;
+    Coverage m_space = Picture();
+    long long m_asked = 0;
+};
+
+// Labels of mixed sizes at points where piles fill every place, reach past the picture's edge, or have
+// places that a narrow label fits and a wide one does not: in no order, then ever narrower, then ever wider.
+TEST(PlaceSearch, PutsEveryLabelWhereTryingEveryPlaceWould) {
+    struct Pile {
+        Point at;
+        Size radii;
+    };
+    const Pile piles[] = {
+        {{400, 300}, {20, 14}},   // in the middle of the graph
+        {{400, 300}, {0, 9}},     // centred across the point
+        {{790, 20}, {12, 12}},    // in the graph's corner
+        {{100, 500}, {0, 0}},     // every place the same
+        {{60, 560}, {3, 2}},      // radii that grow only after a while
+        {{9995, 300}, {20, 14}},  // at the picture's edge, past which every place is free
+    };
+    const int heights[] = {0, 6, 12, 13, 40};
+    const std::pair<std::vector<int>, int> settings[] = {
+        {{315, 270, 275, 355, 0, 180, 175, 225, 185, 265, 45, 85, 5, 135, 95}, 36},
+        {{90, 0, 30, 200, 270, 180, 330}, 6},
+    };
+    std::mt19937 random(3);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    for (const auto& [angles, rounds] : settings) {
+        struct Label {
+            Pile pile;
+            Size size;
+        };
+        std::vector<Label> labels;
+        for (int label = 0; label < 1500; ++label) {
+            const int width = label % 7 == 0 ? between(-3, 3) : between(1, 1 << between(1, 10));
+            labels.push_back({piles[between(0, 5)], {width, heights[between(0, 4)]}});
+        }
+        const auto byWidth = [](const Label& a, const Label& b) { return a.size.width < b.size.width; };
+        std::sort(labels.begin() + 500, labels.begin() + 1000,
+                  [&](auto& a, auto& b) { return byWidth(b, a); });
+        std::sort(labels.begin() + 1000, labels.end(), byWidth);
+
+        EveryPlace expected(angles, rounds);
+        Searched searched(angles, rounds);
+        int free = 0;
+        for (std::size_t label = 0; label < labels.size(); ++label) {
+            const auto& [pile, size] = labels[label];
+            const auto want = expected.Find(pile.at, size, pile.radii);
+            const auto got = searched.Find(pile.at, size, pile.radii);
+            ASSERT_EQ(got.rect, want.rect) << label << " of " << rounds;
+            ASSERT_EQ(got.free, want.free) << label << " of " << rounds;
+            free += want.free;
+        }
+        EXPECT_GT(free, 100) << rounds;
+        EXPECT_LT(free, 1400) << rounds;  // the piles ran out of places
+    }
+}
+
+// A pile of labels of as many widths as labels at one point, with every degree and the most rounds: a label
+// looks on from where one no larger stopped, so each asks again only about the place that such a label took,
+// when they come ever wider, and about a few places each, when they come in no order.
+TEST(PlaceSearch, APileOfManyWidthsCostsAFewPassesOverThePlaces) {
+    constexpr int kLabels = 3000;
+    constexpr int kRounds = 101;
+    std::vector<int> everyDegree(361);
+    std::iota(everyDegree.begin(), everyDegree.end(), 0);
+    std::vector<int> wider(kLabels);
+    std::iota(wider.begin(), wider.end(), 1);
+    std::vector<int> anyOrder = wider;
+    std::shuffle(anyOrder.begin(), anyOrder.end(), std::mt19937(5));
+
+    const long long places = static_cast<long long>(everyDegree.size()) * kRounds;
+    const std::pair<const std::vector<int>&, long long> cases[] = {
+        {wider, places + kLabels},
+        {anyOrder, 20 * places},
+    };
+    for (const auto& [widths, most] : cases) {
+        Searched searched(everyDegree, kRounds);
+        int free = 0;
+        for (const int width : widths) {
+            free += searched.Find({400, 300}, {width, 14}, {20, 20}).free;
+        }
+        EXPECT_EQ(free, kLabels) << most;
+        EXPECT_LT(searched.Asked(), most);
+    }
+}
+
+}  // namespace
+}  // namespace qg
