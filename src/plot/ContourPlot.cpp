@@ -95,6 +95,12 @@ public:
         return point.IsCorner() || static_cast<float>(point.fraction) == 0;
     }
 
+    // Whether the node's X and Y are numbers.
+    bool HasPosition(Node node) const {
+        const DataPoint value = ValueAt(node);
+        return !std::isnan(value.x) && !std::isnan(value.y);
+    }
+
 private:
     DataPoint ValueAt(Node node) const {
         return {m_x.At(node.row, node.column), m_y.At(node.row, node.column)};
@@ -150,11 +156,13 @@ public:
         return static_cast<int>(first);
     }
 
+    // Whether an offer in the column may be taken at all: none is so near the end of a row.
+    bool MayTake(int column) const { return column + m_distance / 4 <= m_grid.Columns(); }
+
     // The line of `level` starts at `at`, in this column of the row.
     void Offer(int column, Point at, double level) {
         const std::int64_t reached = std::int64_t{column} * kStepsPerCell + kStepsPerCell - 1;
-        if (!m_rowIsLabelled || reached - m_lastLabel < m_distance ||
-            column + m_distance / 4 > m_grid.Columns()) {
+        if (!m_rowIsLabelled || reached - m_lastLabel < m_distance || !MayTake(column)) {
             return;
         }
         m_lastLabel = reached;
@@ -284,11 +292,8 @@ public:
     // Of the levels, counted from the first of all, every how many-th is drawn in the cell.
     std::size_t Stride(Node cell) const { return At(cell).stride; }
 
-    // The lowest and highest corner of a cell that the picture cannot show.
-    std::optional<std::pair<float, float>> HiddenRange(Node cell) const {
-        const Cell& measured = At(cell);
-        return measured.hidden ? std::optional(std::pair(measured.low, measured.high)) : std::nullopt;
-    }
+    // Whether the picture cannot show the cell, which the walk passes over.
+    bool IsHidden(Node cell) const { return At(cell).hidden; }
 
     // Calls `startLevel(index)` for each level from the lowest, and then `draw(index, cell)` for each cell
     // that the level's lines, or with `step` its band, may be drawn in, row by row as the grid runs: a
@@ -361,20 +366,38 @@ private:
             }
         }
         // With the level below the cell, whose band paints its lowest part.
-        const auto first = std::ranges::lower_bound(levels, low) - levels.begin();
-        const auto end = std::ranges::upper_bound(levels, high) - levels.begin();
-        const auto count = static_cast<std::size_t>(
-            std::max<std::ptrdiff_t>(end - std::max<std::ptrdiff_t>(first - 1, 0), 0));
+        const auto levelsWithin = [&](float lowest, float highest) {
+            const auto first = std::ranges::lower_bound(levels, lowest) - levels.begin();
+            const auto end = std::ranges::upper_bound(levels, highest) - levels.begin();
+            return static_cast<std::size_t>(
+                std::max<std::ptrdiff_t>(end - std::max<std::ptrdiff_t>(first - 1, 0), 0));
+        };
+        std::size_t count = levelsWithin(low, high);
         if (count <= 1) {
             return {low, high, 1};  // as many as any outline shows
         }
-        // Those that can be placed, in order round the cell, the last of them also taking the others' places.
+        // A corner whose X or Y is not a number has nothing drawn at or towards it, so the cell is measured
+        // by the others, their heights and their outline. One that has numbers but no place, as 0 on a
+        // logarithmic axis, may have lines partway towards it anywhere. The corners measured, in order round
+        // the cell, the last of them also taking the others' places.
+        const CellHeights heights = grid.HeightsOf(cell);
         std::array<Point, kCellCorners.size()> corners;
         std::size_t placed = 0;
+        float placedLow = std::numeric_limits<float>::infinity();
+        float placedHigh = -std::numeric_limits<float>::infinity();
         for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-            if (const auto at = grid.Place(cell, CellPoint{corner, corner, 0})) {
-                std::fill(corners.begin() + static_cast<std::ptrdiff_t>(placed), corners.end(), *at);
-                ++placed;
+            if (!grid.HasPosition(cell.Corner(corner))) {
+                continue;
+            }
+            const auto at = grid.Place(cell, CellPoint{corner, corner, 0});
+            if (!at) {
+                return {low, high, 1};
+            }
+            std::fill(corners.begin() + static_cast<std::ptrdiff_t>(placed), corners.end(), *at);
+            ++placed;
+            if (!std::isnan(heights[corner])) {
+                placedLow = std::min(placedLow, static_cast<float>(heights[corner]));
+                placedHigh = std::max(placedHigh, static_cast<float>(heights[corner]));
             }
         }
         if (placed == 0) {
@@ -382,6 +405,9 @@ private:
         }
         if (placed == 1) {
             return {low, high, 1};
+        }
+        if (placed < corners.size()) {
+            count = levelsWithin(placedLow, placedHigh);
         }
         // Every line and piece of a cell lies between its corners, which a clamp moves no nearer the image.
         // Beyond an edge by a pixel and more, the device shows none of them.
@@ -441,6 +467,22 @@ private:
     std::vector<Cell> m_cells;
 };
 
+// The heights at which a level crosses a cell: those of its edges whose ends are both numbers, as the data
+// holds them. Such edges join up round the cell, so every level between the lowest and highest crosses one.
+std::optional<std::pair<float, float>> CrossedRange(const CellHeights& heights) {
+    float low = std::numeric_limits<float>::infinity();
+    float high = -std::numeric_limits<float>::infinity();
+    for (std::size_t corner = 0; corner < heights.size(); ++corner) {
+        const double from = heights[corner];
+        const double to = heights[(corner + 1) % heights.size()];
+        if (!std::isnan(from) && !std::isnan(to)) {
+            low = std::min({low, static_cast<float>(from), static_cast<float>(to)});
+            high = std::max({high, static_cast<float>(from), static_cast<float>(to)});
+        }
+    }
+    return low <= high ? std::optional(std::pair(low, high)) : std::nullopt;
+}
+
 // The labels of the cells in labelled rows that the picture cannot show. Their lines are not drawn, but a
 // row's labels are spaced by every cell that its level crosses, and a label may reach into the picture. So
 // that such cells cost what their labels do, each row keeps the cells that the level of the moment lies
@@ -456,7 +498,10 @@ public:
             }
             Row row{cell.row, {}, {}, IndexSet(static_cast<std::size_t>(m_columns))};
             for (cell.column = 0; cell.column < m_columns; ++cell.column) {
-                if (const auto range = cells.HiddenRange(cell)) {
+                if (!cells.IsHidden(cell) || !labels.MayTake(cell.column)) {
+                    continue;
+                }
+                if (const auto range = CrossedRange(grid.HeightsOf(cell))) {
                     row.byLow.push_back({cell.column, range->first});
                     row.byHigh.push_back({cell.column, range->second});
                 }

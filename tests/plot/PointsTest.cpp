@@ -301,6 +301,35 @@ TEST(ContourPlot, ACornerWithoutAPlaceLeavesTheOthersToMeasureTheCell) {
     EXPECT_LE(lines, outline + 2);
 }
 
+// A corner with numbers but no place, as a Y below 0 on a logarithmic axis, is not left out of the measure:
+// lines partway towards it can be placed. Here the corners that have a place lie beyond the top of the
+// picture, and levels 0.45 to 0.5 cross the cell on the picture, between Y 1,000 and 0 there.
+TEST(ContourPlot, ACornerWithNumbersButNoPlaceStillHasLinesTowardsIt) {
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{10000, 10000}, {-10000, -10000}}, {{2, 8}, {2, 8}});
+    plot.YRange(1, 1000).Set(QGP_nYAXISSCALECONTROL, QGAC_LOG);
+    plot.SetFloats(QGP_faZDATA, {0, 0, 1, 1}).SetDouble(QGP_dMANUALZSPACING, 0.0025);
+    plot.Set(QGP_dwOUTLINECOLOR, kAmber);
+    const auto lines = plot.Shapes().Stroked(ShapeKind::Polyline, kAmber);
+    const auto onThePicture = std::ranges::count_if(lines, [](const DrawnShape& line) {
+        return std::ranges::all_of(line.points, [](const POINT& at) { return at.y >= 0 && at.y <= 5000; });
+    });
+    EXPECT_GE(onThePicture, 10);
+}
+
+// The levels that a cell is thinned by are those between the heights of its corners that have a place: here
+// levels 0 to 1 cross the triangle of the three, five lines 120 pixels apart, however far below them the
+// height of the corner without an X lies.
+TEST(ContourPlot, ACellIsThinnedByTheLevelsOfItsCornersThatHaveAPlace) {
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{1, 1}, {9, 9}}, {{2, 8}, {NAN, 8}});
+    plot.SetFloats(QGP_faZDATA, {0, 1, -1000, 0}).SetDouble(QGP_dMANUALZSPACING, 0.2);
+    plot.Set(QGP_dwOUTLINECOLOR, kAmber);
+    const auto lines = plot.Shapes().Stroked(ShapeKind::Polyline, kAmber);
+    const auto long_ = std::ranges::count_if(lines, [](const DrawnShape& line) {
+        return line.points.front().x != line.points.back().x || line.points.front().y != line.points.back().y;
+    });
+    EXPECT_EQ(long_, 5);
+}
+
 // Bands are painted level after level over the whole grid, not cell by cell, so that where two cells meet
 // the edge of the higher band lies over that of the lower.
 TEST(ContourPlot, BandsArePaintedLevelAfterLevelOverTheWholeGrid) {
