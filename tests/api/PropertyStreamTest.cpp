@@ -137,16 +137,6 @@ TEST_P(StreamOfKind, AFailedLoadLeavesTheChartExactlyAsItWas) {
     EXPECT_TRUE(SameBytes(chart.Store(), source.Store()));
 }
 
-// A chart's whole stream loads into a fresh chart, which stores the same bytes, and its look loads back into
-// it.
-bool LoadsAgain(Chart& chart) {
-    const Bytes stream = chart.Store();
-    Chart copy(chart.Get(QGP_nOBJECTTYPE));
-    const Bytes look = chart.Store(/*partial=*/true);
-    return copy.Load(stream) && copy.Store() == stream && chart.Load(look, /*partial=*/true) &&
-           chart.Store(/*partial=*/true) == look;
-}
-
 // Left alone: the window that the chart would talk to, and the diagnostics of the whole process.
 const std::set<UINT> kLeftAlone = {QGP_nHOSTWINDOW, QGP_nDEBUGOUTPUT};
 
@@ -163,8 +153,9 @@ void SetNumber(const Chart& chart, UINT id, int number, double real) {
     }
 }
 
-// Whatever a chart accepts, however wild, it must be able to load again.
+// Whatever a chart accepts, however wild, it must be able to load again, from the files that it writes too.
 TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
+    constexpr char kFile[] = "loads-again.bin";
     using Real = std::numeric_limits<double>;
     const std::pair<int, double> kEdges[] = {{INT_MIN, -Real::infinity()},
                                              {-1, -Real::max()},
@@ -182,7 +173,7 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
                 if (reinitialised) {
                     QGreinitialize(chart);
                 }
-                return LoadsAgain(chart);
+                return ReloadFault(chart);
             };
             const char* const then = reinitialised ? ", reinitialised" : "";
             // Once the subsets take a value, that of the points may be refused: each count is tried alone
@@ -190,7 +181,7 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
             for (const UINT count : {QGP_nSUBSETS, QGP_nPOINTS}) {
                 Chart alone(GetParam());
                 QGnset(alone, count, number);
-                EXPECT_TRUE(loadsAgain(alone)) << count << " set to " << number << then;
+                EXPECT_EQ(loadsAgain(alone), "") << count << " set to " << number << then;
             }
             // The global record sets both counts at once, as they stand, without sizing the data. Counts
             // below one, which a chart takes for one, are taken, however far below.
@@ -204,11 +195,17 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
                 if (number <= 1) {
                     EXPECT_EQ(taken, 1) << "global counts " << subsets << " and " << points;
                 }
-                EXPECT_TRUE(loadsAgain(global)) << "global counts " << subsets << " and " << points << then;
+                EXPECT_EQ(loadsAgain(global), "") << "global counts " << subsets << " and " << points << then;
             }
+            // With every property set, its files come back too.
+            const auto comesBack = [&](Chart& chart) {
+                const std::string fault = loadsAgain(chart);
+                return fault.empty() ? FileFault(chart, kFile) : fault;
+            };
             Chart chart(GetParam());
             ForEachProperty(chart, [&](UINT id, int) { SetNumber(chart, id, number, real); });
-            if (loadsAgain(chart)) {
+            const std::string fault = comesBack(chart);
+            if (fault.empty()) {
                 continue;
             }
             // Which settings it takes, each on a chart of its own.
@@ -219,14 +216,15 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
                 }
                 Chart alone(GetParam());
                 SetNumber(alone, id, number, real);
-                if (!loadsAgain(alone)) {
+                if (!comesBack(alone).empty()) {
                     culprits.insert(id);
                 }
             }
-            ADD_FAILURE() << "after " << number << " or " << real << then << ": "
+            ADD_FAILURE() << fault << " after " << number << " or " << real << then << ": "
                           << testing::PrintToString(culprits);
         }
     }
+    std::remove(kFile);
 }
 
 // A chart's labels are counted for its subsets and points when it is reinitialised; a chart that has fewer of
@@ -239,11 +237,11 @@ TEST_P(StreamOfKind, LabelsCountedForMoreSubsetsAndPointsLoadAgain) {
         QGreinitialize(*chart);
     }
     set.Set({{QGP_nSUBSETS, 3}, {QGP_nPOINTS, 2}});
-    EXPECT_TRUE(LoadsAgain(set));
+    EXPECT_EQ(ReloadFault(set), "");
 
     ASSERT_TRUE(loaded.Load(Chart(GetParam()).SetData({{1, 2}, {3, 4}, {5, 6}}).Store(true), true));
     ASSERT_EQ(loaded.Get(QGP_nSUBSETS), 3);
-    EXPECT_TRUE(LoadsAgain(loaded));
+    EXPECT_EQ(ReloadFault(loaded), "");
 }
 
 // Counts below one, which only the global record sets, load again, and the chart that has them answers its
@@ -285,7 +283,7 @@ TEST_P(StreamOfKind, CountsBelowOneServeTheHostBeforeAReinitialisation) {
         ASSERT_EQ(QGreinitialize(loaded), 1) << counts;
         EXPECT_EQ(loaded.Get(QGP_nSUBSETS), std::max(subsets, 1)) << counts;
         EXPECT_EQ(loaded.Get(QGP_nPOINTS), std::max(points, 1)) << counts;
-        EXPECT_TRUE(LoadsAgain(loaded)) << counts;
+        EXPECT_EQ(ReloadFault(loaded), "") << counts;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "export/ExportFixture.h"
@@ -31,7 +32,7 @@ std::string Slashed(std::string path) {
 struct Writer {
     const char* name;
     std::function<int(HWND, const char*, int scale)> write;  // images are `scale` times as wide and high
-    Bytes start;                                             // of what a successful write leaves
+    Bytes start;                                             // of every file that it writes
 
     int operator()(HWND chart, const char* path, int scale = 1) const { return write(chart, path, scale); }
 };
@@ -94,6 +95,27 @@ protected:
     std::string At(const char* name) const { return m_root + name; }
 
     std::vector<std::string> Names() const { return NamesIn(m_root); }
+
+    // What a successful write leaves at `path`: the file that the writer writes where there is none, of the
+    // writer's kind, whatever stood there before, and whatever its length.
+    testing::AssertionResult HoldsAFreshWrite(const Writer& writer, const std::string& path) const {
+        const std::string fresh = FreshPath("fresh-write");
+        if (!writer(chart, fresh.c_str())) {
+            return testing::AssertionFailure() << writer.name << " cannot write " << fresh;
+        }
+        const Bytes expected = Contents(fresh);
+        DeleteFileA(fresh.c_str());
+        if (!std::ranges::equal(std::span(expected).first(std::min(expected.size(), writer.start.size())),
+                                writer.start)) {
+            return testing::AssertionFailure() << writer.name << " writes no such file";
+        }
+        if (const Bytes written = Contents(path); written != expected) {
+            const auto at = std::ranges::mismatch(written, expected).in1 - written.begin();
+            return testing::AssertionFailure() << writer.name << " left " << written.size() << " bytes, not "
+                                               << expected.size() << ", different from byte " << at;
+        }
+        return testing::AssertionSuccess();
+    }
 
     // Of the files and folders in `folder`, which ends in a separator.
     static std::vector<std::string> NamesIn(const std::string& folder) {
@@ -169,9 +191,7 @@ TEST_F(FullDisk, AFailedWriteLeavesTheOldFileAndNothingElse) {
     }
     for (const Writer& writer : kWriters) {
         ASSERT_EQ(writer(chart, kept.c_str()), 1) << writer.name;
-        Bytes written = Contents(kept);
-        written.resize(std::min(written.size(), writer.start.size()));
-        EXPECT_EQ(written, writer.start) << writer.name;
+        EXPECT_TRUE(HoldsAFreshWrite(writer, kept));
     }
     EXPECT_THAT(Names(), UnorderedElementsAre("kept"));
     DeleteFileA(kept.c_str());
@@ -282,9 +302,7 @@ TEST_F(Replace, TheNewFileKeepsTheOldOnesHiddenAndSystemMarks) {
             ASSERT_TRUE(SetFileAttributesA(kept.c_str(), marks));
             ASSERT_EQ(Attributes(kept) & marks, marks) << "this file system keeps no such marks";
             ASSERT_EQ(writer(chart, kept.c_str()), 1) << writer.name;
-            Bytes written = Contents(kept);
-            written.resize(std::min(written.size(), writer.start.size()));
-            EXPECT_EQ(written, writer.start) << writer.name;
+            EXPECT_TRUE(HoldsAFreshWrite(writer, kept));
             EXPECT_EQ(Attributes(kept) & marks, marks) << writer.name;
             EXPECT_EQ(Names(), std::vector<std::string>{"kept"}) << writer.name;
             SetFileAttributesA(kept.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -325,9 +343,7 @@ TEST_F(Replace, AShortNameInAFolderOfALongPathIsWritten) {
                     EXPECT_TRUE(WriteWholeFile(path.c_str(), Bytes(3000, 'o'))) << what;
                 }
                 EXPECT_EQ(writer(chart, path.c_str()), 1) << writer.name << ", " << what;
-                Bytes written = Contents(Prefixed(R"(\\?\)", kept));
-                written.resize(std::min(written.size(), writer.start.size()));
-                EXPECT_EQ(written, writer.start) << writer.name << ", " << what;
+                EXPECT_TRUE(HoldsAFreshWrite(writer, Prefixed(R"(\\?\)", kept))) << what;
                 EXPECT_THAT(NamesIn(folder), UnorderedElementsAre(name)) << writer.name << ", " << what;
                 DeleteFileA(Prefixed(R"(\\?\)", kept).c_str());
             }

@@ -1,8 +1,9 @@
 // The damaged-stream attack. Its inputs are numbered: first the damaged whole streams, for QGload, then the
 // partial ones, for QGloadpartial, then the damaged chart files, each for QGloadfromfile and then for
 // QGcreatefromfile. Each form's damage is every truncation, every byte set to a few telling values, and a
-// number of seeded splices. The longest truncation is the form itself, which must load. Some of the charts
-// that loads give are built and exported too, which must take no longer than a load may.
+// number of seeded splices. The longest truncation is the form itself, which must load. What a chart that a
+// load gave stores must load again. Some of these charts are built and exported too, which must take no
+// longer than a load may, and then their looks, and some of their files, must come back too.
 #include "fuzz/Attack.h"
 
 #include <qggraphs.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -27,14 +29,17 @@ using test::Bytes;
 
 constexpr char kChartFile[] = "attack.tmp";
 constexpr char kExportFile[] = "attack-export.tmp";
+constexpr char kSavedFile[] = "attack-saved.tmp";
 constexpr RECT kChartRect{0, 0, 480, 360};
 constexpr SIZE kPixels{kChartRect.right, kChartRect.bottom};
 constexpr SIZE kPaper{8000, 6000};
 constexpr std::size_t kSplicesPerForm = 1500;
 // Every refused load has its stream compared; one in this many has every property compared too.
 constexpr int kSnapshotEvery = 16;
-// One accepted load in this many is built and exported.
+// One accepted load in this many is built and exported, and then has its look checked too; one of those in
+// this many has its files written and loaded again as well.
 constexpr int kExportEvery = 4;
+constexpr int kFilesEvery = 8;
 constexpr double kMostSeconds = 1;
 
 enum Path { kLoad, kLoadPartial, kLoadFromFile, kCreateFromFile };
@@ -222,6 +227,7 @@ public:
         const Export exported = !dice.OneIn(kExportEvery) ? Export::kNone
                                 : dice.OneIn(2)           ? Export::kPicture
                                                           : Export::kMetafile;
+        const bool files = exported != Export::kNone && dice.OneIn(kFilesEvery);
         if (sampled && !m_snapshot) {
             m_snapshot = test::TakeSnapshot(m_target);
         }
@@ -234,7 +240,7 @@ public:
             Intact(path, loaded);
         }
         if (path != kCreateFromFile) {
-            loaded ? Accepted(exported) : Refused(sampled);
+            loaded ? Accepted(exported, files) : Refused(sampled);
         }
         std::cout << (m_verdict.empty() ? loaded ? " loaded" : " refused" : " FAILED:" + m_verdict)
                   << std::endl;
@@ -284,24 +290,22 @@ private:
             Fail("a refused chart file made a window come and go");
         }
         if (created) {
-            LoadsAgain(created);
+            ComesBack(created);
             QGdestroy(created);
         }
         return created;
     }
 
-    // The chart that a load gave must load into a fresh chart of its kind, and store the same bytes.
-    void LoadsAgain(HWND chart) {
-        HGLOBAL block = nullptr;
-        DWORD size = 0;
-        const Bytes stream = QGstore(chart, &block, &size) ? test::TakeBlock(block, size) : Bytes{};
-        test::Chart fresh(m_type);
-        if (stream.empty() || !fresh.Load(stream)) {
-            Fail("what it stores does not load again");
-        } else if (const Bytes again = fresh.Store(); again != stream) {
-            const auto at = std::ranges::mismatch(stream, again).in1 - stream.begin();
-            Trace("they part at byte", at, "of", stream.size(), "and", again.size());
-            Fail("what it stores loads again as other bytes");
+    // Whatever a chart that a load gave stores must come back, and its look and its files when asked.
+    void ComesBack(HWND chart, bool look = false, bool files = false) {
+        for (const std::string& fault :
+             {test::ReloadFault(chart, look), files ? test::FileFault(chart, kSavedFile) : ""}) {
+            // The failures are told apart by their words; the figures of where two streams part are traced.
+            if (!fault.empty()) {
+                const std::size_t figures = std::min(fault.find(" ("), fault.size());
+                Trace(std::string_view(fault).substr(figures));
+                Fail(fault.substr(0, figures));
+            }
         }
     }
 
@@ -321,10 +325,11 @@ private:
         }
     }
 
-    void Accepted(Export exported) {
-        LoadsAgain(m_target);
+    void Accepted(Export exported, bool files) {
+        ComesBack(m_target);
         if (exported != Export::kNone) {
             BuildAndExport(exported);
+            ComesBack(m_target, /*look=*/true, files);
         }
         m_snapshot.reset();
         if (!m_target.Load(m_before) || m_target.Store() != m_before) {

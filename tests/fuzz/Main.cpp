@@ -1,6 +1,9 @@
 // The fuzzer's command line. It writes scratch files into the current folder.
+#include <windows.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +24,7 @@ qggraphs_fuzz store FOLDER                 writes sample charts
 qggraphs_fuzz replay FROM TO               loads them, and writes them again with their pictures
 qggraphs_fuzz attack TYPE INDEX            repeats one input of the load attack on charts of the type
 qggraphs_fuzz attack TYPE INDEX STRIDE     runs every STRIDE-th input from INDEX on, or up to a further END
+qggraphs_fuzz watchdog                     has the watchdog stop a step that takes too much memory at once
 DRIVER is stored, calls or reentry; TYPE is a QGO_ value.
 )";
 
@@ -43,7 +47,31 @@ void RunRounds(const std::string& driver, std::uint32_t seed, int rounds, std::c
     }
 }
 
+// A step that takes a little less memory than it may is let be; one that takes more, at once and without
+// touching it, must be stopped, which ends the process with the watchdog's report.
+bool TestWatchdog() {
+    constexpr std::size_t kMegabyte = 1 << 20;
+    constexpr DWORD kHeldMilliseconds = 1000;  // for several of the watchdog's polls
+    StartWatchdog();
+    for (const bool touched : {true, false}) {
+        const std::size_t bytes = (touched ? 400 : 600) * kMegabyte;
+        BeginStep();
+        void* taken = VirtualAlloc(nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        if (taken && touched) {
+            std::memset(taken, 1, bytes);
+        }
+        Sleep(kHeldMilliseconds);
+        VirtualFree(taken, 0, MEM_RELEASE);
+        std::printf("a step took %zu MB%s, and was let be\n", bytes / kMegabyte, touched ? "" : " untouched");
+        std::fflush(stdout);
+    }
+    return false;
+}
+
 bool Run(const std::vector<std::string>& words) {
+    if (words.size() == 1 && words[0] == "watchdog") {
+        return TestWatchdog();
+    }
     if (words.size() == 2 && words[0] == "store") {
         StoreSamples(words[1]);
     } else if (words.size() == 3 && words[0] == "replay") {

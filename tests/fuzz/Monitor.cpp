@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <psapi.h>
-
 #include <atomic>
 #include <thread>
 
@@ -24,7 +22,10 @@ constexpr SIZE_T kMostBytesPerStep = 512 << 20;
 std::atomic<unsigned> g_step;
 std::atomic<std::size_t> g_allowance;  // beyond kMostBytesPerStep, for the step under way
 std::atomic<const char*> g_verdict;
-ULONGLONG g_stepCpu = 0;  // of the thread that takes the steps
+// Where the step under way began, taken by the thread that takes the steps as it begins one, so that nothing
+// that the step takes escapes, however quick.
+std::atomic<ULONGLONG> g_stepCpu;
+std::atomic<SIZE_T> g_stepMemory;
 
 ULONGLONG CpuTime(HANDLE thread) {
     FILETIME creation{}, exit{}, kernel{}, user{};
@@ -35,10 +36,18 @@ ULONGLONG CpuTime(HANDLE thread) {
     return units(kernel) + units(user);
 }
 
+// The memory committed to the process alone, touched or not. The counters of the process would not do: under
+// Wine their private usage is 0, and their other figures count only pages that have been touched.
 SIZE_T MemoryInUse() {
-    PROCESS_MEMORY_COUNTERS counters{};
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return counters.WorkingSetSize;
+    SIZE_T committed = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region) == sizeof region;
+         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
+            committed += region.RegionSize;
+        }
+    }
+    return committed;
 }
 
 LONG WINAPI OnSingleStep(EXCEPTION_POINTERS* pointers) {
@@ -69,16 +78,22 @@ LONG WINAPI OnSingleStep(EXCEPTION_POINTERS* pointers) {
 void Watch(HANDLE thread) {
     for (;;) {
         const unsigned step = g_step;
-        const SIZE_T memory = MemoryInUse();
-        const ULONGLONG cpu = CpuTime(thread);
         for (int polls = 0; Sleep(kPollMilliseconds), step == g_step; ++polls) {
+            const ULONGLONG cpu = g_stepCpu;
+            const SIZE_T memory = g_stepMemory;
+            const std::size_t allowance = g_allowance;
+            const SIZE_T inUse = MemoryInUse();
+            const ULONGLONG used = CpuTime(thread) - cpu;
+            if (step != g_step) {
+                break;  // what was measured may belong to the next step
+            }
             if (polls > kMostPollsPerStep) {
                 Stop(thread, "hang: a step waited for a minute");
             }
-            if (CpuTime(thread) - cpu > kMostCpuPerStep) {
+            if (used > kMostCpuPerStep) {
                 Stop(thread, "hang: a step used 20 seconds of the processor");
             }
-            if (MemoryInUse() > memory + kMostBytesPerStep + g_allowance) {
+            if (inUse > memory + kMostBytesPerStep + allowance) {
                 Stop(thread, "memory out of proportion");
             }
         }
@@ -93,8 +108,9 @@ void StartWatchdog() {
 
 void BeginStep() {
     g_allowance = 0;
-    ++g_step;
     g_stepCpu = CpuTime(GetCurrentThread());
+    g_stepMemory = MemoryInUse();
+    ++g_step;
 }
 
 void AllowMemory(std::size_t bytes) {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <numeric>
+#include <string>
 #include <utility>
 
 #include "fuzz/Monitor.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr RECT kChartRect{0, 0, 480, 360};
 constexpr char kExportFile[] = "export.tmp";
+constexpr char kStoredFile[] = "stored.tmp";
+constexpr int kFilesEvery = 16;
 
 // The popup menus' commands: the library's own, the host's custom items, and two more of the library's.
 constexpr int kFirstCommand = 52994;
@@ -37,17 +40,11 @@ constexpr Action kActions[] = {
     {8, &Session::Locate},      {3, &Session::Export},        {2, &Session::Launch},
     {4, &Session::WorkDialog},  {2, &Session::Reload},        {1, &Session::Recreate}};
 
-test::Bytes Stored(HWND chart) {
-    HGLOBAL block = nullptr;
-    DWORD size = 0;
-    return QGstore(chart, &block, &size) ? test::TakeBlock(block, size) : test::Bytes{};
-}
-
 // A load that fails must leave the chart as it was, to its last byte.
 template <typename Load>
 void LoadOrChangeNothing(HWND chart, Load load) {
-    const test::Bytes before = Stored(chart);
-    if (!load() && Stored(chart) != before) {
+    const test::Bytes before = test::Stored(chart);
+    if (!load() && test::Stored(chart) != before) {
         test::ReportCrash("a refused load changed the chart");
     }
 }
@@ -350,17 +347,20 @@ void Session::Reload() {
     HGLOBAL block = nullptr;
     DWORD size = 0;
     const bool stored = CALL(QGstore, m_chart, &block, &size);
-    // The check holds the host's block and its copy, and a chart loaded from it, which stores again.
-    AllowMemory(std::size_t{4} * size);
+    // The check holds the host's block and its copy, and streams and charts loaded from them, and now and
+    // then the files too, written and read back.
+    AllowMemory(std::size_t{8} * size);
     test::Bytes earlier = std::exchange(m_stored, stored ? test::TakeBlock(block, size) : test::Bytes{});
-    // Whatever a chart stores must load again, and store the same bytes.
+    // Whatever a chart stores or writes must come back.
     if (!m_stored.empty()) {
-        test::Chart reloaded(QGnget(m_chart, QGP_nOBJECTTYPE));
-        if (!reloaded.Load(m_stored)) {
-            test::ReportCrash("a stored chart does not load again");
+        // Its files are written now and then, as they cost two builds, by a die of their own, cast by the
+        // calls so far, so that the round goes on as it would without them.
+        std::string fault = test::ReloadFault(m_chart);
+        if (fault.empty() && Dice(static_cast<std::uint32_t>(g_calls)).OneIn(kFilesEvery)) {
+            fault = test::FileFault(m_chart, kStoredFile);
         }
-        if (reloaded.Store() != m_stored) {
-            test::ReportCrash("a stored chart stores other bytes once loaded again");
+        if (!fault.empty()) {
+            test::ReportCrash(("a stored chart: " + fault).c_str());
         }
     }
     if (m_dice.OneIn(4)) {

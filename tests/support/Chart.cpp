@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <span>
 #include <stdexcept>
+#include <string>
 
 namespace qg::test {
 namespace {
@@ -16,6 +20,13 @@ HWND Create(int type, HWND parent, int width, int height) {
         throw std::runtime_error("cannot create a chart of type " + std::to_string(type));
     }
     return handle;
+}
+
+// Where two streams part.
+std::string Parting(const Bytes& stored, const Bytes& again) {
+    const auto at = std::ranges::mismatch(stored, again).in1 - stored.begin();
+    return " (" + std::to_string(stored.size()) + " and " + std::to_string(again.size()) +
+           " bytes, different from byte " + std::to_string(at) + ")";
 }
 
 }  // namespace
@@ -89,21 +100,11 @@ HotSpotRecord Chart::HotSpotAt(int x, int y) const {
 }
 
 Bytes Chart::Store(bool partial) const {
-    HGLOBAL block = nullptr;
-    DWORD size = 0;
-    const int stored = partial ? QGstorepartial(m_handle, &block, &size) : QGstore(m_handle, &block, &size);
-    return stored ? TakeBlock(block, size) : Bytes{};
+    return Stored(m_handle, partial);
 }
 
 bool Chart::Load(const Bytes& stream, bool partial) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, stream.size());
-    if (!stream.empty()) {
-        std::memcpy(GlobalLock(block), stream.data(), stream.size());
-        GlobalUnlock(block);
-    }
-    const bool loaded = partial ? QGloadpartial(m_handle, &block) : QGload(m_handle, &block);
-    GlobalFree(block);
-    return loaded;
+    return LoadStored(m_handle, stream, partial);
 }
 
 Chart& Chart::SetRaw(UINT id, const void* data, std::size_t count) {
@@ -123,6 +124,89 @@ Bytes TakeBlock(HGLOBAL block, DWORD size) {
     GlobalUnlock(block);
     GlobalFree(block);
     return bytes;
+}
+
+Bytes Stored(HWND chart, bool partial) {
+    HGLOBAL block = nullptr;
+    DWORD size = 0;
+    const int stored = partial ? QGstorepartial(chart, &block, &size) : QGstore(chart, &block, &size);
+    return stored ? TakeBlock(block, size) : Bytes{};
+}
+
+bool LoadStored(HWND chart, const Bytes& stream, bool partial) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, stream.size());
+    if (!stream.empty()) {
+        std::memcpy(GlobalLock(block), stream.data(), stream.size());
+        GlobalUnlock(block);
+    }
+    const bool loaded = partial ? QGloadpartial(chart, &block) : QGload(chart, &block);
+    GlobalFree(block);
+    return loaded;
+}
+
+std::string ReloadFault(HWND chart, bool look) {
+    const Bytes stream = Stored(chart);
+    if (stream.empty()) {
+        return "it stores nothing";
+    }
+    Chart fresh(QGnget(chart, QGP_nOBJECTTYPE));
+    if (!fresh.Load(stream)) {
+        return "what it stores does not load again";
+    }
+    if (const Bytes again = fresh.Store(); again != stream) {
+        return "what it stores loads again as other bytes" + Parting(stream, again);
+    }
+    if (!look) {
+        return {};
+    }
+    const Bytes partial = Stored(chart, /*partial=*/true);
+    if (!LoadStored(chart, partial, /*partial=*/true)) {
+        return "its look does not load again";
+    }
+    if (const Bytes again = Stored(chart, /*partial=*/true); again != partial) {
+        return "its look loads again as other bytes" + Parting(partial, again);
+    }
+    return {};
+}
+
+std::string FileFault(HWND chart, const char* fileName) {
+    const auto contents = [&] {
+        std::ifstream file(fileName, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(file), {});
+    };
+    const Bytes stream = Stored(chart);
+    const int type = QGnget(chart, QGP_nOBJECTTYPE);
+    if (!QGsavetofile(chart, fileName)) {
+        return "its chart file is not written";
+    }
+    if (contents() != ChartFile(type, stream)) {
+        return "its chart file holds other bytes than its stream";
+    }
+    // The load of a chart file reinitialises and builds the chart too.
+    Chart loaded(type);
+    if (!QGloadfromfile(loaded, fileName)) {
+        return "its chart file does not load again";
+    }
+    Chart built(type);
+    built.Load(stream);
+    built.Build();
+    if (const Bytes again = loaded.Store(), expected = built.Store(); again != expected) {
+        return "its chart file loads as other bytes than its stream" + Parting(expected, again);
+    }
+    if (!QGserializetofile(chart, fileName)) {
+        return "its serialised file is not written";
+    }
+    // That file ends in the stream's length and the stream.
+    const auto length = static_cast<std::uint32_t>(stream.size());
+    Bytes tail(sizeof length);
+    std::memcpy(tail.data(), &length, sizeof length);
+    tail.insert(tail.end(), stream.begin(), stream.end());
+    if (const Bytes serialised = contents();
+        serialised.size() < tail.size() ||
+        !std::ranges::equal(tail, std::span(serialised).last(tail.size()))) {
+        return "its serialised file holds other bytes than its stream";
+    }
+    return {};
 }
 
 Bytes ChartFile(std::size_t type, std::size_t length, const Bytes& stream) {

@@ -97,6 +97,19 @@ private:
 // Copies a block that the library handed over, and frees it.
 Bytes TakeBlock(HGLOBAL block, DWORD size);
 
+// What the chart stores, whole or its look alone; nothing when it stores nothing.
+Bytes Stored(HWND chart, bool partial = false);
+bool LoadStored(HWND chart, const Bytes& stream, bool partial = false);
+
+// What keeps a chart from coming back from what it stores, or nothing: its whole stream must load into a
+// fresh chart of its kind, which stores the same bytes, and its look, unless left out, must load back into it
+// and store the same look.
+std::string ReloadFault(HWND chart, bool look = true);
+// The same of the files that it writes into `fileName`: its chart file must hold its stream and load into a
+// fresh chart as the stream does, reinitialised and built, and its serialised file, which the library does
+// not read, must hold its stream.
+std::string FileFault(HWND chart, const char* fileName);
+
 // A chart file: a header of eleven little-endian words, which names the chart's type and the length of the
 // stream (here either may lie), then the stream.
 inline constexpr std::size_t kChartFileHeaderSize = 11 * sizeof(std::uint32_t);
