@@ -359,7 +359,8 @@ private:
         // without any number has none.
         float low = std::numeric_limits<float>::infinity();
         float high = -std::numeric_limits<float>::infinity();
-        for (const double height : grid.HeightsOf(cell)) {
+        const CellHeights heights = grid.HeightsOf(cell);
+        for (const double height : heights) {
             if (!std::isnan(height)) {
                 low = std::min(low, static_cast<float>(height));  // as the data holds them
                 high = std::max(high, static_cast<float>(height));
@@ -380,7 +381,6 @@ private:
         // by the others, their heights and their outline. One that has numbers but no place, as 0 on a
         // logarithmic axis, may have lines partway towards it anywhere. The corners measured, in order round
         // the cell, the last of them also taking the others' places.
-        const CellHeights heights = grid.HeightsOf(cell);
         std::array<Point, kCellCorners.size()> corners;
         std::size_t placed = 0;
         float placedLow = std::numeric_limits<float>::infinity();
