@@ -19,11 +19,11 @@ double FirstContourLevel(double minimum, double step, bool fromMinimum);
 // gives no levels, and the list ends where the step no longer raises the level.
 std::vector<float> ContourLevels(double first, double last, double step);
 
-// Of `levels` that cross a cell whose outline shows `pixels` pixels, every how many-th is drawn. A cell shows
-// no more lines than its outline has pixels, and levels packed closer look the same while each costs a
-// figure. Counting the levels walked from the first of all keeps neighbouring cells of one stride in step.
-inline std::size_t LevelStride(std::size_t levels, std::size_t pixels) {
-    const std::size_t room = pixels + 1;
+// Of `levels` that cross a cell whose outline can show `room` of them apart, every how many-th is drawn.
+// Levels packed closer look the same while each costs a figure. Counting the levels walked from the first of
+// all keeps neighbouring cells of one stride in step.
+inline std::size_t LevelStride(std::size_t levels, std::size_t room) {
+    room = room == 0 ? 1 : room;
     return levels > room ? (levels + room - 1) / room : 1;
 }
 

@@ -264,14 +264,15 @@ bool HeldByMetafile(Point point) {
     return std::max(std::abs(point.x), std::abs(point.y)) < Limits::max();
 }
 
-// What the levels walked in a cell depend on: the pixels along all of its outline at the size the picture
-// is shown, and whether it is convex with all its corners where a metafile can hold them.
+// What the levels walked in a cell depend on: how many of them its outline can show apart at the size the
+// picture is shown, and whether it is convex with all its corners where a metafile can hold them.
 struct CellOutline {
-    std::size_t pixels = 0;
+    std::size_t room = 1;
     bool plain = false;
 };
 
-CellOutline MeasureOutline(const std::array<Point, 4>& corners, Size device) {
+CellOutline MeasureOutline(const std::array<Point, 4>& corners, const CellHeights& heights,
+                           std::span<const float> levels, Size device) {
     bool clockwise = false;
     bool counterclockwise = false;
     bool inRange = true;
@@ -285,7 +286,7 @@ CellOutline MeasureOutline(const std::array<Point, 4>& corners, Size device) {
         counterclockwise = counterclockwise || turn < 0;
         inRange = inRange && HeldByMetafile(from);
     }
-    return {OutlinePixels(corners, device), inRange && !(clockwise && counterclockwise)};
+    return {OutlineRoom(corners, heights, levels, device), inRange && !(clockwise && counterclockwise)};
 }
 
 // Whether nothing of a cell can show: its corners lie beyond the picture, where a metafile holds them, and on
@@ -303,7 +304,7 @@ bool LiesBeyondPicture(const PlacedCell& at) {
 }
 
 // The levels that may cut a cell or whose band may hold it, of which only every `stride`th is walked where
-// they are packed closer than the cell's outline has pixels. The bands also walk the cell's last level,
+// they are packed closer than the cell's outline can show apart. The bands also walk the cell's last level,
 // whose band paints all of the cell above it, as it would without a stride.
 class NearLevels {
 public:
@@ -314,7 +315,7 @@ public:
         m_end = std::ranges::upper_bound(levels, high) - levels.begin();
         const auto begin = static_cast<std::size_t>(std::max<std::ptrdiff_t>(first - 1, 0));
 
-        m_stride = LevelStride(m_end - begin, outline.pixels);
+        m_stride = LevelStride(m_end - begin, outline.room);
         m_begin = begin - begin % m_stride;
     }
 
@@ -529,7 +530,8 @@ private:
                 if (!std::ranges::all_of(cell.heights, [](double height) { return std::isfinite(height); }))
                     continue;
                 const PlacedCell at = Place(m_scene, cell);
-                const NearLevels walked(levels, cell.heights, MeasureOutline(at.corners, at.device));
+                const NearLevels walked(levels, cell.heights,
+                                        MeasureOutline(at.corners, cell.heights, levels, at.device));
                 visit(Node{subset, point, walked.Stride()}, at, walked);
             }
         }
@@ -607,7 +609,8 @@ void SurfaceBands::FillContourBands(const PolygonRecord& polygon) {
     const PlacedCell at = Place(m_scene, cell);
     if (LiesBeyondPicture(at))
         return;
-    const NearLevels walked(m_levels, cell.heights, MeasureOutline(at.corners, at.device));
+    const NearLevels walked(m_levels, cell.heights,
+                            MeasureOutline(at.corners, cell.heights, m_levels, at.device));
     const bool painted =
         walked.ForEachShownBand(at, m_range.step, [&](std::size_t band, const PlacedCut& placed) {
             SelectBand(static_cast<std::ptrdiff_t>(band));

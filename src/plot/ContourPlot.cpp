@@ -424,7 +424,12 @@ private:
             })) {
             return {low, high, 1};
         }
-        return {low, high, static_cast<std::uint16_t>(LevelStride(count, OutlinePixels(corners, device)))};
+        // Where a corner was left out, the edges measured are not the cell's, and only their pixels count.
+        constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+        const CellHeights edgeHeights =
+            placed == corners.size() ? heights : CellHeights{kUnknown, kUnknown, kUnknown, kUnknown};
+        const std::size_t room = OutlineRoom(corners, edgeHeights, levels, device);
+        return {low, high, static_cast<std::uint16_t>(LevelStride(count, room))};
     }
 
     // Calls `visit(level, cell)` for each cell, in the grid's order, and each of the levels from `first` to

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "export/ExportFixture.h"
@@ -27,6 +28,28 @@ std::string Prefixed(const char* prefix, const std::string& full) {
 std::string Slashed(std::string path) {
     std::ranges::replace(path, '\\', '/');
     return path;
+}
+
+// A PNG file records when it was written, which two writes a second apart need not share: its time chunk is
+// left out.
+Bytes WithoutWriteTime(Bytes file) {
+    const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::ranges::equal(std::span(file).first(std::min(file.size(), signature.size())), signature)) {
+        return file;
+    }
+    for (std::size_t at = signature.size(); at + 12 <= file.size();) {
+        const std::size_t length = std::size_t{file[at]} << 24 | std::size_t{file[at + 1]} << 16 |
+                                   std::size_t{file[at + 2]} << 8 | file[at + 3];
+        const std::size_t end = std::min(file.size(), at + 12 + length);
+        if (std::string(file.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                        file.begin() + static_cast<std::ptrdiff_t>(at + 8)) == "tIME") {
+            file.erase(file.begin() + static_cast<std::ptrdiff_t>(at),
+                       file.begin() + static_cast<std::ptrdiff_t>(end));
+            break;
+        }
+        at = end;
+    }
+    return file;
 }
 
 struct Writer {
@@ -103,13 +126,13 @@ protected:
         if (!writer(chart, fresh.c_str())) {
             return testing::AssertionFailure() << writer.name << " cannot write " << fresh;
         }
-        const Bytes expected = Contents(fresh);
+        const Bytes expected = WithoutWriteTime(Contents(fresh));
         DeleteFileA(fresh.c_str());
         if (!std::ranges::equal(std::span(expected).first(std::min(expected.size(), writer.start.size())),
                                 writer.start)) {
             return testing::AssertionFailure() << writer.name << " writes no such file";
         }
-        if (const Bytes written = Contents(path); written != expected) {
+        if (const Bytes written = WithoutWriteTime(Contents(path)); written != expected) {
             const auto at = std::ranges::mismatch(written, expected).in1 - written.begin();
             return testing::AssertionFailure() << writer.name << " left " << written.size() << " bytes, not "
                                                << expected.size() << ", different from byte " << at;

@@ -206,9 +206,9 @@ TEST(ContourPlot, EachBandCoversWhatLiesAboveItsLevel) {
 }
 
 // One cell, its Z rising from 0 to 4 left to right, with levels a ten-thousandth of the range apart: of the
-// most levels that a plot takes, from 0 to 1.9998, the cell draws no more lines or bands than its outline has
-// pixels, and they still run from the first level to the last. What lies above the last level is in its
-// colour, as it is without thinning.
+// most levels that a plot takes, from 0 to 1.9998, the cell draws no more lines or bands than its bottom and
+// top edges, which they cross, have pixels, and they still run from the first level to the last. What lies
+// above the last level is in its colour, as it is without thinning.
 TEST(ContourPlot, LevelsPackedCloserThanACellShowsAreThinned) {
     constexpr std::size_t kMostLevels = 10000;
     std::vector<COLORREF> colors(kMostLevels, kLeaf);
@@ -220,9 +220,9 @@ TEST(ContourPlot, LevelsPackedCloserThanACellShowsAreThinned) {
         const Drawing drawing = plot.Shapes();
         const POINT low = plot.PixelOf(2, 1);
         const POINT high = plot.PixelOf(8, 9);
-        const auto outline =
-            static_cast<std::size_t>(2 * (std::abs(high.x - low.x) + std::abs(high.y - low.y)));
-        ASSERT_LT(outline * 2, kMostLevels) << "the cell shows too many pixels to need thinning";
+        const auto width = static_cast<std::size_t>(std::abs(high.x - low.x));
+        const std::size_t crossings = 2 * (width + 1);  // and a level at each flat edge
+        ASSERT_LT(crossings * 2, kMostLevels) << "the cell shows too many pixels to need thinning";
         const auto leftOf = [](const DrawnShape& shape) {
             return std::ranges::min(shape.points, {}, &POINT::x).x;
         };
@@ -233,8 +233,8 @@ TEST(ContourPlot, LevelsPackedCloserThanACellShowsAreThinned) {
             lefts.push_back(leftOf(shape));
         }
         const auto lastBand = drawing.Filled(ShapeKind::Polygon, kNavy);
-        EXPECT_LE(lefts.size() + lastBand.size(), outline + 2) << method;  // and the last level's band
-        EXPECT_GE(lefts.size(), outline / 2) << method;
+        EXPECT_LE(lefts.size() + lastBand.size(), crossings + 3) << method;  // and the last level's band
+        EXPECT_GE(lefts.size(), width) << method;
         ASSERT_FALSE(lefts.empty()) << method;
         EXPECT_NEAR(std::ranges::min(lefts), low.x * 5, 5) << method;  // at Z 0
         // The last level is 1.9998, halfway along the cell.
@@ -247,6 +247,19 @@ TEST(ContourPlot, LevelsPackedCloserThanACellShowsAreThinned) {
             EXPECT_NEAR(leftOf(lastBand[0]), halfway, 5);
         }
     }
+}
+
+// A cell narrower than a pixel shows no more lines than its edges can: here 1,001 levels cross its bottom and
+// top edges, each of which shows a pixel and one more, and its flat sides meet one level each, so it draws
+// six lines at most, however tall it is.
+TEST(ContourPlot, ACellNarrowerThanAPixelDrawsNoMoreLinesThanItsEdgesShow) {
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{1, 1}, {9, 9}}, {{5, 5.001F}, {5, 5.001F}});
+    plot.SetFloats(QGP_faZDATA, {0, 1000, 0, 1000}).SetDouble(QGP_dMANUALZSPACING, 1);
+    plot.Set(QGP_dwOUTLINECOLOR, kAmber);
+    const std::size_t lines = plot.Shapes().Stroked(ShapeKind::Polyline, kAmber).size();
+    ASSERT_EQ(plot.PixelOf(5, 1).x, plot.PixelOf(5.001, 1).x) << "the cell is a pixel wide or more";
+    EXPECT_GT(lines, 0U);
+    EXPECT_LE(lines, 6U);
 }
 
 // A cell that reaches far beyond the picture is measured there by the positions allowed round the image,
