@@ -43,7 +43,7 @@ inline std::size_t OutlineRoom(const std::array<Point, 4>& corners, const CellHe
         std::int64_t shown = (edge + kImageExtent - 1) / kImageExtent + 1;
         if (!std::isnan(heights[corner]) && !std::isnan(heights[next])) {
             const auto [low, high] =
-                std::minmax(static_cast<float>(heights[corner]), static_cast<float>(heights[next]));
+                std::minmax({static_cast<float>(heights[corner]), static_cast<float>(heights[next])});
             shown = std::min<std::int64_t>(
                 shown, std::ranges::upper_bound(levels, high) - std::ranges::lower_bound(levels, low));
         }
