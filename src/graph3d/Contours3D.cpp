@@ -264,15 +264,8 @@ bool HeldByMetafile(Point point) {
     return std::max(std::abs(point.x), std::abs(point.y)) < Limits::max();
 }
 
-// What the levels walked in a cell depend on: how many of them its outline can show apart at the size the
-// picture is shown, and whether it is convex with all its corners where a metafile can hold them.
-struct CellOutline {
-    std::size_t room = 1;
-    bool plain = false;
-};
-
-CellOutline MeasureOutline(const std::array<Point, 4>& corners, const CellHeights& heights,
-                           std::span<const float> levels, Size device) {
+// Whether a cell is convex with all its corners where a metafile can hold them.
+bool IsPlain(const std::array<Point, 4>& corners) {
     bool clockwise = false;
     bool counterclockwise = false;
     bool inRange = true;
@@ -286,7 +279,7 @@ CellOutline MeasureOutline(const std::array<Point, 4>& corners, const CellHeight
         counterclockwise = counterclockwise || turn < 0;
         inRange = inRange && HeldByMetafile(from);
     }
-    return {OutlineRoom(corners, heights, levels, device), inRange && !(clockwise && counterclockwise)};
+    return inRange && !(clockwise && counterclockwise);
 }
 
 // Whether nothing of a cell can show: its corners lie beyond the picture, where a metafile holds them, and on
@@ -308,14 +301,14 @@ bool LiesBeyondPicture(const PlacedCell& at) {
 // whose band paints all of the cell above it, as it would without a stride.
 class NearLevels {
 public:
-    NearLevels(std::span<const float> levels, const CellHeights& heights, CellOutline outline)
-        : m_levels(levels), m_plain(outline.plain) {
+    NearLevels(std::span<const float> levels, const CellHeights& heights, const PlacedCell& at)
+        : m_levels(levels), m_plain(IsPlain(at.corners)) {
         const auto [low, high] = std::ranges::minmax(heights);
         const auto first = std::ranges::lower_bound(levels, low) - levels.begin();
         m_end = std::ranges::upper_bound(levels, high) - levels.begin();
         const auto begin = static_cast<std::size_t>(std::max<std::ptrdiff_t>(first - 1, 0));
 
-        m_stride = LevelStride(m_end - begin, outline.room);
+        m_stride = CellLevelStride(m_end - begin, at.corners, heights, levels, at.device);
         m_begin = begin - begin % m_stride;
     }
 
@@ -530,8 +523,7 @@ private:
                 if (!std::ranges::all_of(cell.heights, [](double height) { return std::isfinite(height); }))
                     continue;
                 const PlacedCell at = Place(m_scene, cell);
-                const NearLevels walked(levels, cell.heights,
-                                        MeasureOutline(at.corners, cell.heights, levels, at.device));
+                const NearLevels walked(levels, cell.heights, at);
                 visit(Node{subset, point, walked.Stride()}, at, walked);
             }
         }
@@ -609,8 +601,7 @@ void SurfaceBands::FillContourBands(const PolygonRecord& polygon) {
     const PlacedCell at = Place(m_scene, cell);
     if (LiesBeyondPicture(at))
         return;
-    const NearLevels walked(m_levels, cell.heights,
-                            MeasureOutline(at.corners, cell.heights, m_levels, at.device));
+    const NearLevels walked(m_levels, cell.heights, at);
     const bool painted =
         walked.ForEachShownBand(at, m_range.step, [&](std::size_t band, const PlacedCut& placed) {
             SelectBand(static_cast<std::ptrdiff_t>(band));

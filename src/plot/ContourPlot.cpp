@@ -428,8 +428,8 @@ private:
         constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
         const CellHeights edgeHeights =
             placed == corners.size() ? heights : CellHeights{kUnknown, kUnknown, kUnknown, kUnknown};
-        const std::size_t room = OutlineRoom(corners, edgeHeights, levels, device);
-        return {low, high, static_cast<std::uint16_t>(LevelStride(count, room))};
+        return {low, high,
+                static_cast<std::uint16_t>(CellLevelStride(count, corners, edgeHeights, levels, device))};
     }
 
     // Calls `visit(level, cell)` for each cell, in the grid's order, and each of the levels from `first` to

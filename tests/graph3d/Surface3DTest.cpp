@@ -200,6 +200,26 @@ TEST_F(Surface3D, LevelsPackedCloserThanACellShowsAreThinned) {
     EXPECT_LT(lines, 1000);
 }
 
+// Cells narrower than a pixel show few of the levels that cross them along their length: here 1,001 levels
+// cross each of 1,999 cells a third of a pixel wide, whose other two edges are flat, and the plane below
+// draws a few lines in each, not a thousand.
+TEST_F(Surface3D, CellsNarrowerThanAPixelDrawFewLines) {
+    constexpr std::size_t kPoints = 2000;
+    std::vector<float> row(kPoints);
+    for (std::size_t point = 0; point < kPoints; ++point) {
+        row[point] = point % 2 == 0 ? 0.0F : 10.0F;
+    }
+    SetHeights({row, row});
+    View(0, 40);
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACE}, {QGP_nCONTOUR2D, QGCT_LINESBOTTOM}});
+    ASSERT_TRUE(chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 0.01).Build());
+    const auto lines = std::ranges::count_if(Drawn().shapes, [](const DrawnShape& shape) {
+        return shape.kind == ShapeKind::Polyline && shape.points.size() == 2;
+    });
+    EXPECT_GT(lines, static_cast<std::ptrdiff_t>(kPoints));
+    EXPECT_LT(lines, static_cast<std::ptrdiff_t>(8 * kPoints));
+}
+
 // Heights far beyond the levels crowd all of them into a sliver of the cell, where they look like one.
 TEST_F(Surface3D, LevelsCrowdedIntoASliverAreDrawnAsOne) {
     SetHeights({{0, 1e9F}, {0, 1e9F}});

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -234,7 +235,7 @@ TEST(ContourPlot, LevelsPackedCloserThanACellShowsAreThinned) {
         }
         const auto lastBand = drawing.Filled(ShapeKind::Polygon, kNavy);
         EXPECT_LE(lefts.size() + lastBand.size(), crossings + 3) << method;  // and the last level's band
-        EXPECT_GE(lefts.size(), width) << method;
+        EXPECT_GE(lefts.size(), width / 2) << method;  // the levels cross the first half
         ASSERT_FALSE(lefts.empty()) << method;
         EXPECT_NEAR(std::ranges::min(lefts), low.x * 5, 5) << method;  // at Z 0
         // The last level is 1.9998, halfway along the cell.
@@ -260,6 +261,40 @@ TEST(ContourPlot, ACellNarrowerThanAPixelDrawsNoMoreLinesThanItsEdgesShow) {
     ASSERT_EQ(plot.PixelOf(5, 1).x, plot.PixelOf(5.001, 1).x) << "the cell is a pixel wide or more";
     EXPECT_GT(lines, 0U);
     EXPECT_LE(lines, 6U);
+}
+
+// Levels that lie far apart along one edge are all drawn, however closely the others crowd the rest of the
+// cell: here levels 1 to 9 cross the bottom edge 60 pixels apart, while up to 2,400 more cross the top and
+// right edges. Each line and each band of them is drawn.
+TEST(ContourPlot, LevelsFarApartOnOneEdgeAreAllDrawn) {
+    for (const float top : {1000.0F, 2400.0F}) {
+        std::vector<COLORREF> colors(3000, kLeaf);
+        for (std::size_t level = 1; level < 10; level += 2) {
+            colors[level] = kBrick;
+        }
+        Plot lines(QGO_SGRAPH, QGPM_CONTOURLINES, {{1, 1}, {9, 9}}, {{2, 8}, {2, 8}});
+        lines.SetFloats(QGP_faZDATA, {0, 10, 0, top}).SetDouble(QGP_dMANUALZSPACING, 1);
+        lines.Set(QGP_dwOUTLINECOLOR, kAmber);
+        const Drawing drawing = lines.Shapes();
+        const long bottom = lines.PixelOf(2, 1).y * 5;
+        const long left = lines.PixelOf(2, 1).x * 5;
+        const long right = lines.PixelOf(8, 1).x * 5;
+        std::set<long> crossings;  // along the bottom edge, between its corners
+        for (const DrawnShape& line : drawing.Stroked(ShapeKind::Polyline, kAmber)) {
+            for (const POINT& at : line.points) {
+                if (std::abs(at.y - bottom) <= 3 && at.x > left + 3 && at.x < right - 3) {
+                    crossings.insert(at.x);
+                }
+            }
+        }
+        EXPECT_EQ(crossings.size(), 9U) << top;
+
+        Plot bands(QGO_SGRAPH, QGPM_CONTOURCOLORS, {{1, 1}, {9, 9}}, {{2, 8}, {2, 8}});
+        bands.SetFloats(QGP_faZDATA, {0, 10, 0, top}).SetDouble(QGP_dMANUALZSPACING, 1);
+        bands.SetColors(QGP_dwaSUBSETCOLORS, colors);
+        EXPECT_EQ(bands.Shapes().Filled(ShapeKind::Polygon, kBrick).size(), 5U)
+            << top;  // of levels 1, 3, ... 9
+    }
 }
 
 // A cell that reaches far beyond the picture is measured there by the positions allowed round the image,
