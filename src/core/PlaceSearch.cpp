@@ -83,7 +83,7 @@ PlaceSearch::Known PlaceSearch::Recall(Point at, Size label, Size radii, int cou
         std::ranges::copy_if(taken, std::back_inserter(holding),
                              [&](const Run& run) { return run.width <= label.width; });
         if (!holding.empty()) {
-            known.taken = Narrowest(known.taken, holding);
+            known.taken = known.taken.empty() ? std::move(holding) : Narrowest(known.taken, holding);
         }
     }
     return known;
@@ -107,14 +107,17 @@ void PlaceSearch::Remember(Stops& stops, int width, const Stop& stop) {
 }
 
 PlaceSearch::Runs PlaceSearch::Narrowest(const Runs& a, const Runs& b) {
-    std::vector<std::int64_t> edges;
-    for (const Runs& runs : {std::cref(a), std::cref(b)}) {
+    // Each list's edges ascend already.
+    const auto edgesOf = [](const Runs& runs) {
+        std::vector<std::int64_t> edges;
         for (const Run& run : runs) {
             edges.push_back(run.first);
             edges.push_back(run.end);
         }
-    }
-    std::ranges::sort(edges);
+        return edges;
+    };
+    std::vector<std::int64_t> edges;
+    std::ranges::merge(edgesOf(a), edgesOf(b), std::back_inserter(edges));
     edges.erase(std::ranges::unique(edges).begin(), edges.end());
     RunWalk fromA{a};
     RunWalk fromB{b};
