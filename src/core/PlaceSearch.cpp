@@ -2,8 +2,10 @@
 #include "core/PlaceSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "core/Numeric.h"
@@ -47,32 +49,103 @@ Rect RectAwayFrom(Point at, Point offset, Size label) {
     return {left, top, right, bottom};
 }
 
-}  // namespace
+// The narrowest label that reaches to both sides of the point when centred on it, so that every wider one
+// holds it; a narrower one may have no units at all.
+constexpr int kNarrowest = 2;
 
-PlaceSearch::Stop PlaceSearch::Furthest(const StopsBySize& stops, Size label, Size radii) {
-    Stop furthest{.radii = radii};
-    for (auto height = stops.begin(); height != stops.upper_bound(label.height); ++height) {
-        const auto& byWidth = height->second;
-        if (const auto wider = byWidth.upper_bound(label.width); wider != byWidth.begin()) {
-            const Stop& stop = std::prev(wider)->second;
-            if (stop.Progress() > furthest.Progress()) {
-                furthest = stop;
-            }
-        }
-    }
-    return furthest;
+// The widest power of two that a label's width holds: what the labels a little narrower that come after it
+// learn from.
+int ProbeWidth(int width) {
+    return width < kNarrowest ? width : static_cast<int>(std::bit_floor(static_cast<unsigned>(width)));
 }
 
-void PlaceSearch::Remember(StopsBySize& stops, Size label, const Stop& stop) {
-    auto& byWidth = stops[label.height];
-    auto wider = byWidth.upper_bound(label.width);
-    if (wider != byWidth.begin() && std::prev(wider)->second.Progress() >= stop.Progress()) {
+// The runs kept at a point for each search there, at most.
+constexpr std::size_t kRunsPerSearch = 8;
+
+}  // namespace
+
+PlaceSearch::Known PlaceSearch::Recall(Point at, Size label, Size radii, int count) const {
+    Known known{.furthest{.radii = radii}};
+    for (auto height = m_stops.lower_bound({at, radii, std::numeric_limits<int>::min()});
+         height != m_stops.end() && height->first.at == at && height->first.radii == radii; ++height) {
+        const auto& [byWidth, taken, searches] = height->second;
+        if (!byWidth.empty()) {
+            known.looked = std::max(known.looked, byWidth.back().second.Place(count));
+        }
+        if (height->first.height > label.height) {
+            continue;
+        }
+        const auto wider = std::ranges::upper_bound(byWidth, label.width, {}, &WidthStop::first);
+        if (wider != byWidth.begin() && std::prev(wider)->second.Progress() > known.furthest.Progress()) {
+            known.furthest = std::prev(wider)->second;
+        }
+        Runs holding;
+        std::ranges::copy_if(taken, std::back_inserter(holding),
+                             [&](const Run& run) { return run.width <= label.width; });
+        if (!holding.empty()) {
+            known.taken = known.taken.empty() ? std::move(holding) : Narrowest(known.taken, holding);
+        }
+    }
+    return known;
+}
+
+void PlaceSearch::Remember(Stops& stops, int width, const Stop& stop) {
+    auto& byWidth = stops.byWidth;
+    auto at = std::ranges::upper_bound(byWidth, width, {}, &WidthStop::first);
+    if (at != byWidth.begin() && std::prev(at)->second.Progress() >= stop.Progress()) {
         return;
     }
+    if (at != byWidth.begin() && std::prev(at)->first == width) {
+        std::prev(at)->second = stop;
+    } else {
+        at = std::next(byWidth.insert(at, {width, stop}));
+    }
     // Wider labels that got no further gain nothing from their own stops any more.
-    const auto at = byWidth.insert_or_assign(label.width, stop).first;
-    for (wider = std::next(at); wider != byWidth.end() && wider->second.Progress() <= stop.Progress();) {
-        wider = byWidth.erase(wider);
+    const auto further = std::find_if(
+        at, byWidth.end(), [&](const WidthStop& wider) { return wider.second.Progress() > stop.Progress(); });
+    byWidth.erase(at, further);
+}
+
+PlaceSearch::Runs PlaceSearch::Narrowest(const Runs& a, const Runs& b) {
+    // Each list's edges ascend already.
+    const auto edgesOf = [](const Runs& runs) {
+        std::vector<std::int64_t> edges;
+        for (const Run& run : runs) {
+            edges.push_back(run.first);
+            edges.push_back(run.end);
+        }
+        return edges;
+    };
+    std::vector<std::int64_t> edges;
+    std::ranges::merge(edgesOf(a), edgesOf(b), std::back_inserter(edges));
+    edges.erase(std::ranges::unique(edges).begin(), edges.end());
+    RunWalk fromA{a};
+    RunWalk fromB{b};
+    Runs joined;
+    for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
+        const std::int64_t first = edges[edge];
+        const int width = std::min(fromA.WidthAt(first), fromB.WidthAt(first));
+        if (width == RunWalk::kNone) {
+            continue;
+        }
+        if (!joined.empty() && joined.back().end == first && joined.back().width == width) {
+            joined.back().end = edges[edge + 1];
+        } else {
+            joined.push_back({first, edges[edge + 1], width});
+        }
+    }
+    return joined;
+}
+
+void PlaceSearch::Learn(Stops& stops, const Runs& taken) {
+    ++stops.searches;
+    if (taken.empty()) {
+        return;
+    }
+    // What is kept grows with the labels, not with the places they looked at.
+    Runs joined = Narrowest(stops.taken, taken);
+    if (joined.size() <= kRunsPerSearch * static_cast<std::size_t>(stops.searches)) {
+        stops.taken = std::move(joined);
     }
 }
 
@@ -84,22 +157,56 @@ PlaceSearch::Found PlaceSearch::Find(const NCUIntArray& angles, int rounds, Poin
         m_angles = angles;
     }
     const int count = std::max(angles.GetSize(), 1);
-    StopsBySize& stops = m_stops[{at.x, at.y, radii.width, radii.height}];
-    Stop stop = Furthest(stops, label, radii);
+    auto [stop, taken, looked] = Recall(at, label, radii, count);
+    Stops& stops = m_stops[{at, radii, label.height}];
     std::optional<Rect> tried;
     if (stop.triedOffset) {
         tried = RectAwayFrom(at, *stop.triedOffset, label);
     }
 
+    // Up to where any label at this point got, this one looks at places already found taken; there it also
+    // asks about a label somewhat narrower, so that later ones can pass over where that had no room.
+    const Size probe{ProbeWidth(label.width), label.height};
+    const bool probes = probe.width >= kNarrowest;
+    RunWalk known{taken};
+    Runs learnt;
+    std::optional<Rect> noRoom;  // the probe's rectangle at the place before, if it found no room there
+
     // Small radii give the same place at many angles and stop growing. Nothing is taken between two tries,
     // so a place is not tried twice running, nor a round that would repeat the last.
     for (; !stop.exhausted && stop.round < rounds; ++stop.round, stop.angle = 0) {
         for (; stop.angle < count; ++stop.angle) {
+            const std::int64_t place = stop.Place(count);
+            if (known.WidthAt(place) != RunWalk::kNone) {
+                // On to the run's last place in this round, as if each had been tried.
+                const std::int64_t roundStart = place - stop.angle;
+                stop.angle =
+                    static_cast<int>(std::min<std::int64_t>(known.at->end - 1 - roundStart, count - 1));
+                const Point offset = OffsetAt(angles.GetAt(stop.angle), stop.radii);
+                tried = RectAwayFrom(at, offset, label);
+                stop.triedOffset = offset;
+                noRoom.reset();
+                continue;
+            }
             const Point offset = OffsetAt(angles.GetAt(stop.angle), stop.radii);
             const Rect rect = RectAwayFrom(at, offset, label);
             if (rect != tried && isFree(rect)) {
-                Remember(stops, label, stop);
+                Learn(stops, learnt);
+                Remember(stops, label.width, stop);
                 return {rect, true};
+            }
+            if (probes && place < looked) {
+                const Rect narrower = RectAwayFrom(at, offset, probe);
+                if (narrower == rect || narrower == noRoom || (rect != tried && !isFree(narrower))) {
+                    if (!learnt.empty() && learnt.back().end == place) {
+                        ++learnt.back().end;
+                    } else {
+                        learnt.push_back({place, place + 1, probe.width});
+                    }
+                    noRoom = narrower;
+                } else {
+                    noRoom.reset();
+                }
             }
             tried = rect;
             stop.triedOffset = offset;
@@ -112,7 +219,8 @@ PlaceSearch::Found PlaceSearch::Find(const NCUIntArray& angles, int rounds, Poin
     }
     // None is free: the label goes to the last place tried.
     stop.exhausted = true;
-    Remember(stops, label, stop);
+    Learn(stops, learnt);
+    Remember(stops, label.width, stop);
     return {tried.value_or(Rect{}), false};
 }
 

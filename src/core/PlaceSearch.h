@@ -2,10 +2,14 @@
 // it, then on ellipses ever a tenth larger, until one is free.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/Arrays.h"
 #include "core/Geometry.h"
@@ -15,8 +19,12 @@ namespace qg {
 // Keeps where earlier searches stopped. Places are only ever taken until Clear, and at any one place the
 // rectangle of a label at least as wide and as tall holds that of a smaller one, so every place that a
 // smaller label found taken is taken for a larger one too: a search goes on from the furthest place that
-// one for a label no larger reached at the same point and radii. A pile of labels at one point thus costs
-// a few passes over the places whatever their sizes, unless labels come ever smaller.
+// one for a label no larger reached at the same point and radii. A label narrower than those before it
+// finds no such stop and looks again at places they found taken; at each one that it finds taken too, it
+// also asks about a label of the widest power of two within its width. The runs of places where that had
+// no room are passed over by every later label at least as wide and as tall, so that a pile that comes
+// ever narrower costs a few passes per halving of the width, and what is kept grows with the labels, not
+// with the places.
 class PlaceSearch {
 public:
     struct Found {
@@ -40,16 +48,65 @@ private:
         bool exhausted = false;            // no place was free
 
         auto Progress() const { return std::tuple(exhausted, round, angle); }
+        // Counted from the first place, round by round, with `count` angles a round; past all if exhausted.
+        std::int64_t Place(int count) const {
+            return exhausted ? std::numeric_limits<std::int64_t>::max() : std::int64_t{round} * count + angle;
+        }
     };
-    // By height, then by width, each width further than every one below it of the same height.
-    using StopsBySize = std::map<int, std::map<int, Stop>>;
+    using WidthStop = std::pair<int, Stop>;
+    // Places counted from the first, round by round, from `first` up to the one before `end`, where no label
+    // of `width` or wider fits.
+    struct Run {
+        std::int64_t first = 0;
+        std::int64_t end = 0;
+        int width = 0;
+    };
+    using Runs = std::vector<Run>;
+    // Reads the width of the run at ever later places.
+    struct RunWalk {
+        static constexpr int kNone = std::numeric_limits<int>::max();
 
-    static Stop Furthest(const StopsBySize& stops, Size label, Size radii);
-    static void Remember(StopsBySize& stops, Size label, const Stop& stop);
+        const Runs& runs;
+        Runs::const_iterator at = runs.begin();
+
+        int WidthAt(std::int64_t place) {
+            while (at != runs.end() && at->end <= place) {
+                ++at;
+            }
+            return at != runs.end() && at->first <= place ? at->width : kNone;
+        }
+    };
+    // What the searches for labels of one height at one point and radii learnt.
+    struct Stops {
+        std::vector<WidthStop> byWidth;  // ascending, each further than every narrower one
+        Runs taken;                      // ascending and apart
+        int searches = 0;
+    };
+    struct Key {
+        Point at;
+        Size radii;
+        int height = 0;
+
+        auto Order() const { return std::tuple(at.x, at.y, radii.width, radii.height, height); }
+        friend bool operator<(const Key& a, const Key& b) { return a.Order() < b.Order(); }
+    };
+
+    // The furthest stop of a label no larger, the runs of places where none fits that hold this label, and
+    // how far any label got.
+    struct Known {
+        Stop furthest;
+        Runs taken;
+        std::int64_t looked = 0;
+    };
+    Known Recall(Point at, Size label, Size radii, int count) const;
+    // At each place the narrower of the widths that either finds no room for.
+    static Runs Narrowest(const Runs& a, const Runs& b);
+    static void Remember(Stops& stops, int width, const Stop& stop);
+    static void Learn(Stops& stops, const Runs& taken);
 
     NCUIntArray m_angles;  // and the rounds, of the searches in m_stops
     int m_rounds = 0;
-    std::map<std::tuple<int, int, int, int>, StopsBySize> m_stops;  // by point and radii
+    std::map<Key, Stops> m_stops;
 };
 
 }  // namespace qg

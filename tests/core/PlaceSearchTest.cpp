@@ -173,7 +173,9 @@ TEST(PlaceSearch, PutsEveryLabelWhereTryingEveryPlaceWould) {
 
 // A pile of labels of as many widths as labels at one point, with every degree and the most rounds: a label
 // looks on from where one no larger stopped, so each asks again only about the place that such a label took,
-// when they come ever wider, and about a few places each, when they come in no order.
+// when they come ever wider, and about a few places each, when they come in no order; when they come ever
+// narrower, none of them may look on from another's stop, but they pass over the places where one somewhat
+// narrower was found to have no room.
 TEST(PlaceSearch, APileOfManyWidthsCostsAFewPassesOverThePlaces) {
     constexpr int kLabels = 3000;
     constexpr int kRounds = 101;
@@ -183,11 +185,13 @@ TEST(PlaceSearch, APileOfManyWidthsCostsAFewPassesOverThePlaces) {
     std::iota(wider.begin(), wider.end(), 1);
     std::vector<int> anyOrder = wider;
     std::shuffle(anyOrder.begin(), anyOrder.end(), std::mt19937(5));
+    const std::vector<int> narrower(wider.rbegin(), wider.rend());
 
     const long long places = static_cast<long long>(everyDegree.size()) * kRounds;
     const std::pair<const std::vector<int>&, long long> cases[] = {
         {wider, places + kLabels},
         {anyOrder, 20 * places},
+        {narrower, 25 * places},
     };
     for (const auto& [widths, most] : cases) {
         Searched searched(everyDegree, kRounds);
