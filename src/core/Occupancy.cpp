@@ -1,0 +1,57 @@
+// The occupied area and the corners at which a rectangle of one size meets it.
+#include "core/Occupancy.h"
+
+namespace qg {
+namespace {
+
+// Larger ones would need a grid far beyond the bounds, and gain little.
+constexpr int kLargestCorners = 1 << 14;
+
+}  // namespace
+
+Rect Occupancy::CornersMeeting(const Rect& rect, Size size) {
+    return {SatSub(rect.left, size.width - 1), SatSub(rect.top, size.height - 1), rect.right, rect.bottom};
+}
+
+void Occupancy::Add(const Rect& rect) {
+    const Rect within = rect.Intersection(m_bounds);
+    if (within.IsEmpty()) {
+        return;
+    }
+    m_occupied.Add(within);
+    m_rects.push_back(within);
+    if (m_corners) {
+        m_corners->meeting.Add(CornersMeeting(within, m_corners->size));
+    }
+}
+
+bool Occupancy::Meets(const Rect& rect) const {
+    ++m_asked;
+    return m_occupied.Meets(rect);
+}
+
+bool Occupancy::MeetsAtEvery(const Rect& corners, Size size) {
+    const bool fits =
+        size.width > 0 && size.height > 0 && size.width <= kLargestCorners && size.height <= kLargestCorners;
+    if (fits && (!m_corners || m_corners->size != size) && m_asked >= m_rects.size()) {
+        m_asked = 0;
+        m_corners.reset();  // before the new grid, so that two are never held at once
+        m_corners.emplace(Corners{size, Coverage(CornersMeeting(m_bounds, size))});
+        for (const Rect& rect : m_rects) {
+            m_corners->meeting.Add(CornersMeeting(rect, size));
+        }
+    }
+    if (m_corners && m_corners->size == size) {
+        return m_corners->meeting.Covers(corners);
+    }
+    return size.width > 0 && size.height > 0 && m_occupied.Covers(corners);  // each holds its corner unit
+}
+
+void Occupancy::Clear() {
+    m_occupied.Clear();
+    m_rects = {};
+    m_corners.reset();
+    m_asked = 0;
+}
+
+}  // namespace qg
