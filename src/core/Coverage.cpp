@@ -67,6 +67,7 @@ void Coverage::Add(const Rect& rect) {
         const int rows = TilesFor(m_bounds.Height(), kTileSide);
         m_tiles.assign(static_cast<std::size_t>(m_columns) * rows, kEmpty);
         m_full.assign(static_cast<std::size_t>(m_fullWords) * rows, 0);
+        m_fullBands.assign(static_cast<std::size_t>(m_fullWords) * TilesFor(rows, kBandRows), 0);
         for (const Rect& listed : m_listed) {
             Cover(listed);
         }
@@ -112,8 +113,28 @@ void Coverage::MarkFull(std::uint32_t& state) {
     const auto index = static_cast<std::size_t>(&state - m_tiles.data());
     const std::size_t row = index / m_columns;
     const std::size_t column = index % m_columns;
-    m_full[row * m_fullWords + column / 64] |= std::uint64_t{1} << (column % 64);
+    const std::uint64_t bit = std::uint64_t{1} << (column % 64);
+    m_full[row * m_fullWords + column / 64] |= bit;
     state = kFull;
+    const std::size_t band = row / kBandRows;
+    const std::size_t rows = m_full.size() / m_fullWords;
+    for (std::size_t other = band * kBandRows; other < std::min(rows, (band + 1) * kBandRows); ++other) {
+        if (!(m_full[other * m_fullWords + column / 64] & bit)) {
+            return;
+        }
+    }
+    m_fullBands[band * m_fullWords + column / 64] |= bit;
+}
+
+bool Coverage::AllSet(const std::uint64_t* bits, int first, int last) {
+    for (int word = first / 64; word <= last / 64; ++word) {
+        const std::uint64_t mask =
+            RowMask(word == first / 64 ? first % 64 : 0, word == last / 64 ? last % 64 + 1 : 64);
+        if ((bits[word] & mask) != mask) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Coverage::IsWhole(const Tile& tile, const Rect& part) {
@@ -166,6 +187,10 @@ bool Coverage::Covers(const Rect& rect) const {
     const int first = local.left >> kTileBits;
     const int last = (local.right - 1) >> kTileBits;
     for (int row = local.top >> kTileBits; row <= (local.bottom - 1) >> kTileBits; ++row) {
+        if (AllSet(&m_fullBands[static_cast<std::size_t>(row / kBandRows) * m_fullWords], first, last)) {
+            row |= kBandRows - 1;
+            continue;
+        }
         const std::uint64_t* full = &m_full[static_cast<std::size_t>(row) * m_fullWords];
         // Only the tiles that are not full need a look at their units.
         for (int column = first; column <= last; ++column) {
@@ -194,6 +219,7 @@ void Coverage::Clear() {
     m_tiles = {};
     m_partial = {};
     m_full = {};
+    m_fullBands = {};
 }
 
 }  // namespace qg

@@ -21,7 +21,8 @@ public:
     bool Meets(const Rect& rect) const;
     // Whether the added ones cover every unit square of the rectangle, which they can only within the
     // bounds; true for an empty one. While they are listed, only one that holds it whole counts. Each tile
-    // keeps a bit for being full, so the full ones under a large rectangle are read a word at a time.
+    // keeps a bit for being full, and so does each column of a few rows of them, so the full ones under a
+    // large rectangle are read many at a time.
     bool Covers(const Rect& rect) const;
     void Clear();
 
@@ -47,6 +48,8 @@ private:
     void MarkFull(std::uint32_t& state);
     // Whether the tile's units within the part, in units from its corner, are all covered.
     static bool IsWhole(const Tile& tile, const Rect& part);
+    // Whether the bits from `first` to `last` are set.
+    static bool AllSet(const std::uint64_t* bits, int first, int last);
 
     static constexpr std::size_t kMostListed = 64;
 
@@ -57,6 +60,9 @@ private:
     std::vector<Tile> m_partial;
     int m_fullWords;                    // a row of tiles' bits in m_full
     std::vector<std::uint64_t> m_full;  // a bit a tile, row by row: whether it is full
+    // A bit a column of each band of kBandRows rows of tiles: whether all of them are full.
+    static constexpr int kBandRows = 8;
+    std::vector<std::uint64_t> m_fullBands;
 };
 
 }  // namespace qg
