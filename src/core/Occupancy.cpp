@@ -4,8 +4,8 @@
 namespace qg {
 namespace {
 
-// Larger ones would need a grid far beyond the bounds, and gain little.
-constexpr int kLargestCorners = 1 << 14;
+// Larger ones would need a grid well beyond the bounds, and gain little.
+constexpr int kLargestCorners = 1 << 10;
 
 }  // namespace
 
@@ -17,6 +17,9 @@ void Occupancy::Add(const Rect& rect) {
     const Rect within = rect.Intersection(m_bounds);
     if (within.IsEmpty()) {
         return;
+    }
+    if (!m_rects.empty() && m_rects.back() == within) {
+        return;  // a pile
     }
     m_occupied.Add(within);
     m_rects.push_back(within);

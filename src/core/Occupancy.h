@@ -33,7 +33,7 @@ private:
 
     Rect m_bounds;
     Coverage m_occupied;
-    std::vector<Rect> m_rects;  // within the bounds, to build the corners from
+    std::vector<Rect> m_rects;  // within the bounds, to build the corners from: 16 bytes each
     std::optional<Corners> m_corners;
     // The corners for another size are built once there have been as many questions as there are
     // rectangles to go over since the last were, so that they cost no more than the questions did, however
