@@ -3,6 +3,7 @@
 #include "core/Coverage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -25,7 +26,9 @@ std::uint64_t RowMask(int from, int to) {
 }  // namespace
 
 Coverage::Coverage(const Rect& bounds)
-    : m_bounds(bounds.Normalized()), m_columns(TilesFor(m_bounds.Width(), kTileSide)) {}
+    : m_bounds(bounds.Normalized()),
+      m_columns(TilesFor(m_bounds.Width(), kTileSide)),
+      m_fullWords(TilesFor(m_columns, 64)) {}
 
 template <typename Self, typename Visit>
 bool Coverage::AnyTile(Self& self, const Rect& area, Visit visit) {
@@ -61,7 +64,10 @@ void Coverage::Add(const Rect& rect) {
             m_listed.push_back(within);
             return;
         }
-        m_tiles.assign(static_cast<std::size_t>(m_columns) * TilesFor(m_bounds.Height(), kTileSide), kEmpty);
+        const int rows = TilesFor(m_bounds.Height(), kTileSide);
+        m_tiles.assign(static_cast<std::size_t>(m_columns) * rows, kEmpty);
+        m_full.assign(static_cast<std::size_t>(m_fullWords) * rows, 0);
+        m_fullBands.assign(static_cast<std::size_t>(m_fullWords) * TilesFor(rows, kBandRows), 0);
         for (const Rect& listed : m_listed) {
             Cover(listed);
         }
@@ -72,10 +78,13 @@ void Coverage::Add(const Rect& rect) {
 
 void Coverage::Cover(const Rect& within) {
     AnyTile(*this, within, [&](std::uint32_t& state, const Rect& part, Size extent) {
+        if (state == kFull) {
+            return false;
+        }
         const bool across = part.left == 0 && part.right == extent.width;
         const bool down = part.top == 0 && part.bottom == extent.height;
-        if (state == kFull || (across && down)) {
-            state = kFull;  // a bitmap it had stays unused until the next Clear
+        if (across && down) {
+            MarkFull(state);  // a bitmap it had stays unused until the next Clear
             return false;
         }
         if (state == kEmpty) {
@@ -93,8 +102,52 @@ void Coverage::Cover(const Rect& within) {
                 tile.units[y] |= mask;
             }
         }
+        if (IsWhole(tile, {0, 0, extent.width, extent.height})) {
+            MarkFull(state);
+        }
         return false;
     });
+}
+
+void Coverage::MarkFull(std::uint32_t& state) {
+    const auto index = static_cast<std::size_t>(&state - m_tiles.data());
+    const std::size_t row = index / m_columns;
+    const std::size_t column = index % m_columns;
+    const std::uint64_t bit = std::uint64_t{1} << (column % 64);
+    m_full[row * m_fullWords + column / 64] |= bit;
+    state = kFull;
+    const std::size_t band = row / kBandRows;
+    const std::size_t rows = m_full.size() / m_fullWords;
+    for (std::size_t other = band * kBandRows; other < std::min(rows, (band + 1) * kBandRows); ++other) {
+        if (!(m_full[other * m_fullWords + column / 64] & bit)) {
+            return;
+        }
+    }
+    m_fullBands[band * m_fullWords + column / 64] |= bit;
+}
+
+bool Coverage::AllSet(const std::uint64_t* bits, int first, int last) {
+    for (int word = first / 64; word <= last / 64; ++word) {
+        const std::uint64_t mask =
+            RowMask(word == first / 64 ? first % 64 : 0, word == last / 64 ? last % 64 + 1 : 64);
+        if ((bits[word] & mask) != mask) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Coverage::IsWhole(const Tile& tile, const Rect& part) {
+    const std::uint64_t mask = RowMask(part.left, part.right);
+    if ((tile.columns & mask) == mask) {
+        return true;
+    }
+    for (int y = part.top; y < part.bottom; ++y) {
+        if (!((tile.rows >> y) & 1) && ((tile.units[y] | tile.columns) & mask) != mask) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Coverage::Meets(const Rect& rect) const {
@@ -120,10 +173,53 @@ bool Coverage::Meets(const Rect& rect) const {
     });
 }
 
+bool Coverage::Covers(const Rect& rect) const {
+    if (rect.IsEmpty()) {
+        return true;
+    }
+    if (!m_bounds.Encloses(rect)) {
+        return false;
+    }
+    if (m_tiles.empty()) {
+        return std::ranges::any_of(m_listed, [&](const Rect& listed) { return listed.Encloses(rect); });
+    }
+    const Rect local = rect.Offset(-m_bounds.left, -m_bounds.top);
+    const int first = local.left >> kTileBits;
+    const int last = (local.right - 1) >> kTileBits;
+    for (int row = local.top >> kTileBits; row <= (local.bottom - 1) >> kTileBits; ++row) {
+        if (AllSet(&m_fullBands[static_cast<std::size_t>(row / kBandRows) * m_fullWords], first, last)) {
+            row |= kBandRows - 1;
+            continue;
+        }
+        const std::uint64_t* full = &m_full[static_cast<std::size_t>(row) * m_fullWords];
+        // Only the tiles that are not full need a look at their units.
+        for (int column = first; column <= last; ++column) {
+            const std::uint64_t notFull = ~full[column / 64] >> (column % 64);
+            if (notFull == 0) {
+                column |= 63;
+                continue;
+            }
+            column += std::countr_zero(notFull);
+            if (column > last) {
+                break;
+            }
+            const std::uint32_t state = m_tiles[static_cast<std::size_t>(row) * m_columns + column];
+            const Rect tile = Rect::FromSize({column << kTileBits, row << kTileBits}, {kTileSide, kTileSide});
+            if (state == kEmpty ||
+                !IsWhole(m_partial[state - 1], local.Intersection(tile).Offset(-tile.left, -tile.top))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void Coverage::Clear() {
     m_listed.clear();
     m_tiles = {};
     m_partial = {};
+    m_full = {};
+    m_fullBands = {};
 }
 
 }  // namespace qg

@@ -19,6 +19,11 @@ public:
     void Add(const Rect& rect);
     // Whether the rectangle shares a unit square with one that was added.
     bool Meets(const Rect& rect) const;
+    // Whether the added ones cover every unit square of the rectangle, which they can only within the
+    // bounds; true for an empty one. While they are listed, only one that holds it whole counts. Each tile
+    // keeps a bit for being full, and so does each column of a few rows of them, so the full ones under a
+    // large rectangle are read many at a time.
+    bool Covers(const Rect& rect) const;
     void Clear();
 
 private:
@@ -38,6 +43,13 @@ private:
     template <typename Self, typename Visit>
     static bool AnyTile(Self& self, const Rect& area, Visit visit);
     void Cover(const Rect& within);
+    // A tile is marked full once every unit of it is covered, however many rectangles cover it between
+    // them.
+    void MarkFull(std::uint32_t& state);
+    // Whether the tile's units within the part, in units from its corner, are all covered.
+    static bool IsWhole(const Tile& tile, const Rect& part);
+    // Whether the bits from `first` to `last` are set.
+    static bool AllSet(const std::uint64_t* bits, int first, int last);
 
     static constexpr std::size_t kMostListed = 64;
 
@@ -46,6 +58,11 @@ private:
     int m_columns;                       // of tiles
     std::vector<std::uint32_t> m_tiles;  // row by row: kEmpty, kFull or one more than the index in m_partial
     std::vector<Tile> m_partial;
+    int m_fullWords;                    // a row of tiles' bits in m_full
+    std::vector<std::uint64_t> m_full;  // a bit a tile, row by row: whether it is full
+    // A bit a column of each band of kBandRows rows of tiles: whether all of them are full.
+    static constexpr int kBandRows = 8;
+    std::vector<std::uint64_t> m_fullBands;
 };
 
 }  // namespace qg

@@ -16,21 +16,29 @@ namespace {
 constexpr float kGrowthFactor = 1.1F;
 constexpr float kRadiansPerDegree = 0.0174532F;
 
-// Y grows downward, so 90 degrees lies below the point.
-Point OffsetAt(int degrees, Size radii) {
+// The cosine and sine of an angle, by which the radii scale to give a place's offset. Y grows downward, so
+// 90 degrees lies below the point.
+std::pair<double, double> FactorsAt(int degrees) {
     switch (degrees) {
         case 0:
-            return {radii.width, 0};
+            return {1, 0};
         case 90:
-            return {0, radii.height};
+            return {0, 1};
         case 180:
-            return {SatSub(0, radii.width), 0};
+            return {-1, 0};
         case 270:
-            return {0, SatSub(0, radii.height)};
+            return {0, -1};
         default:
             const double radians = static_cast<float>(degrees) * kRadiansPerDegree;
-            return {Scale(radii.width, std::cos(radians)), Scale(radii.height, std::sin(radians))};
+            return {std::cos(radians), std::sin(radians)};
     }
+}
+
+// The least and the greatest of a radius scaled by a factor between two.
+std::pair<int, int> ScaledBetween(int radius, double low, double high) {
+    const int a = Scale(radius, low);
+    const int b = Scale(radius, high);
+    return std::minmax(a, b);
 }
 
 // Both edges of a label along one axis: it reaches away from the point, or is centred on it. Either way a
@@ -63,6 +71,22 @@ int ProbeWidth(int width) {
 constexpr std::size_t kRunsPerSearch = 8;
 
 }  // namespace
+
+void PlaceSearch::Spread(int node, int first, int end) {
+    Factors& factors = m_factors[static_cast<std::size_t>(node)];
+    if (end - first == 1) {
+        const auto [cosine, sine] = m_factorsAt[static_cast<std::size_t>(first)];
+        factors = {cosine, cosine, sine, sine};
+        return;
+    }
+    const int middle = first + (end - first) / 2;
+    Spread(2 * node, first, middle);
+    Spread(2 * node + 1, middle, end);
+    const Factors& a = m_factors[static_cast<std::size_t>(2 * node)];
+    const Factors& b = m_factors[static_cast<std::size_t>(2 * node + 1)];
+    factors = {std::min(a.lowCosine, b.lowCosine), std::max(a.highCosine, b.highCosine),
+               std::min(a.lowSine, b.lowSine), std::max(a.highSine, b.highSine)};
+}
 
 PlaceSearch::Known PlaceSearch::Recall(Point at, Size label, Size radii, int count) const {
     Known known{.furthest{.radii = radii}};
@@ -150,19 +174,29 @@ void PlaceSearch::Learn(Stops& stops, const Runs& taken) {
 }
 
 PlaceSearch::Found PlaceSearch::Find(const NCUIntArray& angles, int rounds, Point at, Size label, Size radii,
-                                     const IsFree& isFree) {
+                                     const IsFree& isFree, const IsTaken& isTaken) {
+    const int count = std::max(angles.GetSize(), 1);
     if (rounds != m_rounds || angles != m_angles) {
         m_stops.clear();
         m_rounds = rounds;
         m_angles = angles;
+        m_factorsAt.clear();
+        for (int angle = 0; angle < count; ++angle) {
+            m_factorsAt.push_back(FactorsAt(angles.GetAt(angle)));
+        }
+        m_factors.assign(4 * static_cast<std::size_t>(count), {});
+        Spread(1, 0, count);
     }
-    const int count = std::max(angles.GetSize(), 1);
     auto [stop, taken, looked] = Recall(at, label, radii, count);
     Stops& stops = m_stops[{at, radii, label.height}];
     std::optional<Rect> tried;
     if (stop.triedOffset) {
         tried = RectAwayFrom(at, *stop.triedOffset, label);
     }
+    const auto offsetAt = [&](int angle) {
+        const auto [cosine, sine] = m_factorsAt[static_cast<std::size_t>(angle)];
+        return Point{Scale(stop.radii.width, cosine), Scale(stop.radii.height, sine)};
+    };
 
     // Up to where any label at this point got, this one looks at places already found taken; there it also
     // asks about a label somewhat narrower, so that later ones can pass over where that had no room.
@@ -172,44 +206,84 @@ PlaceSearch::Found PlaceSearch::Find(const NCUIntArray& angles, int rounds, Poin
     Runs learnt;
     std::optional<Rect> noRoom;  // the probe's rectangle at the place before, if it found no room there
 
+    // Passes over the places of the round from stop.angle to `last`, as if each had been tried.
+    const auto passTo = [&](int last) {
+        stop.angle = last;
+        stop.triedOffset = offsetAt(last);
+        tried = RectAwayFrom(at, *stop.triedOffset, label);
+        noRoom.reset();
+        ++stop.angle;
+    };
+    // Tries the place at stop.angle, and moves on unless it is free.
+    const auto tryPlace = [&]() {
+        const std::int64_t place = stop.Place(count);
+        if (known.WidthAt(place) != RunWalk::kNone) {
+            // On to the run's last place in this round.
+            const std::int64_t roundStart = place - stop.angle;
+            passTo(static_cast<int>(std::min<std::int64_t>(known.at->end - 1 - roundStart, count - 1)));
+            return false;
+        }
+        const Point offset = offsetAt(stop.angle);
+        const Rect rect = RectAwayFrom(at, offset, label);
+        if (rect != tried && isFree(rect)) {
+            return true;
+        }
+        if (probes && place < looked) {
+            const Rect narrower = RectAwayFrom(at, offset, probe);
+            if (narrower == rect || narrower == noRoom || (rect != tried && !isFree(narrower))) {
+                if (!learnt.empty() && learnt.back().end == place) {
+                    ++learnt.back().end;
+                } else {
+                    learnt.push_back({place, place + 1, probe.width});
+                }
+                noRoom = narrower;
+            } else {
+                noRoom.reset();
+            }
+        }
+        tried = rect;
+        stop.triedOffset = offset;
+        ++stop.angle;
+        return false;
+    };
+    // The offsets of a run of angles lie between their extremes, and so do the corners of its places, each
+    // the corner of a rectangle at least `least` large: a label's even part, as one centred on the point
+    // loses the odd unit. Edges that reach the limits of an int may have come together, so such places
+    // are left to be tried.
+    const Size least{label.width & ~1, label.height & ~1};
+    const bool skips = least.width > 0 && least.height > 0;
+    const auto allTaken = [&](const Factors& factors) {
+        const auto [left, right] = ScaledBetween(stop.radii.width, factors.lowCosine, factors.highCosine);
+        const auto [top, bottom] = ScaledBetween(stop.radii.height, factors.lowSine, factors.highSine);
+        const Rect first = RectAwayFrom(at, {left, top}, label);
+        const Rect last = RectAwayFrom(at, {right, bottom}, label);
+        return first.left > kIntMin && first.top > kIntMin && last.right < kIntMax && last.bottom < kIntMax &&
+               isTaken({first.left, first.top, last.left + 1, last.top + 1}, least);
+    };
+    // Tries the places of the angles from stop.angle up to `end` in the run below `node`, passing over a run
+    // where all are taken; true once one is free.
+    const auto findIn = [&](auto& self, int node, int first, int end) -> bool {
+        if (end <= stop.angle) {
+            return false;
+        }
+        if (end - first == 1) {
+            return tryPlace();
+        }
+        if (skips && allTaken(m_factors[static_cast<std::size_t>(node)])) {
+            passTo(end - 1);
+            return false;
+        }
+        const int middle = first + (end - first) / 2;
+        return self(self, 2 * node, first, middle) || self(self, 2 * node + 1, middle, end);
+    };
+
     // Small radii give the same place at many angles and stop growing. Nothing is taken between two tries,
     // so a place is not tried twice running, nor a round that would repeat the last.
     for (; !stop.exhausted && stop.round < rounds; ++stop.round, stop.angle = 0) {
-        for (; stop.angle < count; ++stop.angle) {
-            const std::int64_t place = stop.Place(count);
-            if (known.WidthAt(place) != RunWalk::kNone) {
-                // On to the run's last place in this round, as if each had been tried.
-                const std::int64_t roundStart = place - stop.angle;
-                stop.angle =
-                    static_cast<int>(std::min<std::int64_t>(known.at->end - 1 - roundStart, count - 1));
-                const Point offset = OffsetAt(angles.GetAt(stop.angle), stop.radii);
-                tried = RectAwayFrom(at, offset, label);
-                stop.triedOffset = offset;
-                noRoom.reset();
-                continue;
-            }
-            const Point offset = OffsetAt(angles.GetAt(stop.angle), stop.radii);
-            const Rect rect = RectAwayFrom(at, offset, label);
-            if (rect != tried && isFree(rect)) {
-                Learn(stops, learnt);
-                Remember(stops, label.width, stop);
-                return {rect, true};
-            }
-            if (probes && place < looked) {
-                const Rect narrower = RectAwayFrom(at, offset, probe);
-                if (narrower == rect || narrower == noRoom || (rect != tried && !isFree(narrower))) {
-                    if (!learnt.empty() && learnt.back().end == place) {
-                        ++learnt.back().end;
-                    } else {
-                        learnt.push_back({place, place + 1, probe.width});
-                    }
-                    noRoom = narrower;
-                } else {
-                    noRoom.reset();
-                }
-            }
-            tried = rect;
-            stop.triedOffset = offset;
+        if (findIn(findIn, 1, 0, count)) {
+            Learn(stops, learnt);
+            Remember(stops, label.width, stop);
+            return {RectAwayFrom(at, offsetAt(stop.angle), label), true};
         }
         const Size grown{Scale(stop.radii.width, kGrowthFactor), Scale(stop.radii.height, kGrowthFactor)};
         if (grown == stop.radii) {

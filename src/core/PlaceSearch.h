@@ -24,7 +24,8 @@ namespace qg {
 // also asks about a label of the widest power of two within its width. The runs of places where that had
 // no room are passed over by every later label at least as wide and as tall, so that a pile that comes
 // ever narrower costs a few passes per halving of the width, and what is kept grows with the labels, not
-// with the places.
+// with the places. Within a round, a run of angles whose places the caller finds all taken at once is passed
+// over, as in a crowd of labels at many points.
 class PlaceSearch {
 public:
     struct Found {
@@ -32,10 +33,14 @@ public:
         bool free = false;  // or else no place was free, and this is the last one
     };
     using IsFree = std::function<bool(const Rect&)>;
+    // Whether every rectangle of a size, with its upper left corner at any unit of an area, meets one that is
+    // taken. It may say no when unsure, and then the places are tried one by one; a yes passes over them.
+    using IsTaken = std::function<bool(const Rect& corners, Size size)>;
 
     // Finds the place for a label, which the caller then takes. Tries `rounds` ellipses, the first of
     // `radii`; an empty list of angles reads as 0 degrees.
-    Found Find(const NCUIntArray& angles, int rounds, Point at, Size label, Size radii, const IsFree& isFree);
+    Found Find(const NCUIntArray& angles, int rounds, Point at, Size label, Size radii, const IsFree& isFree,
+               const IsTaken& isTaken);
     void Clear() { m_stops.clear(); }
 
 private:
@@ -91,6 +96,16 @@ private:
         friend bool operator<(const Key& a, const Key& b) { return a.Order() < b.Order(); }
     };
 
+    // The least and the greatest cosine and sine of a run of angles: the root's run is every angle, and
+    // node n's run splits into those of nodes 2n and 2n + 1.
+    struct Factors {
+        double lowCosine = 0;
+        double highCosine = 0;
+        double lowSine = 0;
+        double highSine = 0;
+    };
+    void Spread(int node, int first, int end);
+
     // The furthest stop of a label no larger, the runs of places where none fits that hold this label, and
     // how far any label got.
     struct Known {
@@ -106,6 +121,8 @@ private:
 
     NCUIntArray m_angles;  // and the rounds, of the searches in m_stops
     int m_rounds = 0;
+    std::vector<std::pair<double, double>> m_factorsAt;  // the cosine and sine of each angle
+    std::vector<Factors> m_factors;                      // by node
     std::map<Key, Stops> m_stops;
 };
 

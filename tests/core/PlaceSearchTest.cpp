@@ -13,6 +13,7 @@
 
 #include "core/Coverage.h"
 #include "core/Numeric.h"
+#include "core/Occupancy.h"
 
 namespace qg {
 namespace {
@@ -21,8 +22,9 @@ constexpr Rect kBounds{-5000, -5000, 10000, 10000};
 constexpr Rect kGraph{0, 0, 800, 600};
 
 // Everything but the graph is taken, as in a picture.
-Coverage Picture() {
-    Coverage space(kBounds);
+template <typename Space>
+Space Picture() {
+    Space space(kBounds);
     space.Add({kBounds.left, kBounds.top, kGraph.left, kBounds.bottom});
     space.Add({kGraph.right, kBounds.top, kBounds.right, kBounds.bottom});
     space.Add({kBounds.left, kBounds.top, kBounds.right, kGraph.top});
@@ -92,7 +94,7 @@ private:
 
     std::vector<int> m_angles;
     int m_rounds;
-    Coverage m_space = Picture();
+    Coverage m_space = Picture<Coverage>();
 };
 
 // The search under test, with the same picture, counting the places it asks about.
@@ -101,10 +103,13 @@ public:
     Searched(const std::vector<int>& angles, int rounds) : m_angles(Angles(angles)), m_rounds(rounds) {}
 
     PlaceSearch::Found Find(Point at, Size label, Size radii) {
-        const auto found = m_search.Find(m_angles, m_rounds, at, label, radii, [&](const Rect& rect) {
-            ++m_asked;
-            return !m_space.Meets(rect);
-        });
+        const auto found = m_search.Find(
+            m_angles, m_rounds, at, label, radii,
+            [&](const Rect& rect) {
+                ++m_asked;
+                return !m_space.Meets(rect);
+            },
+            [&](const Rect& corners, Size size) { return m_space.MeetsAtEvery(corners, size); });
         m_space.Add(found.rect);
         return found;
     }
@@ -114,7 +119,7 @@ private:
     NCUIntArray m_angles;
     int m_rounds;
     PlaceSearch m_search;
-    Coverage m_space = Picture();
+    Occupancy m_space = Picture<Occupancy>();
     long long m_asked = 0;
 };
 
@@ -202,6 +207,38 @@ TEST(PlaceSearch, APileOfManyWidthsCostsAFewPassesOverThePlaces) {
         EXPECT_EQ(free, kLabels) << most;
         EXPECT_LT(searched.Asked(), most);
     }
+}
+
+// A crowd of labels at distinct points a unit or two apart fills the graph, and then each lands beyond the
+// picture's edge. Most places lie in the crowd, in gaps too small for a label, and a search passes over
+// them by the runs of angles whose labels would meet the crowd wherever they lay. The sizes change now
+// and then, one is odd, and one is too narrow for that.
+TEST(PlaceSearch, ACrowdAtDistinctPointsPassesOverThePlacesInIt) {
+    constexpr int kLabels = 1400;
+    constexpr int kRounds = 101;
+    std::vector<int> angles;
+    for (int angle = 0; angle < 360; angle += 6) {
+        angles.push_back(angle);
+    }
+
+    EveryPlace expected(angles, kRounds);
+    Searched searched(angles, kRounds);
+    int free = 0;
+    int beyond = 0;
+    for (int label = 0; label < kLabels; ++label) {
+        const Point at{380 + label % 30 + label / 30 % 2, 280 + label / 30 * 2};
+        const Size size = label % 7 == 6 ? Size{1, 14} : label / 300 % 2 ? Size{31, 13} : Size{40, 14};
+        const auto want = expected.Find(at, size, {20, 14});
+        const auto got = searched.Find(at, size, {20, 14});
+        ASSERT_EQ(got.rect, want.rect) << label;
+        ASSERT_EQ(got.free, want.free) << label;
+        free += want.free;
+        beyond += !kBounds.Intersects(want.rect);
+    }
+    EXPECT_EQ(free, kLabels);
+    EXPECT_GT(beyond, kLabels / 3);
+    const long long places = static_cast<long long>(angles.size()) * kRounds;
+    EXPECT_LT(searched.Asked(), kLabels * places / 100);
 }
 
 }  // namespace

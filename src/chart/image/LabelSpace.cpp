@@ -72,10 +72,12 @@ std::optional<Rect> LabelSpace::CalcAngleOffset(const LabelPlacement& settings, 
                                                 Size radii) {
     m_growthLimitUsed = true;
     const int rounds = GrowthLimit(settings) + 1;  // the first, and one at each larger distance
-    const Rect place = m_ellipses
-                           .Find(settings.angles, rounds, at, label, radii,
-                                 [this](const Rect& rect) { return IsFree(rect); })
-                           .rect;
+    const Rect place =
+        m_ellipses
+            .Find(
+                settings.angles, rounds, at, label, radii, [this](const Rect& rect) { return IsFree(rect); },
+                [this](const Rect& corners, Size size) { return m_occupied.MeetsAtEvery(corners, size); })
+            .rect;
     Occupy(place);
     return place;
 }

@@ -6,8 +6,8 @@
 
 #include "chart/ChartLayout.h"
 #include "chart/ChartSettings.h"
-#include "core/Coverage.h"
 #include "core/Geometry.h"
+#include "core/Occupancy.h"
 #include "core/PlaceSearch.h"
 
 namespace qg {
@@ -29,7 +29,7 @@ public:
     void Clear();
 
     bool IsFree(const Rect& rect) const { return !m_occupied.Meets(rect); }
-    // Labels that found no free place pile up on the others; what they cover is kept, not a list of them.
+    // Labels that found no free place pile up on the others.
     void Occupy(const Rect& rect) { m_occupied.Add(rect); }
     bool OccupyIfFree(const Rect& rect);
 
@@ -48,7 +48,7 @@ private:
     // The image and an image's width round it; what lies further off is free.
     static constexpr Rect kBounds{-kImageExtent, -kImageExtent, 2 * kImageExtent, 2 * kImageExtent};
 
-    Coverage m_occupied{kBounds};
+    Occupancy m_occupied{kBounds};
     bool m_growthLimitUsed = false;
     PlaceSearch m_ellipses;
 };
