@@ -1,11 +1,33 @@
 // The occupied area and the corners at which a rectangle of one size meets it.
 #include "core/Occupancy.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace qg {
 namespace {
 
 // Larger ones would need a grid well beyond the bounds, and gain little.
 constexpr int kLargestCorners = 1 << 10;
+
+// A size that the corners of `kept` answer for, or else the one to keep them for instead: the first size
+// asked about, and then ever smaller lengths of three binary digits and zeros, of which there are four to
+// each doubling. So the corners are built some 80 times at most whatever sizes come, and each time for a
+// label at least as large as the one asked about, and not much smaller.
+Size CornersFor(Size asked, std::optional<Size> kept) {
+    const auto side = [](int length) {
+        length = std::min(length, kLargestCorners);
+        const int step = std::max(static_cast<int>(std::bit_floor(static_cast<unsigned>(length))) / 4, 1);
+        return length - length % step;
+    };
+    if (!kept) {
+        return {std::min(asked.width, kLargestCorners), std::min(asked.height, kLargestCorners)};
+    }
+    if (kept->width <= asked.width && kept->height <= asked.height) {
+        return *kept;
+    }
+    return {std::min(kept->width, side(asked.width)), std::min(kept->height, side(asked.height))};
+}
 
 // The rectangles kept to build the corners from, at most: some 16 MB. Past them, as where a million markers
 // have been drawn, the corners kept for one size go on, but none are built for another.
@@ -37,25 +59,27 @@ void Occupancy::Add(const Rect& rect) {
 }
 
 bool Occupancy::Meets(const Rect& rect) const {
-    ++m_asked;
     return m_occupied.Meets(rect);
 }
 
 bool Occupancy::MeetsAtEvery(const Rect& corners, Size size) {
-    const bool fits =
-        size.width > 0 && size.height > 0 && size.width <= kLargestCorners && size.height <= kLargestCorners;
-    if (fits && m_allKept && (!m_corners || m_corners->size != size) && m_asked >= m_rects.size()) {
-        m_asked = 0;
+    if (size.width <= 0 || size.height <= 0) {
+        return false;
+    }
+    const std::optional<Size> kept = m_corners ? std::optional(m_corners->size) : std::nullopt;
+    if (const Size wanted = CornersFor(size, kept); m_allKept && wanted != kept) {
         m_corners.reset();  // before the new grid, so that two are never held at once
-        m_corners.emplace(Corners{size, Coverage(CornersMeeting(m_bounds, size))});
+        m_corners.emplace(Corners{wanted, Coverage(CornersMeeting(m_bounds, wanted))});
+        ++m_built;
         for (const Rect& rect : m_rects) {
-            m_corners->meeting.Add(CornersMeeting(rect, size));
+            m_corners->meeting.Add(CornersMeeting(rect, wanted));
         }
     }
-    if (m_corners && m_corners->size == size) {
+    // A rectangle at a corner holds one of a smaller size there.
+    if (m_corners && m_corners->size.width <= size.width && m_corners->size.height <= size.height) {
         return m_corners->meeting.Covers(corners);
     }
-    return size.width > 0 && size.height > 0 && m_occupied.Covers(corners);  // each holds its corner unit
+    return m_occupied.Covers(corners);  // each rectangle holds its corner unit
 }
 
 void Occupancy::Clear() {
@@ -63,7 +87,7 @@ void Occupancy::Clear() {
     m_rects = {};
     m_allKept = true;
     m_corners.reset();
-    m_asked = 0;
+    m_built = 0;
 }
 
 }  // namespace qg

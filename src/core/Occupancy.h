@@ -12,7 +12,8 @@ namespace qg {
 
 // Keeps the occupied area, and for one size at a time the upper left corners at which a rectangle of that
 // size meets it. Within a crowd of labels most gaps are too small for another one: the occupied area
-// shows them, the corners do not, so a search passes over the places there at once.
+// shows them, the corners do not, so a search passes over the places there at once. The corners of a size
+// answer for every label at least as large; for a smaller one they are built again for a smaller size.
 class Occupancy {
 public:
     explicit Occupancy(const Rect& bounds) : m_bounds(bounds.Normalized()), m_occupied(m_bounds) {}
@@ -20,9 +21,13 @@ public:
     void Add(const Rect& rect);
     bool Meets(const Rect& rect) const;
     // Whether a rectangle of `size` with its upper left corner at any unit of `corners` meets the occupied
-    // area. It may say no when unsure, while the corners are kept for another size.
+    // area. Where no corners answer for the size, as past the rectangles kept, it asks whether the occupied
+    // area covers all of `corners`, and so may say no where the answer is yes.
     bool MeetsAtEvery(const Rect& corners, Size size);
     void Clear();
+
+    // How often the corners were built since the last Clear: a few times, whatever sizes come.
+    std::size_t CornersBuilt() const { return m_built; }
 
 private:
     struct Corners {
@@ -36,10 +41,7 @@ private:
     std::vector<Rect> m_rects;  // within the bounds, to build the corners from: 16 bytes each
     bool m_allKept = true;
     std::optional<Corners> m_corners;
-    // The corners for another size are built once there have been as many questions as there are
-    // rectangles to go over since the last were, so that they cost no more than the questions did, however
-    // the sizes alternate.
-    mutable std::size_t m_asked = 0;
+    std::size_t m_built = 0;
 };
 
 }  // namespace qg

@@ -67,8 +67,10 @@ int ProbeWidth(int width) {
     return width < kNarrowest ? width : static_cast<int>(std::bit_floor(static_cast<unsigned>(width)));
 }
 
-// The runs kept at a point for each search there, at most.
+// The runs kept for labels of one height at a point and radii, at most: a few for each search there, so that
+// they grow with the labels, and no more than each search can read and join at little cost.
 constexpr std::size_t kRunsPerSearch = 8;
+constexpr std::size_t kMostRuns = 1024;
 
 }  // namespace
 
@@ -103,11 +105,11 @@ PlaceSearch::Known PlaceSearch::Recall(Point at, Size label, Size radii, int cou
         if (wider != byWidth.begin() && std::prev(wider)->second.Progress() > known.furthest.Progress()) {
             known.furthest = std::prev(wider)->second;
         }
-        Runs holding;
-        std::ranges::copy_if(taken, std::back_inserter(holding),
-                             [&](const Run& run) { return run.width <= label.width; });
-        if (!holding.empty()) {
-            known.taken = known.taken.empty() ? std::move(holding) : Narrowest(known.taken, holding);
+        // Those of shorter labels hold too, but joining every height's would cost each search a pass over
+        // them all.
+        if (height->first.height == label.height) {
+            std::ranges::copy_if(taken, std::back_inserter(known.taken),
+                                 [&](const Run& run) { return run.width <= label.width; });
         }
     }
     return known;
@@ -168,7 +170,7 @@ void PlaceSearch::Learn(Stops& stops, const Runs& taken) {
     }
     // What is kept grows with the labels, not with the places they looked at.
     Runs joined = Narrowest(stops.taken, taken);
-    if (joined.size() <= kRunsPerSearch * static_cast<std::size_t>(stops.searches)) {
+    if (joined.size() <= std::min(kRunsPerSearch * stops.searches, kMostRuns)) {
         stops.taken = std::move(joined);
     }
 }
@@ -266,10 +268,15 @@ PlaceSearch::Found PlaceSearch::Find(const NCUIntArray& angles, int rounds, Poin
         if (end <= stop.angle) {
             return false;
         }
-        if (end - first == 1) {
-            return tryPlace();
+        if (end - first == 1 || !skips) {
+            while (stop.angle < end) {
+                if (tryPlace()) {
+                    return true;
+                }
+            }
+            return false;
         }
-        if (skips && allTaken(m_factors[static_cast<std::size_t>(node)])) {
+        if (allTaken(m_factors[static_cast<std::size_t>(node)])) {
             passTo(end - 1);
             return false;
         }

@@ -85,7 +85,7 @@ private:
     struct Stops {
         std::vector<WidthStop> byWidth;  // ascending, each further than every narrower one
         Runs taken;                      // ascending and apart
-        int searches = 0;
+        std::size_t searches = 0;
     };
     struct Key {
         Point at;

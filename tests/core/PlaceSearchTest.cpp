@@ -44,7 +44,12 @@ NCUIntArray Angles(const std::vector<int>& degrees) {
 // that is free, or else the last.
 class EveryPlace {
 public:
-    EveryPlace(std::vector<int> angles, int rounds) : m_angles(std::move(angles)), m_rounds(rounds) {}
+    EveryPlace(std::vector<int> angles, int rounds) : m_angles(std::move(angles)), m_rounds(rounds) {
+        if (m_angles.empty()) {
+            m_angles.push_back(0);
+        }
+    }
+    void Occupy(const Rect& rect) { m_space.Add(rect); }
 
     PlaceSearch::Found Find(Point at, Size label, Size radii) {
         Rect last;
@@ -70,21 +75,22 @@ private:
             case 90:
                 return {0, radii.height};
             case 180:
-                return {-radii.width, 0};
+                return {SatSub(0, radii.width), 0};
             case 270:
-                return {0, -radii.height};
+                return {0, SatSub(0, radii.height)};
             default:
                 const double radians = static_cast<float>(degrees) * 0.0174532F;
                 return {Scale(radii.width, std::cos(radians)), Scale(radii.height, std::sin(radians))};
         }
     }
-    // Centred on the point along an axis where the offset is 0, else reaching away from it.
+    // Centred on the point along an axis where the offset is 0, else reaching away from it, held at the
+    // limits of an int.
     static std::pair<int, int> Span(int at, int offset, int length) {
         if (offset == 0) {
-            return {at - length / 2, at + length / 2};
+            return {SatSub(at, length / 2), SatAdd(at, length / 2)};
         }
-        return offset > 0 ? std::pair(at + offset, at + offset + length)
-                          : std::pair(at + offset - length, at + offset);
+        const int edge = SatAdd(at, offset);
+        return offset > 0 ? std::pair(edge, SatAdd(edge, length)) : std::pair(SatSub(edge, length), edge);
     }
     static Rect Place(Point at, Point offset, Size label) {
         const auto [left, right] = Span(at.x, offset.x, label.width);
@@ -114,6 +120,7 @@ public:
         return found;
     }
     long long Asked() const { return m_asked; }
+    void Occupy(const Rect& rect) { m_space.Add(rect); }
 
 private:
     NCUIntArray m_angles;
@@ -239,6 +246,107 @@ TEST(PlaceSearch, ACrowdAtDistinctPointsPassesOverThePlacesInIt) {
     EXPECT_GT(beyond, kLabels / 3);
     const long long places = static_cast<long long>(angles.size()) * kRounds;
     EXPECT_LT(searched.Asked(), kLabels * places / 100);
+}
+
+// Labels of every kind of size, zero, negative, odd, powers of two and near the limits of an int, at points
+// near those limits or in the graph, with radii from zero to the limits, any angles (none, repeated, beyond a
+// turn, unsorted, every degree) and any growth limit, coming in any order and with other rectangles taken
+// between them: each lands where the plain search puts it.
+TEST(PlaceSearch, PutsLabelsOfAnySizeWhereTryingEveryPlaceWould) {
+    for (unsigned seed = 0; seed < 100; ++seed) {
+        std::mt19937 random(seed);
+        const auto between = [&](int low, int high) {
+            return std::uniform_int_distribution(low, high)(random);
+        };
+        std::vector<int> angles;
+        const int kind = between(0, 5);
+        const int count = kind == 0 ? 0 : kind == 1 ? 1 : kind == 2 ? 361 : between(2, 40);
+        for (int angle = 0; angle < count; ++angle) {
+            const int pick = between(0, 4);
+            angles.push_back(
+                kind == 2   ? angle
+                : pick == 0 ? between(0, 3) * 90
+                : pick == 1 ? between(-720, 720)
+                : pick == 2 && !angles.empty()
+                    ? angles[static_cast<std::size_t>(between(0, static_cast<int>(angles.size()) - 1))]
+                    : between(0, 359));
+        }
+        if (kind == 4) {
+            std::ranges::sort(angles);
+        }
+        constexpr int kRoundsTried[] = {-1, 0, 1, 2, 6, 36, 101};
+        const int rounds = kRoundsTried[between(0, 6)];
+        EveryPlace expected(angles, rounds);
+        Searched searched(angles, rounds);
+
+        const auto anywhere = [&]() -> Point {
+            switch (between(0, 5)) {
+                case 0:
+                    return {kIntMax - between(0, 50), between(-50, 50)};
+                case 1:
+                    return {kIntMin + between(0, 50), kIntMin + between(0, 50)};
+                case 2:
+                    return {kBounds.right - between(-5, 5), between(0, 100)};
+                default:
+                    return {between(kGraph.left, kGraph.right), between(kGraph.top, kGraph.bottom)};
+            }
+        };
+        const auto anyRadii = [&]() -> Size {
+            switch (between(0, 4)) {
+                case 0:
+                    return {0, 0};
+                case 1:
+                    return {between(-30, 30), between(-30, 30)};
+                case 2:
+                    return {kIntMax - between(0, 5), between(0, 20)};
+                case 3:
+                    return {kIntMin + between(0, 5), kIntMin};
+                default:
+                    return {between(0, 60), between(0, 60)};
+            }
+        };
+        const auto anySide = [&]() {
+            switch (between(0, 8)) {
+                case 0:
+                    return between(-3, 3);
+                case 1:
+                    return kIntMax - between(0, 2);
+                case 2:
+                    return kIntMin + between(0, 2);
+                case 3:
+                    return (1 << between(1, 10)) + between(-1, 1);
+                default:
+                    return between(1, 60);
+            }
+        };
+        std::vector<Point> points(static_cast<std::size_t>(between(1, 6)));
+        std::ranges::generate(points, anywhere);
+        const std::vector<Size> radii{anyRadii(), anyRadii(), anyRadii()};
+        std::vector<Size> sizes(static_cast<std::size_t>(between(50, 400)));
+        std::ranges::generate(sizes, [&] {
+            return Size{anySide(), between(0, 3) ? between(1, 30) : anySide()};
+        });
+        if (const int order = between(0, 2); order != 0) {
+            std::ranges::sort(
+                sizes, [&](Size a, Size b) { return order == 1 ? a.width > b.width : a.width < b.width; });
+        }
+        for (std::size_t label = 0; label < sizes.size(); ++label) {
+            if (between(0, 9) == 0) {
+                const Point corner{between(kGraph.left - 20, kGraph.right),
+                                   between(kGraph.top - 20, kGraph.bottom)};
+                const Rect taken{corner.x, corner.y, corner.x + between(0, 40), corner.y + between(0, 40)};
+                expected.Occupy(taken);
+                searched.Occupy(taken);
+            }
+            const Point at =
+                points[static_cast<std::size_t>(between(0, static_cast<int>(points.size()) - 1))];
+            const Size around = radii[static_cast<std::size_t>(between(0, 2))];
+            const auto want = expected.Find(at, sizes[label], around);
+            const auto got = searched.Find(at, sizes[label], around);
+            ASSERT_EQ(got.rect, want.rect) << "seed " << seed << ", label " << label;
+            ASSERT_EQ(got.free, want.free) << "seed " << seed << ", label " << label;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+// Whether a label would meet what is occupied wherever its corner lies in an area.
+#include "core/Occupancy.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace qg {
+namespace {
+
+// Rectangles of many sizes are occupied, and labels of a few sizes, taking turns, are asked about at random
+// areas: every yes holds at every corner of the area, against the list of what was occupied, and some are
+// yes. However the sizes take turns, the corners are built a few times only.
+TEST(Occupancy, EveryLabelMeetsWhatIsOccupiedWhereItSaysSo) {
+    constexpr Rect kBounds{-100, -80, 300, 260};
+    for (unsigned seed = 0; seed < 12; ++seed) {
+        std::mt19937 random(seed);
+        const auto between = [&](int low, int high) {
+            return std::uniform_int_distribution(low, high)(random);
+        };
+        Occupancy occupied(kBounds);
+        std::vector<Rect> rects;
+        std::vector<Size> sizes(static_cast<std::size_t>(between(1, 6)));
+        std::ranges::generate(sizes, [&] { return Size{between(1, 40), between(1, 40)}; });
+        int yes = 0;
+        for (int step = 0; step < 1000; ++step) {
+            const Rect rect =
+                Rect::FromSize({between(-150, 320), between(-120, 280)},
+                               {between(1, 1 << between(0, 7)), between(1, 1 << between(0, 7))});
+            occupied.Add(rect);
+            rects.push_back(rect.Intersection(kBounds));
+            const Size size = sizes[static_cast<std::size_t>(between(0, static_cast<int>(sizes.size()) - 1))];
+            const Rect area =
+                Rect::FromSize({between(-160, 320), between(-130, 280)}, {between(1, 30), between(1, 30)});
+            if (!occupied.MeetsAtEvery(area, size)) {
+                continue;
+            }
+            ++yes;
+            for (int y = area.top; y < area.bottom; ++y) {
+                for (int x = area.left; x < area.right; ++x) {
+                    const Rect label = Rect::FromSize({x, y}, size);
+                    ASSERT_TRUE(std::ranges::any_of(
+                        rects, [&](const Rect& taken) { return taken.Intersects(label); }))
+                        << "seed " << seed << ", step " << step << ", at " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(yes, 0) << seed;
+        EXPECT_LE(occupied.CornersBuilt(), 2 * 4 * 11U)
+            << seed;  // four lengths to each doubling, on each side
+    }
+}
+
+}  // namespace
+}  // namespace qg
