@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 namespace qg {
 namespace {
@@ -10,28 +11,39 @@ namespace {
 // Larger ones would need a grid well beyond the bounds, and gain little.
 constexpr int kLargestCorners = 1 << 10;
 
-// A size that the corners of `kept` answer for, or else the one to keep them for instead: the first size
-// asked about, and then ever smaller lengths of three binary digits and zeros, of which there are four to
-// each doubling. So the corners are built some 80 times at most whatever sizes come, and each time for a
-// label at least as large as the one asked about, and not much smaller.
-Size CornersFor(Size asked, std::optional<Size> kept) {
-    const auto side = [](int length) {
-        length = std::min(length, kLargestCorners);
-        const int step = std::max(static_cast<int>(std::bit_floor(static_cast<unsigned>(length))) / 4, 1);
-        return length - length % step;
-    };
-    if (!kept) {
-        return {std::min(asked.width, kLargestCorners), std::min(asked.height, kLargestCorners)};
-    }
-    if (kept->width <= asked.width && kept->height <= asked.height) {
-        return *kept;
-    }
-    return {std::min(kept->width, side(asked.width)), std::min(kept->height, side(asked.height))};
-}
-
 // The rectangles kept to build the corners from, at most: some 16 MB. Past them, as where a million markers
 // have been drawn, the corners kept for one size go on, but none are built for another.
 constexpr std::size_t kMostKept = std::size_t{1} << 20;
+
+// The size of the corners to keep for a label of `asked`, given those kept, to at most 1024 a side, so that
+// the label holds such a rectangle. A side kept answers until the labels come twice as long; then the
+// label's own length is taken, as it is at first. A shorter label takes a length of three binary digits and
+// zeros at or below its own, which answers for some labels after it that come shorter still.
+Size CornersFor(Size asked, std::optional<Size> kept) {
+    const auto side = [](int length, std::optional<int> held) {
+        length = std::min(length, kLargestCorners);
+        if (!held || *held <= length / 2) {
+            return length;
+        }
+        if (*held <= length) {
+            return *held;
+        }
+        const int step = std::max(static_cast<int>(std::bit_floor(static_cast<unsigned>(length))) / 4, 1);
+        return length - length % step;
+    };
+    return {side(asked.width, kept ? std::optional(kept->width) : std::nullopt),
+            side(asked.height, kept ? std::optional(kept->height) : std::nullopt)};
+}
+
+// About what building the corners of `size` costs, in tiles marked: the bounds', and those under each
+// rectangle, widened by the size.
+std::size_t CornersCost(const Rect& bounds, std::size_t rects, Size size) {
+    constexpr int kTile = 64;
+    const auto tiles = [](std::int64_t length) { return static_cast<std::size_t>(length / kTile + 1); };
+    return tiles(std::int64_t{bounds.Width()} + size.width) *
+               tiles(std::int64_t{bounds.Height()} + size.height) +
+           rects * tiles(size.width) * tiles(size.height);
+}
 
 }  // namespace
 
@@ -59,6 +71,7 @@ void Occupancy::Add(const Rect& rect) {
 }
 
 bool Occupancy::Meets(const Rect& rect) const {
+    ++m_asked;
     return m_occupied.Meets(rect);
 }
 
@@ -66,8 +79,13 @@ bool Occupancy::MeetsAtEvery(const Rect& corners, Size size) {
     if (size.width <= 0 || size.height <= 0) {
         return false;
     }
+    ++m_asked;
     const std::optional<Size> kept = m_corners ? std::optional(m_corners->size) : std::nullopt;
-    if (const Size wanted = CornersFor(size, kept); m_allKept && wanted != kept) {
+    // The corners are built once there have been as many questions since the last time as building them
+    // costs, so that they cost no more than the questions did, whatever sizes come.
+    if (const Size wanted = CornersFor(size, kept);
+        m_allKept && wanted != kept && m_asked >= CornersCost(m_bounds, m_rects.size(), wanted)) {
+        m_asked = 0;
         m_corners.reset();  // before the new grid, so that two are never held at once
         m_corners.emplace(Corners{wanted, Coverage(CornersMeeting(m_bounds, wanted))});
         ++m_built;
@@ -88,6 +106,7 @@ void Occupancy::Clear() {
     m_allKept = true;
     m_corners.reset();
     m_built = 0;
+    m_asked = 0;
 }
 
 }  // namespace qg

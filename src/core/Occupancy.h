@@ -13,7 +13,8 @@ namespace qg {
 // Keeps the occupied area, and for one size at a time the upper left corners at which a rectangle of that
 // size meets it. Within a crowd of labels most gaps are too small for another one: the occupied area
 // shows them, the corners do not, so a search passes over the places there at once. The corners of a size
-// answer for every label at least as large; for a smaller one they are built again for a smaller size.
+// answer for every label at least as large; for a smaller one, or one twice as large, they are built again
+// for its size, once the questions asked since pay for it.
 class Occupancy {
 public:
     explicit Occupancy(const Rect& bounds) : m_bounds(bounds.Normalized()), m_occupied(m_bounds) {}
@@ -26,7 +27,7 @@ public:
     bool MeetsAtEvery(const Rect& corners, Size size);
     void Clear();
 
-    // How often the corners were built since the last Clear: a few times, whatever sizes come.
+    // How often the corners were built since the last Clear.
     std::size_t CornersBuilt() const { return m_built; }
 
 private:
@@ -42,6 +43,7 @@ private:
     bool m_allKept = true;
     std::optional<Corners> m_corners;
     std::size_t m_built = 0;
+    mutable std::size_t m_asked = 0;  // questions since the corners were last built
 };
 
 }  // namespace qg

@@ -22,10 +22,11 @@ namespace qg {
 // one for a label no larger reached at the same point and radii. A label narrower than those before it
 // finds no such stop and looks again at places they found taken; at each one that it finds taken too, it
 // also asks about a label of the widest power of two within its width. The runs of places where that had
-// no room are passed over by every later label at least as wide and as tall, so that a pile that comes
-// ever narrower costs a few passes per halving of the width, and what is kept grows with the labels, not
-// with the places. Within a round, a run of angles whose places the caller finds all taken at once is passed
-// over, as in a crowd of labels at many points.
+// no room are passed over by every later label as tall and at least as wide, so that a pile that comes
+// ever narrower costs a few passes per halving of the width; a few runs are kept for each search, and no
+// more than 1,024 at a point and height, so that what is kept grows with the labels, not with the places.
+// Within a round, a run of angles whose places the caller finds all taken at once is passed over, as in a
+// crowd of labels at many points.
 class PlaceSearch {
 public:
     struct Found {
@@ -106,8 +107,8 @@ private:
     };
     void Spread(int node, int first, int end);
 
-    // The furthest stop of a label no larger, the runs of places where none fits that hold this label, and
-    // how far any label got.
+    // The furthest stop of a label no larger, the runs of places where none of its height fits that hold
+    // this label, and how far any label got.
     struct Known {
         Stop furthest;
         Runs taken;

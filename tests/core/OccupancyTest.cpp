@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <random>
 #include <vector>
 
 namespace qg {
 namespace {
 
-// Rectangles of many sizes are occupied, and labels of a few sizes, taking turns, are asked about at random
-// areas: every yes holds at every corner of the area, against the list of what was occupied, and some are
-// yes. However the sizes take turns, the corners are built a few times only.
+// Rectangles of many sizes are occupied, and labels of a few sizes, one larger than any corners are kept
+// for, taking turns, are asked about at random areas: every yes holds at every corner of the area, against
+// the list of what was occupied, and some are yes. The corners are built only once the questions pay for
+// them, and as the rectangles grow in number, ever more rarely: a few times, however the sizes take turns.
+// The same holds after the space is cleared halfway.
 TEST(Occupancy, EveryLabelMeetsWhatIsOccupiedWhereItSaysSo) {
     constexpr Rect kBounds{-100, -80, 300, 260};
     for (unsigned seed = 0; seed < 12; ++seed) {
@@ -23,8 +27,15 @@ TEST(Occupancy, EveryLabelMeetsWhatIsOccupiedWhereItSaysSo) {
         std::vector<Rect> rects;
         std::vector<Size> sizes(static_cast<std::size_t>(between(1, 6)));
         std::ranges::generate(sizes, [&] { return Size{between(1, 40), between(1, 40)}; });
+        sizes.push_back({between(1025, 1500), between(1, 5)});
         int yes = 0;
         for (int step = 0; step < 1000; ++step) {
+            if (step == 500) {
+                EXPECT_LE(occupied.CornersBuilt(), 12U) << seed;
+                occupied.Clear();
+                rects.clear();
+                EXPECT_EQ(occupied.CornersBuilt(), 0U);
+            }
             const Rect rect =
                 Rect::FromSize({between(-150, 320), between(-120, 280)},
                                {between(1, 1 << between(0, 7)), between(1, 1 << between(0, 7))});
@@ -47,8 +58,7 @@ TEST(Occupancy, EveryLabelMeetsWhatIsOccupiedWhereItSaysSo) {
             }
         }
         EXPECT_GT(yes, 0) << seed;
-        EXPECT_LE(occupied.CornersBuilt(), 2 * 4 * 11U)
-            << seed;  // four lengths to each doubling, on each side
+        EXPECT_LE(occupied.CornersBuilt(), 12U) << seed;
     }
 }
 

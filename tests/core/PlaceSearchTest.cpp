@@ -219,7 +219,7 @@ TEST(PlaceSearch, APileOfManyWidthsCostsAFewPassesOverThePlaces) {
 // A crowd of labels at distinct points a unit or two apart fills the graph, and then each lands beyond the
 // picture's edge. Most places lie in the crowd, in gaps too small for a label, and a search passes over
 // them by the runs of angles whose labels would meet the crowd wherever they lay. The sizes change now
-// and then, one is odd, and one is too narrow for that.
+// and then, one is odd, and one is too narrow for that; the first is much smaller than the rest.
 TEST(PlaceSearch, ACrowdAtDistinctPointsPassesOverThePlacesInIt) {
     constexpr int kLabels = 1400;
     constexpr int kRounds = 101;
@@ -234,7 +234,10 @@ TEST(PlaceSearch, ACrowdAtDistinctPointsPassesOverThePlacesInIt) {
     int beyond = 0;
     for (int label = 0; label < kLabels; ++label) {
         const Point at{380 + label % 30 + label / 30 % 2, 280 + label / 30 * 2};
-        const Size size = label % 7 == 6 ? Size{1, 14} : label / 300 % 2 ? Size{31, 13} : Size{40, 14};
+        const Size size = label == 0        ? Size{6, 12}
+                          : label % 7 == 6  ? Size{1, 14}
+                          : label / 300 % 2 ? Size{31, 13}
+                                            : Size{40, 14};
         const auto want = expected.Find(at, size, {20, 14});
         const auto got = searched.Find(at, size, {20, 14});
         ASSERT_EQ(got.rect, want.rect) << label;
@@ -245,7 +248,7 @@ TEST(PlaceSearch, ACrowdAtDistinctPointsPassesOverThePlacesInIt) {
     EXPECT_EQ(free, kLabels);
     EXPECT_GT(beyond, kLabels / 3);
     const long long places = static_cast<long long>(angles.size()) * kRounds;
-    EXPECT_LT(searched.Asked(), kLabels * places / 100);
+    EXPECT_LT(searched.Asked(), kLabels * places / 50);  // 3.5 million without passing over runs
 }
 
 // Labels of every kind of size, zero, negative, odd, powers of two and near the limits of an int, at points
