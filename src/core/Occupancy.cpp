@@ -82,7 +82,8 @@ bool Occupancy::MeetsAtEvery(const Rect& corners, Size size) {
     ++m_asked;
     const std::optional<Size> kept = m_corners ? std::optional(m_corners->size) : std::nullopt;
     // The corners are built once there have been as many questions since the last time as building them
-    // costs, so that they cost no more than the questions did, whatever sizes come.
+    // costs, so that they cost about what the questions did, whatever sizes come. The cost counts each
+    // rectangle by the tiles of the size, not of the rectangle, so large ones cost more than it says.
     if (const Size wanted = CornersFor(size, kept);
         m_allKept && wanted != kept && m_asked >= CornersCost(m_bounds, m_rects.size(), wanted)) {
         m_asked = 0;

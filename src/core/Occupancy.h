@@ -14,7 +14,7 @@ namespace qg {
 // size meets it. Within a crowd of labels most gaps are too small for another one: the occupied area
 // shows them, the corners do not, so a search passes over the places there at once. The corners of a size
 // answer for every label at least as large; for a smaller one, or one twice as large, they are built again
-// for its size, once the questions asked since pay for it.
+// for its size, or a rounded smaller one, once the questions asked since pay for it.
 class Occupancy {
 public:
     explicit Occupancy(const Rect& bounds) : m_bounds(bounds.Normalized()), m_occupied(m_bounds) {}
@@ -22,8 +22,9 @@ public:
     void Add(const Rect& rect);
     bool Meets(const Rect& rect) const;
     // Whether a rectangle of `size` with its upper left corner at any unit of `corners` meets the occupied
-    // area. Where no corners answer for the size, as past the rectangles kept, it asks whether the occupied
-    // area covers all of `corners`, and so may say no where the answer is yes.
+    // area. Where no corners answer for the size, as past the rectangles kept or before the questions have
+    // paid for building them, it asks whether the occupied area covers all of `corners`, and so may say no
+    // where the answer is yes.
     bool MeetsAtEvery(const Rect& corners, Size size);
     void Clear();
 

@@ -13,9 +13,8 @@ namespace {
 
 // Rectangles of many sizes are occupied, and labels of a few sizes, one larger than any corners are kept
 // for, taking turns, are asked about at random areas: every yes holds at every corner of the area, against
-// the list of what was occupied, and some are yes. The corners are built only once the questions pay for
-// them, and as the rectangles grow in number, ever more rarely: a few times, however the sizes take turns.
-// The same holds after the space is cleared halfway.
+// the list of what was occupied, and some are yes. The corners are built a few times at most, however the
+// sizes take turns. The same holds after the space is cleared halfway.
 TEST(Occupancy, EveryLabelMeetsWhatIsOccupiedWhereItSaysSo) {
     constexpr Rect kBounds{-100, -80, 300, 260};
     for (unsigned seed = 0; seed < 12; ++seed) {
@@ -60,6 +59,28 @@ TEST(Occupancy, EveryLabelMeetsWhatIsOccupiedWhereItSaysSo) {
         EXPECT_GT(yes, 0) << seed;
         EXPECT_LE(occupied.CornersBuilt(), 12U) << seed;
     }
+}
+
+// The corners kept for a small label answer for larger ones too, but see only the gaps too small for the
+// small one: once labels come twice as long, and the questions have paid for it, the corners are built again
+// for their size. Here a gap 20 units wide holds a label 6 wide anywhere, and one 40 wide nowhere.
+TEST(Occupancy, CornersAreBuiltAgainForLabelsTwiceAsLong) {
+    Occupancy occupied({0, 0, 400, 300});
+    occupied.Add({0, 0, 100, 300});
+    occupied.Add({120, 0, 400, 300});
+    const Rect inGap{100, 50, 115, 60};
+    const auto askAbout = [&](Size size) {
+        for (int question = 0; question < 100000; ++question) {
+            occupied.Meets({0, 0, 1, 1});
+        }
+        return occupied.MeetsAtEvery(inGap, size);
+    };
+    EXPECT_FALSE(askAbout({6, 12}));
+    EXPECT_EQ(occupied.CornersBuilt(), 1U);
+    EXPECT_TRUE(askAbout({40, 14}));
+    EXPECT_EQ(occupied.CornersBuilt(), 2U);
+    EXPECT_TRUE(askAbout({60, 14}));  // not twice as long: the corners for 40 answer
+    EXPECT_EQ(occupied.CornersBuilt(), 2U);
 }
 
 }  // namespace
