@@ -13,7 +13,12 @@ namespace qg {
 // however many of them lie on one another. Only the part of each rectangle within the bounds counts. The
 // first few are simply listed, which is quicker than the grid until there are more.
 class Coverage {
+    static constexpr int kTileBits = 6;  // a tile's row of units is one word
+
 public:
+    // The units along a side of the squares the grid keeps them in, by which the cost of adding goes.
+    static constexpr int kTileSide = 1 << kTileBits;
+
     explicit Coverage(const Rect& bounds);
 
     void Add(const Rect& rect);
@@ -27,9 +32,6 @@ public:
     void Clear();
 
 private:
-    static constexpr int kTileBits = 6;  // a tile's row of units is one word
-    static constexpr int kTileSide = 1 << kTileBits;
-
     // A rectangle that crosses a tile from edge to edge marks the rows or columns it covers, in one word.
     struct Tile {
         std::array<std::uint64_t, kTileSide> units{};  // a word a row

@@ -38,8 +38,9 @@ Size CornersFor(Size asked, std::optional<Size> kept) {
 // About what building the corners of `size` costs, in tiles marked: the bounds', and those under each
 // rectangle, widened by the size.
 std::size_t CornersCost(const Rect& bounds, std::size_t rects, Size size) {
-    constexpr int kTile = 64;
-    const auto tiles = [](std::int64_t length) { return static_cast<std::size_t>(length / kTile + 1); };
+    const auto tiles = [](std::int64_t length) {
+        return static_cast<std::size_t>(length / Coverage::kTileSide + 1);
+    };
     return tiles(std::int64_t{bounds.Width()} + size.width) *
                tiles(std::int64_t{bounds.Height()} + size.height) +
            rects * tiles(size.width) * tiles(size.height);
