@@ -35,15 +35,9 @@ Size CornersFor(Size asked, std::optional<Size> kept) {
             side(asked.height, kept ? std::optional(kept->height) : std::nullopt)};
 }
 
-// About what building the corners of `size` costs, in tiles marked: the bounds', and those under each
-// rectangle, widened by the size.
-std::size_t CornersCost(const Rect& bounds, std::size_t rects, Size size) {
-    const auto tiles = [](std::int64_t length) {
-        return static_cast<std::size_t>(length / Coverage::kTileSide + 1);
-    };
-    return tiles(std::int64_t{bounds.Width()} + size.width) *
-               tiles(std::int64_t{bounds.Height()} + size.height) +
-           rects * tiles(size.width) * tiles(size.height);
+// A length in tiles: a rectangle of it crosses one more, or about that where it lies anywhere.
+double InTiles(std::int64_t length) {
+    return static_cast<double>(length) / Coverage::kTileSide;
 }
 
 }  // namespace
@@ -63,6 +57,11 @@ void Occupancy::Add(const Rect& rect) {
     m_occupied.Add(within);
     if (m_rects.size() < kMostKept) {
         m_rects.push_back(within);
+        const double across = InTiles(within.Width());
+        const double down = InTiles(within.Height());
+        m_keptTiles.across += across;
+        m_keptTiles.down += down;
+        m_keptTiles.area += across * down;
     } else {
         m_allKept = false;
     }
@@ -83,10 +82,9 @@ bool Occupancy::MeetsAtEvery(const Rect& corners, Size size) {
     ++m_asked;
     const std::optional<Size> kept = m_corners ? std::optional(m_corners->size) : std::nullopt;
     // The corners are built once there have been as many questions since the last time as building them
-    // costs, so that they cost about what the questions did, whatever sizes come. The cost counts each
-    // rectangle by the tiles of the size, not of the rectangle, so large ones cost more than it says.
+    // costs, so that they cost about what the questions did, whatever sizes come.
     if (const Size wanted = CornersFor(size, kept);
-        m_allKept && wanted != kept && m_asked >= CornersCost(m_bounds, m_rects.size(), wanted)) {
+        m_allKept && wanted != kept && static_cast<double>(m_asked) >= CornersCost(wanted)) {
         m_asked = 0;
         m_corners.reset();  // before the new grid, so that two are never held at once
         m_corners.emplace(Corners{wanted, Coverage(CornersMeeting(m_bounds, wanted))});
@@ -102,9 +100,20 @@ bool Occupancy::MeetsAtEvery(const Rect& corners, Size size) {
     return m_occupied.Covers(corners);  // each rectangle holds its corner unit
 }
 
+// About what building the corners of `size` costs, in tiles marked: the bounds' and each rectangle's, each
+// widened by the size. The sums kept of the rectangles' lengths in tiles count them for every size at once.
+double Occupancy::CornersCost(Size size) const {
+    const double across = InTiles(size.width) + 1;
+    const double down = InTiles(size.height) + 1;
+    const auto rects = static_cast<double>(m_rects.size());
+    return (InTiles(m_bounds.Width()) + across) * (InTiles(m_bounds.Height()) + down) + m_keptTiles.area +
+           down * m_keptTiles.across + across * m_keptTiles.down + rects * across * down;
+}
+
 void Occupancy::Clear() {
     m_occupied.Clear();
     m_rects = {};
+    m_keptTiles = {};
     m_allKept = true;
     m_corners.reset();
     m_built = 0;

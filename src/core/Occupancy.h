@@ -37,10 +37,17 @@ private:
         Coverage meeting;
     };
     static Rect CornersMeeting(const Rect& rect, Size size);
+    double CornersCost(Size size) const;
 
     Rect m_bounds;
     Coverage m_occupied;
     std::vector<Rect> m_rects;  // within the bounds, to build the corners from: 16 bytes each
+    // Of the rectangles kept, the sums of their widths and heights in tiles, and of their areas.
+    struct {
+        double across = 0;
+        double down = 0;
+        double area = 0;
+    } m_keptTiles;
     bool m_allKept = true;
     std::optional<Corners> m_corners;
     std::size_t m_built = 0;

@@ -94,7 +94,7 @@ PlaceSearch::Known PlaceSearch::Recall(Point at, Size label, Size radii, int cou
     Known known{.furthest{.radii = radii}};
     for (auto height = m_stops.lower_bound({at, radii, std::numeric_limits<int>::min()});
          height != m_stops.end() && height->first.at == at && height->first.radii == radii; ++height) {
-        const auto& [byWidth, taken, searches] = height->second;
+        const auto& byWidth = height->second.byWidth;
         if (!byWidth.empty()) {
             known.looked = std::max(known.looked, byWidth.back().second.Place(count));
         }
@@ -108,7 +108,7 @@ PlaceSearch::Known PlaceSearch::Recall(Point at, Size label, Size radii, int cou
         // Those of shorter labels hold too, but joining every height's would cost each search a pass over
         // them all.
         if (height->first.height == label.height) {
-            std::ranges::copy_if(taken, std::back_inserter(known.taken),
+            std::ranges::copy_if(height->second.taken, std::back_inserter(known.taken),
                                  [&](const Run& run) { return run.width <= label.width; });
         }
     }

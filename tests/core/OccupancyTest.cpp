@@ -83,5 +83,20 @@ TEST(Occupancy, CornersAreBuiltAgainForLabelsTwiceAsLong) {
     EXPECT_EQ(occupied.CornersBuilt(), 2U);
 }
 
+// Building the corners marks the tiles under every rectangle widened by the label, so large rectangles cost
+// a build far more than small ones, and labels whose lengths take turns wait for that many questions before
+// each build. Here a thousand rectangles of 32 by 32 tiles each cost some million tiles.
+TEST(Occupancy, CornersWaitForTheQuestionsToPayForLargeRectangles) {
+    Occupancy occupied({0, 0, 4096, 4096});
+    for (int rect = 0; rect < 1000; ++rect) {
+        const int offset = rect % 64;
+        occupied.Add({offset, offset, 2048 + offset, 2048 + offset});
+    }
+    for (int question = 0; question < 100000; ++question) {
+        occupied.MeetsAtEvery({3000, 3000, 3010, 3010}, question % 2 == 0 ? Size{30, 10} : Size{61, 10});
+    }
+    EXPECT_EQ(occupied.CornersBuilt(), 0U);
+}
+
 }  // namespace
 }  // namespace qg

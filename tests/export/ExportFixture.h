@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "resources/ExportIds.h"
 #include "support/Chart.h"
@@ -16,6 +18,28 @@ namespace qg::test {
 
 inline constexpr COLORREF kBarColor = RGB(255, 0, 0);
 inline constexpr COLORREF kDeskColor = RGB(255, 255, 0);
+
+// A chunk of a PNG file: its type, and where its length field starts and how long its contents are.
+struct PngChunk {
+    std::string type;
+    std::size_t at = 0;
+    std::size_t length = 0;
+};
+
+// The chunks after the signature, as far as there are bytes for a chunk's head; the contents of the last
+// may reach past the end.
+inline std::vector<PngChunk> PngChunks(const Bytes& file) {
+    std::vector<PngChunk> chunks;
+    for (std::size_t at = 8; at + 12 <= file.size();) {
+        const std::size_t length = std::size_t{file[at]} << 24 | std::size_t{file[at + 1]} << 16 |
+                                   std::size_t{file[at + 2]} << 8 | file[at + 3];
+        chunks.push_back({std::string(file.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                                      file.begin() + static_cast<std::ptrdiff_t>(at + 8)),
+                          at, length});
+        at += 12 + length;
+    }
+    return chunks;
+}
 
 class ExportFixture : public testing::Test {
 protected:

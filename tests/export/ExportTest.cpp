@@ -256,10 +256,9 @@ TEST_F(PngExport, HoldsItsChunksInOrder) {
     };
     std::vector<std::string> types;
     std::string text;
-    for (std::size_t at = 8; at + 12 <= file.size();) {
-        const std::uint32_t length = number(at);
+    for (const PngChunk& chunk : PngChunks(file)) {
+        const auto [type, at, length] = chunk;
         ASSERT_LE(at + 12 + length, file.size());
-        const std::string type(file.begin() + at + 4, file.begin() + at + 8);
         if (types.empty() || types.back() != type) {
             types.push_back(type);
         }
@@ -267,7 +266,6 @@ TEST_F(PngExport, HoldsItsChunksInOrder) {
             text.assign(file.begin() + at + 8, file.begin() + at + 8 + length);
         }
         EXPECT_EQ(number(at + 8 + length), crc32(0, &file[at + 4], 4 + length)) << type;
-        at += 12 + length;
     }
     EXPECT_THAT(types, ElementsAre("IHDR", "tRNS", "tIME", "tEXt", "IDAT", "IEND"));
     EXPECT_EQ(text, std::string("Software\0QGGraphs", 17));

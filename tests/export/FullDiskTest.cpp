@@ -37,17 +37,11 @@ Bytes WithoutWriteTime(Bytes file) {
     if (!std::ranges::equal(std::span(file).first(std::min(file.size(), signature.size())), signature)) {
         return file;
     }
-    for (std::size_t at = signature.size(); at + 12 <= file.size();) {
-        const std::size_t length = std::size_t{file[at]} << 24 | std::size_t{file[at + 1]} << 16 |
-                                   std::size_t{file[at + 2]} << 8 | file[at + 3];
-        const std::size_t end = std::min(file.size(), at + 12 + length);
-        if (std::string(file.begin() + static_cast<std::ptrdiff_t>(at + 4),
-                        file.begin() + static_cast<std::ptrdiff_t>(at + 8)) == "tIME") {
-            file.erase(file.begin() + static_cast<std::ptrdiff_t>(at),
-                       file.begin() + static_cast<std::ptrdiff_t>(end));
-            break;
-        }
-        at = end;
+    const auto chunks = PngChunks(file);
+    if (const auto time = std::ranges::find(chunks, "tIME", &PngChunk::type); time != chunks.end()) {
+        file.erase(
+            file.begin() + static_cast<std::ptrdiff_t>(time->at),
+            file.begin() + static_cast<std::ptrdiff_t>(std::min(file.size(), time->at + 12 + time->length)));
     }
     return file;
 }
