@@ -87,6 +87,62 @@ PlacedCell Place(const Scene3D& scene, const Cell& cell) {
 }
 PlacedCell Place(const Scene3D& scene, const Cell&& cell) = delete;
 
+// The device pixel that a point of the image lands on, rounded to the nearest as the image is played.
+Point PixelOf(double x, double y, Size device) {
+    return {ToInt(std::floor(x * device.width / kImageExtent + 0.5)),
+            ToInt(std::floor(y * device.height / kImageExtent + 0.5))};
+}
+
+// Whether points, in order, all lie on one line: as the outline of a figure, they enclose no pixel, and a
+// figure without a pen paints nothing.
+bool OnOneLine(std::span<const Point> points) {
+    const auto apart = std::ranges::find_if(points, [&](Point point) { return point != points[0]; });
+    if (apart == points.end())
+        return true;
+    const std::int64_t dx = std::int64_t{apart->x} - points[0].x;
+    const std::int64_t dy = std::int64_t{apart->y} - points[0].y;
+    return std::all_of(apart, points.end(), [&](Point point) {
+        return dx * (std::int64_t{point.y} - points[0].y) == dy * (std::int64_t{point.x} - points[0].x);
+    });
+}
+
+// Whether a point of the image lands halfway between two pixels, or so near that the player's own
+// arithmetic, in single precision, may round it either way: on the largest devices that errs by some
+// ten-thousandths of a pixel.
+bool NearlyHalfway(Point point, Size device) {
+    constexpr double kPlayerError = 1e-3;  // of a pixel
+    const auto halfway = [](double scaled) {
+        return std::abs(scaled - std::floor(scaled) - 0.5) < kPlayerError;
+    };
+    return halfway(static_cast<double>(point.x) * device.width / kImageExtent) ||
+           halfway(static_cast<double>(point.y) * device.height / kImageExtent);
+}
+
+// Whether a figure of these points, drawn without a pen, certainly paints no pixel: they lie on the picture,
+// none near the middle between two pixels, and their pixels lie on one line.
+bool PaintsNothingWithoutPen(std::span<const Point> points, const PlacedCell& at) {
+    std::array<Point, CellPoints::kCapacity> pixels;
+    if (points.size() > pixels.size())
+        return false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!at.picture.Contains(points[i]) || NearlyHalfway(points[i], at.device))
+            return false;
+        pixels[i] = PixelOf(points[i].x, points[i].y, at.device);
+    }
+    return OnOneLine(std::span(pixels).first(points.size()));
+}
+
+// Mixes points into a hash.
+std::uint64_t HashOf(std::span<const Point> points, std::uint64_t hash) {
+    for (const Point point : points) {
+        const std::uint64_t packed =
+            static_cast<std::uint32_t>(point.x) | std::uint64_t{static_cast<std::uint32_t>(point.y)} << 32;
+        hash = (hash ^ packed) * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 29;
+    }
+    return hash;
+}
+
 // The pieces of a band's cut, placed on the image. Unused places stay zero, so that two compare as figures.
 struct PlacedCut {
     std::array<std::array<Point, CellPoints::kCapacity>, std::tuple_size_v<decltype(BandCut::storage)>>
@@ -97,6 +153,7 @@ struct PlacedCut {
     // either all of the cell that is on the picture or none of it.
     bool lineOnPicture = false;
 
+    PlacedCut() = default;
     PlacedCut(const PlacedCell& at, const BandCut& cut) {
         // A crossing placed off its edge, as on an edge that passes behind the eye or one moved into the
         // range that a metafile holds, breaks that argument: it counts as on the picture.
@@ -121,6 +178,15 @@ struct PlacedCut {
         }
     }
 
+    // Whether some piece may paint a pixel with a brush alone, rather than lie flat on the device.
+    bool MayPaintWithoutPen(const PlacedCell& at) const {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            if (sizes[i] > 1 && !PaintsNothingWithoutPen(std::span(pieces[i]).first(sizes[i]), at))
+                return true;
+        }
+        return false;
+    }
+
     void Fill(const Scene3D& scene) const {
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             if (sizes[i] > 1)
@@ -130,6 +196,13 @@ struct PlacedCut {
 
     friend bool operator==(const PlacedCut& a, const PlacedCut& b) {
         return a.pieces == b.pieces && a.sizes == b.sizes;
+    }
+
+    std::uint64_t Hash() const {
+        std::uint64_t hash = 0;
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            hash = HashOf(std::span(pieces[i]).first(sizes[i]), hash + sizes[i]);
+        return hash;
     }
 };
 
@@ -147,7 +220,12 @@ class CutOnDevice {
 public:
     CutOnDevice(const PlacedCut& placed, const PlacedCell& at) {
         for (std::size_t i = 0; i < placed.sizes.size(); ++i) {
-            const Outline clipped = Clipped(std::span(placed.pieces[i]).first(placed.sizes[i]), at.picture);
+            const std::span<const Point> points = std::span(placed.pieces[i]).first(placed.sizes[i]);
+            // Most pieces lie wholly on the picture, where clipping keeps their points, each of its four
+            // sides beginning one point later; the pieces are compared in that order.
+            const bool whole =
+                std::ranges::all_of(points, [&](Point point) { return at.picture.Contains(point); });
+            const Outline clipped = whole ? Outline(points, 4) : Clipped(points, at.picture);
             if (clipped.size() == 0)
                 continue;
             m_onPicture = true;
@@ -155,8 +233,7 @@ public:
             std::array<Point, kCapacity>& piece = m_pieces[i];
             std::size_t& size = m_sizes[i];
             for (const Spot spot : clipped) {
-                const Point pixel{ToInt(std::floor(spot.x * at.device.width / kImageExtent + 0.5)),
-                                  ToInt(std::floor(spot.y * at.device.height / kImageExtent + 0.5))};
+                const Point pixel = PixelOf(spot.x, spot.y, at.device);
                 if (size == 0 || piece[size - 1] != pixel)
                     piece[size++] = pixel;
             }
@@ -186,6 +263,14 @@ private:
     static constexpr std::size_t kCapacity = MostPointsClipped(CellPoints::kCapacity, 4);
     class Outline {
     public:
+        Outline() = default;
+        // The points from `start` on, round to the one before it.
+        explicit Outline(std::span<const Point> points, std::size_t start = 0) {
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const Point point = points[(start + i) % points.size()];
+                Add({static_cast<double>(point.x), static_cast<double>(point.y)});
+            }
+        }
         void Add(Spot spot) { m_spots[m_size++] = spot; }
         std::size_t size() const { return m_size; }
         const Spot& operator[](std::size_t index) const { return m_spots[index]; }
@@ -213,9 +298,7 @@ private:
     }
 
     static Outline Clipped(std::span<const Point> points, const Rect& area) {
-        Outline outline;
-        for (const Point point : points)
-            outline.Add({static_cast<double>(point.x), static_cast<double>(point.y)});
+        Outline outline(points);
         const auto atX = [](double x) {
             return [x](Spot a, Spot b) { return Spot{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
         };
@@ -248,10 +331,6 @@ private:
     bool m_onPicture = false;
     bool m_fills = false;
 };
-
-void FillPieces(const PlacedCell& at, const BandCut& cut) {
-    PlacedCut(at, cut).Fill(at.scene);
-}
 
 // Where the band of a level ends when only every `stride`th level is walked.
 double BandTop(std::span<const float> levels, std::size_t level, double step, std::size_t stride) {
@@ -456,6 +535,47 @@ private:
     bool m_plain = false;
 };
 
+// Figures of one pen and brush that were drawn before, as far as a table of the latest ones recalls them:
+// a figure drawn again, point for point, paints only pixels that the same pen and brush painted since
+// anything else was drawn there, and may be left out. Each figure is kept with a tag that names its pen and
+// brush. A figure that the table has forgotten is drawn again, which is always right. The table grows with
+// the figures expected, up to a size that recalls those of many cells.
+template <typename Figure>
+class RecentFigures {
+public:
+    explicit RecentFigures(std::size_t expected) {
+        constexpr int kMostBits = 16;
+        while (m_bits < kMostBits && (std::size_t{1} << m_bits) < expected)
+            ++m_bits;
+        m_slots.resize(std::size_t{1} << m_bits);
+    }
+
+    // Whether the figure was drawn before with the same tag; if not, it is recalled from now on.
+    bool Repeats(std::size_t tag, const Figure& figure, std::uint64_t hash) {
+        hash = (hash ^ tag) * 0x9E3779B97F4A7C15ULL;
+        Slot& slot = m_slots[hash >> (64 - m_bits)];
+        if (slot.used && slot.tag == tag && slot.figure == figure)
+            return true;
+        slot = {true, tag, figure};
+        return false;
+    }
+
+private:
+    int m_bits = 4;
+    struct Slot {
+        bool used = false;
+        std::size_t tag = 0;
+        Figure figure{};
+    };
+    std::vector<Slot> m_slots;
+};
+
+// A line of the plane, from its first point to its second: drawn the other way it may paint other pixels.
+struct PlaneLine {
+    std::array<Point, 2> ends{};
+    friend bool operator==(const PlaneLine&, const PlaneLine&) = default;
+};
+
 // The data laid flat at one height.
 class ContourPlane {
 public:
@@ -474,9 +594,11 @@ public:
             return;
         }
         SelectColor(m_scene.chart.work.colors.graphFore);
+        RecentFigures<PlaneLine> drawn(Cells() * levels.size());
         ForEachCell(levels, [&](Node, const PlacedCell& at, const NearLevels& walked) {
-            walked.ForEach(
-                [&](std::size_t level) { DrawLines(at.cell, CutLevel(at.cell.heights, levels[level])); });
+            walked.ForEach([&](std::size_t level) {
+                DrawLines(at.cell, CutLevel(at.cell.heights, levels[level]), drawn);
+            });
         });
     }
 
@@ -514,6 +636,11 @@ private:
         return cell;
     }
 
+    std::size_t Cells() const {
+        return static_cast<std::size_t>(std::max(m_data.subsets - 1, 0)) *
+               static_cast<std::size_t>(std::max(m_data.points - 1, 0));
+    }
+
     // Calls `visit` with each cell whose corners all have heights, placed, and the levels walked in it.
     template <typename Visit>
     void ForEachCell(std::span<const float> levels, Visit visit) const {
@@ -543,6 +670,8 @@ private:
             });
         });
         std::ranges::stable_sort(pieces, {}, &Piece::band);
+        // The bands are painted one after the other, each in a colour of its own.
+        RecentFigures<PlacedCut> painted(pieces.size());
         std::optional<std::size_t> selected;
         for (const Piece& piece : pieces) {
             if (m_scene.Stopped())
@@ -553,7 +682,9 @@ private:
             }
             const Cell cell = CellAt(piece.node);
             const double top = BandTop(levels, piece.band, step, piece.node.stride);
-            FillPieces(Place(m_scene, cell), CutBand(cell.heights, levels[piece.band], top));
+            const PlacedCut figures(Place(m_scene, cell), CutBand(cell.heights, levels[piece.band], top));
+            if (!painted.Repeats(piece.band, figures, figures.Hash()))
+                figures.Fill(m_scene);
         }
     }
 
@@ -562,10 +693,12 @@ private:
         m_scene.out.SelectBrush(Brush::Solid(color));
     }
 
-    void DrawLines(const Cell& cell, const LevelCut& cut) const {
+    void DrawLines(const Cell& cell, const LevelCut& cut, RecentFigures<PlaneLine>& drawn) const {
         for (std::size_t line = 0; line < cut.LineCount(); ++line) {
-            m_scene.out.Line(cell.PlaceOf(m_scene.project, cut.crossings[2 * line]),
-                             cell.PlaceOf(m_scene.project, cut.crossings[2 * line + 1]));
+            const PlaneLine placed{{cell.PlaceOf(m_scene.project, cut.crossings[2 * line]),
+                                    cell.PlaceOf(m_scene.project, cut.crossings[2 * line + 1])}};
+            if (!drawn.Repeats(0, placed, HashOf(placed.ends, 0)))
+                m_scene.out.Line(placed.ends[0], placed.ends[1]);
         }
     }
 
@@ -598,18 +731,24 @@ void SurfaceBands::FillContourBands(const PolygonRecord& polygon) {
     std::ranges::transform(cell.corners, cell.heights.begin(),
                            [&](Vec3 corner) { return m_scene.graph.scales.y.ToValue(corner.y); });
 
+    const bool outlined = m_scene.out.CurrentPen().style != PS_NULL;
     const PlacedCell at = Place(m_scene, cell);
     if (LiesBeyondPicture(at))
         return;
     const NearLevels walked(m_levels, cell.heights, at);
+    // A band is taken from the brushes even where it paints nothing, as the brushes that a picture of many
+    // colours has taken decide which one stands in for a colour once no more can be made.
     const bool painted =
         walked.ForEachShownBand(at, m_range.step, [&](std::size_t band, const PlacedCut& placed) {
             SelectBand(static_cast<std::ptrdiff_t>(band));
-            placed.Fill(m_scene);
+            if (outlined || placed.MayPaintWithoutPen(at))
+                placed.Fill(m_scene);
         });
     if (painted)
         return;
     SelectBand(BandOutsideLevels(std::ranges::max(cell.heights)));
+    if (!outlined && PaintsNothingWithoutPen(at.corners, at))
+        return;
     m_scene.out.Polygon(at.corners);
 }
 

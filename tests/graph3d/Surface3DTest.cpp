@@ -1,4 +1,6 @@
 // Meshes, bars and host polygons: their places, order, light, contours and hot spots.
+#include <set>
+
 #include "graph3d/Cube3D.h"
 #include "support/Picture.h"
 
@@ -202,7 +204,7 @@ TEST_F(Surface3D, LevelsPackedCloserThanACellShowsAreThinned) {
 
 // Cells narrower than a pixel show few of the levels that cross them along their length: here 1,001 levels
 // cross each of 1,999 cells a third of a pixel wide, whose other two edges are flat, and the plane below
-// draws a few lines in each, not a thousand.
+// draws a few lines in each, not a thousand, and fewer where neighbours place a line alike.
 TEST_F(Surface3D, CellsNarrowerThanAPixelDrawFewLines) {
     constexpr std::size_t kPoints = 2000;
     std::vector<float> row(kPoints);
@@ -216,8 +218,64 @@ TEST_F(Surface3D, CellsNarrowerThanAPixelDrawFewLines) {
     const auto lines = std::ranges::count_if(Drawn().shapes, [](const DrawnShape& shape) {
         return shape.kind == ShapeKind::Polyline && shape.points.size() == 2;
     });
-    EXPECT_GT(lines, static_cast<std::ptrdiff_t>(kPoints));
+    EXPECT_GT(lines, static_cast<std::ptrdiff_t>(kPoints / 2));
     EXPECT_LT(lines, static_cast<std::ptrdiff_t>(8 * kPoints));
+}
+
+// 1,999 cells side by side between x = 0 and 1, each about a twentieth of an image unit wide, rising from 0
+// on one subset to 10 on the next, which 1,001 levels cross.
+class SliverCells3D : public Surface3D {
+protected:
+    SliverCells3D() {
+        constexpr std::size_t kPoints = 2000;
+        SetHeights({std::vector<float>(kPoints, 0), std::vector<float>(kPoints, 10)});
+        std::vector<float> x(kPoints);
+        for (std::size_t point = 0; point < kPoints; ++point)
+            x[point] = static_cast<float>(point) / (kPoints - 1);
+        chart.SetData({x, x}, QGP_faXDATA);
+        View(30, 40);
+        chart.SetDouble(QGP_dMANUALCONTOURINTERVAL, 0.01);
+    }
+};
+
+// Without a pen, a band whose outline lies on one line of pixels paints nothing: in cells narrower than a
+// pixel nearly every band does. With the mesh lines, the pen draws such bands as lines.
+TEST_F(SliverCells3D, BandsFlatOnTheDeviceArePaintedOnlyWithAPen) {
+    chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACECONTOUR}, {QGP_nCONTOURNOMESHLINES, 1}});
+    const auto flat = Faces().size();
+    chart.Set(QGP_nCONTOURNOMESHLINES, 0);
+    const auto outlined = Faces().size();
+    EXPECT_GT(outlined, 50U * 1999);
+    EXPECT_LT(flat, outlined / 3);
+}
+
+// The plane draws its lines, and each band, in one pen and brush: a figure drawn again point for point would
+// paint only what it painted before, and is drawn once. Neighbouring cells so close mostly place their
+// figures alike.
+TEST_F(SliverCells3D, TheContourPlaneDrawsEachFigureOnceInItsColour) {
+    std::vector<COLORREF> bands(1001);
+    for (std::size_t level = 0; level < bands.size(); ++level)
+        bands[level] = RGB(level % 256, level / 256, 7);
+    chart.SetColors(QGP_dwaSUBSETCOLORS, bands);
+    chart.Set(QGP_nPLOTTINGMETHOD, QGSPM_SURFACE);
+    for (const auto& [plane, kind] : {std::pair{QGCT_LINESBOTTOM, ShapeKind::Polyline},
+                                      std::pair{QGCT_COLORSBOTTOM, ShapeKind::Polygon}}) {
+        chart.Set(QGP_nCONTOUR2D, plane);
+        std::set<std::pair<COLORREF, std::vector<std::pair<LONG, LONG>>>> distinct;
+        std::size_t figures = 0;
+        for (const DrawnShape& shape : Drawn().shapes) {
+            if (shape.kind != kind || (kind == ShapeKind::Polyline && shape.points.size() != 2))
+                continue;
+            std::vector<std::pair<LONG, LONG>> points;
+            for (const POINT point : shape.points)
+                points.emplace_back(point.x, point.y);
+            distinct.emplace(kind == ShapeKind::Polygon ? shape.brush.lbColor : shape.pen.lopnColor, points);
+            ++figures;
+        }
+        EXPECT_GT(figures, 1999U) << plane;
+        // A table of the latest figures recalls most of them.
+        EXPECT_LT(figures, distinct.size() + distinct.size() / 20) << plane;
+    }
 }
 
 // Heights far beyond the levels crowd all of them into a sliver of the cell, where they look like one.
