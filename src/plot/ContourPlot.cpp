@@ -289,10 +289,32 @@ struct DrawnLevels {
     }
 };
 
+// The first level at or above `height`, or with `above`, the first above it. Levels are evenly spaced, but
+// for their rounding, so the search looks first where the spacing puts the height.
+std::size_t LevelAt(std::span<const float> levels, float height, bool above) {
+    const auto before = [&](float level) { return above ? level <= height : level < height; };
+    const std::size_t count = levels.size();
+    if (count >= 2 && std::isfinite(height)) {
+        const double spacing =
+            (static_cast<double>(levels.back()) - levels.front()) / static_cast<double>(count - 1);
+        const double guess = (height - static_cast<double>(levels.front())) / spacing;
+        const auto guessed = static_cast<std::size_t>(std::clamp(guess, 0.0, static_cast<double>(count)));
+        const std::size_t from = guessed > 2 ? guessed - 2 : 0;
+        const std::size_t to = std::min(count, guessed + 2);
+        if ((from == 0 || before(levels[from - 1])) && (to == count || !before(levels[to]))) {
+            std::size_t at = from;
+            while (at < to && before(levels[at])) {
+                ++at;
+            }
+            return at;
+        }
+    }
+    return static_cast<std::size_t>(std::ranges::partition_point(levels, before) - levels.begin());
+}
+
 // The levels that meet heights from `low` to `high`: from the first to before the second.
 std::pair<std::size_t, std::size_t> LevelsMeeting(std::span<const float> levels, float low, float high) {
-    return {static_cast<std::size_t>(std::ranges::lower_bound(levels, low) - levels.begin()),
-            static_cast<std::size_t>(std::ranges::upper_bound(levels, high) - levels.begin())};
+    return {LevelAt(levels, low, false), LevelAt(levels, high, true)};
 }
 
 // A cell that lies within one column of pixels, or one row, whose lines are drawn as lines along it: upright
