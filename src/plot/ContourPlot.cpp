@@ -401,6 +401,10 @@ bool SpanStretches(const ContourGrid& grid, Node cell, const CellHeights& height
             for (std::size_t line = 0; line < low->count; ++line) {
                 const auto [a0, b0] = low->lines[line];
                 const auto [a1, b1] = high->lines[line];
+                if (a0 == b0 && a1 == b1) {
+                    // Every line of the stretch runs across the cell within its pixel, and so paints none.
+                    continue;
+                }
                 if (stretches) {
                     const double lowest = std::min({a0, b0, a1, b1});
                     const double highest = std::max({a0, b0, a1, b1});

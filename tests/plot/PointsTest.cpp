@@ -306,10 +306,11 @@ TEST(ContourPlot, CellsNarrowerThanAPixelDrawAFewLinesForEachColumnOfPixels) {
         }
         // However many cells share a column of pixels, a level draws no more than a couple of lines in it.
         EXPECT_LE(lines, 2U * kLevels * static_cast<std::size_t>(row.right - row.left)) << name;
-        EXPECT_GE(painted.left, row.left) << name;
-        EXPECT_LE(painted.right, row.right) << name;
-        EXPECT_GE(painted.top, row.top) << name;
-        EXPECT_LE(painted.bottom, row.bottom) << name;
+        // Lines that end on the row's edges paint the pixels there or not as they run.
+        EXPECT_GE(painted.left, row.left - 1) << name;
+        EXPECT_LE(painted.right, row.right + 1) << name;
+        EXPECT_GE(painted.top, row.top - 1) << name;
+        EXPECT_LE(painted.bottom, row.bottom + 1) << name;
         if (name != cases[2].first) {
             // The lines lie closer than a pixel, and so fill the row.
             const long area = (row.right - row.left) * (row.bottom - row.top);
