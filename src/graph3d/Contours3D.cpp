@@ -93,45 +93,6 @@ Point PixelOf(double x, double y, Size device) {
             ToInt(std::floor(y * device.height / kImageExtent + 0.5))};
 }
 
-// Whether points, in order, all lie on one line: as the outline of a figure, they enclose no pixel, and a
-// figure without a pen paints nothing.
-bool OnOneLine(std::span<const Point> points) {
-    const auto apart = std::ranges::find_if(points, [&](Point point) { return point != points[0]; });
-    if (apart == points.end())
-        return true;
-    const std::int64_t dx = std::int64_t{apart->x} - points[0].x;
-    const std::int64_t dy = std::int64_t{apart->y} - points[0].y;
-    return std::all_of(apart, points.end(), [&](Point point) {
-        return dx * (std::int64_t{point.y} - points[0].y) == dy * (std::int64_t{point.x} - points[0].x);
-    });
-}
-
-// Whether a point of the image lands halfway between two pixels, or so near that the player's own
-// arithmetic, in single precision, may round it either way: on the largest devices that errs by some
-// ten-thousandths of a pixel.
-bool NearlyHalfway(Point point, Size device) {
-    constexpr double kPlayerError = 1e-3;  // of a pixel
-    const auto halfway = [](double scaled) {
-        return std::abs(scaled - std::floor(scaled) - 0.5) < kPlayerError;
-    };
-    return halfway(static_cast<double>(point.x) * device.width / kImageExtent) ||
-           halfway(static_cast<double>(point.y) * device.height / kImageExtent);
-}
-
-// Whether a figure of these points, drawn without a pen, certainly paints no pixel: they lie on the picture,
-// none near the middle between two pixels, and their pixels lie on one line.
-bool PaintsNothingWithoutPen(std::span<const Point> points, const PlacedCell& at) {
-    std::array<Point, CellPoints::kCapacity> pixels;
-    if (points.size() > pixels.size())
-        return false;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (!at.picture.Contains(points[i]) || NearlyHalfway(points[i], at.device))
-            return false;
-        pixels[i] = PixelOf(points[i].x, points[i].y, at.device);
-    }
-    return OnOneLine(std::span(pixels).first(points.size()));
-}
-
 // Mixes points into a hash.
 std::uint64_t HashOf(std::span<const Point> points, std::uint64_t hash) {
     for (const Point point : points) {
@@ -176,15 +137,6 @@ struct PlacedCut {
             lineOnPicture = lineOnPicture || line.Meets(at.picture);
             sizes[i++] = piece.size();
         }
-    }
-
-    // Whether some piece may paint a pixel with a brush alone, rather than lie flat on the device.
-    bool MayPaintWithoutPen(const PlacedCell& at) const {
-        for (std::size_t i = 0; i < sizes.size(); ++i) {
-            if (sizes[i] > 1 && !PaintsNothingWithoutPen(std::span(pieces[i]).first(sizes[i]), at))
-                return true;
-        }
-        return false;
     }
 
     void Fill(const Scene3D& scene) const {
@@ -537,15 +489,15 @@ private:
 
 // Figures of one pen and brush that were drawn before, as far as a table of the latest ones recalls them:
 // a figure drawn again, point for point, paints only pixels that the same pen and brush painted since
-// anything else was drawn there, and may be left out. Each figure is kept with a tag that names its pen and
-// brush. A figure that the table has forgotten is drawn again, which is always right. The table grows with
-// the figures expected, up to a size that recalls those of many cells.
+// anything else was drawn there, and may be left out. Each figure is kept with a tag, the band it paints,
+// whose pen and brush are its own. A figure that the table has forgotten is drawn again, which is always
+// right. The table grows with the figures expected, up to some megabytes, which recall those of many cells.
 template <typename Figure>
 class RecentFigures {
 public:
     explicit RecentFigures(std::size_t expected) {
-        constexpr int kMostBits = 16;
-        while (m_bits < kMostBits && (std::size_t{1} << m_bits) < expected)
+        constexpr std::size_t kMostBytes = std::size_t{1} << 21;
+        while ((std::size_t{1} << m_bits) < expected && (sizeof(Slot) << (m_bits + 1)) <= kMostBytes)
             ++m_bits;
         m_slots.resize(std::size_t{1} << m_bits);
     }
@@ -731,24 +683,18 @@ void SurfaceBands::FillContourBands(const PolygonRecord& polygon) {
     std::ranges::transform(cell.corners, cell.heights.begin(),
                            [&](Vec3 corner) { return m_scene.graph.scales.y.ToValue(corner.y); });
 
-    const bool outlined = m_scene.out.CurrentPen().style != PS_NULL;
     const PlacedCell at = Place(m_scene, cell);
     if (LiesBeyondPicture(at))
         return;
     const NearLevels walked(m_levels, cell.heights, at);
-    // A band is taken from the brushes even where it paints nothing, as the brushes that a picture of many
-    // colours has taken decide which one stands in for a colour once no more can be made.
     const bool painted =
         walked.ForEachShownBand(at, m_range.step, [&](std::size_t band, const PlacedCut& placed) {
             SelectBand(static_cast<std::ptrdiff_t>(band));
-            if (outlined || placed.MayPaintWithoutPen(at))
-                placed.Fill(m_scene);
+            placed.Fill(m_scene);
         });
     if (painted)
         return;
     SelectBand(BandOutsideLevels(std::ranges::max(cell.heights)));
-    if (!outlined && PaintsNothingWithoutPen(at.corners, at))
-        return;
     m_scene.out.Polygon(at.corners);
 }
 

@@ -265,7 +265,7 @@ TEST_F(PngExport, HoldsItsChunksInOrder) {
         if (type == "tEXt") {
             text.assign(file.begin() + at + 8, file.begin() + at + 8 + length);
         }
-        EXPECT_EQ(number(at + 8 + length), crc32(0, &file[at + 4], 4 + length)) << type;
+        EXPECT_EQ(number(at + 8 + length), crc32(0, &file[at + 4], static_cast<uInt>(4 + length))) << type;
     }
     EXPECT_THAT(types, ElementsAre("IHDR", "tRNS", "tIME", "tEXt", "IDAT", "IEND"));
     EXPECT_EQ(text, std::string("Software\0QGGraphs", 17));

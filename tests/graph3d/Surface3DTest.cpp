@@ -238,17 +238,6 @@ protected:
     }
 };
 
-// Without a pen, a band whose outline lies on one line of pixels paints nothing: in cells narrower than a
-// pixel nearly every band does. With the mesh lines, the pen draws such bands as lines.
-TEST_F(SliverCells3D, BandsFlatOnTheDeviceArePaintedOnlyWithAPen) {
-    chart.Set({{QGP_nPLOTTINGMETHOD, QGSPM_SURFACECONTOUR}, {QGP_nCONTOURNOMESHLINES, 1}});
-    const auto flat = Faces().size();
-    chart.Set(QGP_nCONTOURNOMESHLINES, 0);
-    const auto outlined = Faces().size();
-    EXPECT_GT(outlined, 50U * 1999);
-    EXPECT_LT(flat, outlined / 3);
-}
-
 // The plane draws its lines, and each band, in one pen and brush: a figure drawn again point for point would
 // paint only what it painted before, and is drawn once. Neighbouring cells so close mostly place their
 // figures alike.
