@@ -7,7 +7,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -160,30 +159,29 @@ public:
     // Whether an offer in the column may be taken at all: none is so near the end of a row.
     bool MayTake(int column) const { return column + m_distance / 4 <= m_grid.Columns(); }
 
+    // The line of `level` starts at `at`, in this column of the row.
+    void Offer(int column, Point at, double level) {
+        const std::int64_t reached = std::int64_t{column} * kStepsPerCell + kStepsPerCell - 1;
+        if (!m_rowIsLabelled || reached - m_lastLabel < m_distance || !MayTake(column)) {
+            return;
+        }
+        m_lastLabel = reached;
+        const LevelText& label = TextOf(level);
+        // The place that is claimed lies above and right of the text; hosts' pictures rely on its spacing.
+        if (m_job.canvas.Labels().OccupyIfFree(
+                Rect::FromSize(at - Point{0, label.size.height}, label.size))) {
+            m_job.recorder.Text(at, label.text);
+        }
+    }
+
+private:
+    static constexpr int kStepsPerCell = 5;
+
     struct LevelText {
         double level = 0;
         std::string text;
         Size size;
     };
-
-    // The line of `level` starts at `at`, in this column of the row. Gives the text where the row takes it
-    // and its place is free, which is then claimed for it; the caller writes it.
-    const LevelText* Offer(int column, Point at, double level) {
-        const std::int64_t reached = std::int64_t{column} * kStepsPerCell + kStepsPerCell - 1;
-        if (!m_rowIsLabelled || reached - m_lastLabel < m_distance || !MayTake(column)) {
-            return nullptr;
-        }
-        m_lastLabel = reached;
-        const LevelText& label = TextOf(level);
-        // The place that is claimed lies above and right of the text; hosts' pictures rely on its spacing.
-        return m_job.canvas.Labels().OccupyIfFree(
-                   Rect::FromSize(at - Point{0, label.size.height}, label.size))
-                   ? &label
-                   : nullptr;
-    }
-
-private:
-    static constexpr int kStepsPerCell = 5;
 
     // A level's labels are offered one after another, so its text is written and measured once.
     const LevelText& TextOf(double level) {
@@ -230,35 +228,37 @@ private:
 };
 
 void DrawCellLines(Recorder& recorder, const ContourGrid& grid, Node cell, const CellHeights& heights,
-                   double level) {
+                   double level, LevelLabels& labels) {
     const LevelCut cut = CutLevel(heights, level);
     if (cut.crossings.empty()) {
         return;
     }
     CellPlaces place(grid, cell);
+    // The first crossing starts both the first line and the label.
+    const auto start = place(cut.crossings[0]);
     for (std::size_t line = 0; line < cut.LineCount(); ++line) {
-        const auto from = place(cut.crossings[2 * line]);
+        const auto from = line == 0 ? start : place(cut.crossings[2 * line]);
         const auto to = place(cut.crossings[2 * line + 1]);
         // A line as long as the image has been clamped out of its true direction.
         if (from && to && IsWithin(*from, *to, kImageExtent - 1)) {
             recorder.Line(*from, *to);
         }
     }
+    if (start) {
+        labels.Offer(cell.column, *start, level);
+    }
 }
 
-// Offers the label of the level's line in the cell, which starts at its first crossing.
-const LevelLabels::LevelText* OfferCellLabel(const ContourGrid& grid, Node cell, const CellHeights& heights,
-                                             double level, LevelLabels& labels, Point& at) {
+// Of a cell whose lines are not drawn, only offers the label.
+void OfferCellLabel(const ContourGrid& grid, Node cell, const CellHeights& heights, double level,
+                    LevelLabels& labels) {
     const LevelCut cut = CutLevel(heights, level);
     if (cut.crossings.empty()) {
-        return nullptr;
+        return;
     }
-    const auto start = grid.Place(cell, cut.crossings[0]);
-    if (!start) {
-        return nullptr;
+    if (const auto start = grid.Place(cell, cut.crossings[0])) {
+        labels.Offer(cell.column, *start, level);
     }
-    at = *start;
-    return labels.Offer(cell.column, *start, level);
 }
 
 // The band of the level of `index` paints what lies above the level in the cells that it crosses, and the
@@ -271,215 +271,18 @@ float BandTop(std::span<const float> levels, std::size_t index, std::size_t stri
     return stride == 1 || index == last ? levels[index] + step : levels[std::min(index + stride, last)];
 }
 
-// Of the levels from `first` to before `end`, those whose lines a cell of the stride draws: every stride-th,
-// counted from the first of all.
-struct DrawnLevels {
-    std::size_t stride;
-
-    std::size_t Count(std::size_t first, std::size_t end) const {
-        return first >= end ? 0 : (end - 1) / stride + 1 - (first + stride - 1) / stride;
-    }
-    std::optional<std::size_t> First(std::size_t first, std::size_t end) const {
-        const std::size_t multiple = (first + stride - 1) / stride * stride;
-        return multiple < end ? std::optional(multiple) : std::nullopt;
-    }
-    std::optional<std::size_t> Last(std::size_t first, std::size_t end) const {
-        const std::size_t multiple = end == 0 ? 0 : (end - 1) / stride * stride;
-        return end > first && multiple >= first ? std::optional(multiple) : std::nullopt;
-    }
-};
-
-// The first level at or above `height`, or with `above`, the first above it. Levels are evenly spaced, but
-// for their rounding, so the search looks first where the spacing puts the height.
-std::size_t LevelAt(std::span<const float> levels, float height, bool above) {
-    const auto before = [&](float level) { return above ? level <= height : level < height; };
-    const std::size_t count = levels.size();
-    if (count >= 2 && std::isfinite(height)) {
-        const double spacing =
-            (static_cast<double>(levels.back()) - levels.front()) / static_cast<double>(count - 1);
-        const double guess = (height - static_cast<double>(levels.front())) / spacing;
-        const auto guessed = static_cast<std::size_t>(std::clamp(guess, 0.0, static_cast<double>(count)));
-        const std::size_t from = guessed > 2 ? guessed - 2 : 0;
-        const std::size_t to = std::min(count, guessed + 2);
-        if ((from == 0 || before(levels[from - 1])) && (to == count || !before(levels[to]))) {
-            std::size_t at = from;
-            while (at < to && before(levels[at])) {
-                ++at;
-            }
-            return at;
-        }
-    }
-    return static_cast<std::size_t>(std::ranges::partition_point(levels, before) - levels.begin());
-}
-
-// The levels that meet heights from `low` to `high`: from the first to before the second.
-std::pair<std::size_t, std::size_t> LevelsMeeting(std::span<const float> levels, float low, float high) {
-    return {LevelAt(levels, low, false), LevelAt(levels, high, true)};
-}
-
-// A cell that lies within one column of pixels, or one row, whose lines are drawn as lines along it: upright
-// in a column, flat in a row.
-enum class Span : std::uint8_t { None, Upright, Flat };
-
-// The pixel that the device shows a place on the image in, one way: image units are rounded to pixels.
-double PixelOf(double at, int extent) {
-    return std::floor(at * extent / kImageExtent + 0.5);
-}
-
-// Of lines that run side by side, where they lie along the cell and where across it, and whether they paint
-// the pixels at their ends: a line leaves the pixel where it ends unpainted.
-struct Stretch {
-    int low;
-    int high;
-    int across;
-    bool lowPainted;
-    bool highPainted;
-};
-
-// Where along a cell narrower than a pixel its lines at the levels from `from` to before `end` paint: each
-// line crosses the cell from one edge to another, and so paints the pixels between its ends. Between two
-// heights of its corners a level crosses the same edges, and its ends move evenly from level to level, so the
-// lines of such a stretch of levels paint no more than the pixels from their lowest end to their highest, and
-// all of those as long as the lines of neighbouring levels drawn lie within a pixel of each other. Gives each
-// stretch's ends, in image units along the cell, or false where two neighbouring lines lie further apart.
-bool SpanStretches(const ContourGrid& grid, Node cell, const CellHeights& heights,
-                   std::span<const float> levels, const DrawnLevels& drawn, Span span, Size device,
-                   std::size_t from, std::size_t end, std::vector<Stretch>* stretches) {
-    const bool upright = span == Span::Upright;
-    const int extent = upright ? device.height : device.width;
-    // Less than a pixel, as the ends of lines are rounded to image units.
-    const double pixel = 0.9 * kImageExtent / extent;
-    struct Ends {
-        std::array<std::pair<double, double>, 2> lines{};
-        std::array<int, 2> across{};
-        std::size_t count = 0;
-    };
-    const auto endsAt = [&](std::size_t index) -> std::optional<Ends> {
-        const LevelCut cut = CutLevel(heights, levels[index]);
-        Ends ends;
-        for (; ends.count < cut.LineCount(); ++ends.count) {
-            const auto a = grid.Place(cell, cut.crossings[2 * ends.count]);
-            const auto b = grid.Place(cell, cut.crossings[2 * ends.count + 1]);
-            if (!a || !b) {
-                return std::nullopt;
-            }
-            ends.lines[ends.count] =
-                upright ? std::pair<double, double>(a->y, b->y) : std::pair<double, double>(a->x, b->x);
-            ends.across[ends.count] = upright ? a->x : a->y;
-        }
-        return ends;
-    };
-    std::array<float, 4> corners{};
-    std::ranges::transform(heights, corners.begin(), [](double h) { return static_cast<float>(h); });
-    std::ranges::sort(corners);
-    std::array<std::pair<std::size_t, std::size_t>, 4> atCorners{};  // the levels at each height
-    std::ranges::transform(corners, atCorners.begin(), [&](float h) { return LevelsMeeting(levels, h, h); });
-    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-        if (corner > 0 && corners[corner - 1] == corners[corner]) {
-            continue;
-        }
-        const auto [atFirst, atEnd] = atCorners[corner];
-        const auto above = static_cast<std::size_t>(
-            std::ranges::find_if(corners, [&](float h) { return h > corners[corner]; }) - corners.begin());
-        // The levels at the corner's height, and those between it and the next.
-        const std::array<std::pair<std::size_t, std::size_t>, 2> stretchesOf{
-            std::pair(atFirst, atEnd),
-            std::pair(atEnd, above < corners.size() ? atCorners[above].first : atEnd)};
-        for (auto [first, past] : stretchesOf) {
-            first = std::max(first, from);
-            past = std::min(past, end);
-            const auto firstDrawn = drawn.First(first, past);
-            if (!firstDrawn) {
-                continue;
-            }
-            const auto low = endsAt(*firstDrawn);
-            const auto high = endsAt(*drawn.Last(first, past));
-            if (!low || !high || low->count != high->count) {
-                return false;
-            }
-            const auto steps = static_cast<double>(drawn.Count(first, past) - 1);
-            for (std::size_t line = 0; line < low->count; ++line) {
-                const auto [a0, b0] = low->lines[line];
-                const auto [a1, b1] = high->lines[line];
-                if (a0 == b0 && a1 == b1) {
-                    // Every line of the stretch runs across the cell within its pixel, and so paints none.
-                    continue;
-                }
-                if (stretches) {
-                    const double lowest = std::min({a0, b0, a1, b1});
-                    const double highest = std::max({a0, b0, a1, b1});
-                    stretches->push_back({static_cast<int>(lowest), static_cast<int>(highest),
-                                          low->across[line],
-                                          PixelOf(std::min(a0, a1), extent) == PixelOf(lowest, extent),
-                                          PixelOf(std::max(a0, a1), extent) == PixelOf(highest, extent)});
-                }
-                if (steps == 0) {
-                    continue;
-                }
-                // From one level drawn to the next, each end moves by as much; the gaps between the lines of
-                // neighbouring levels are widest at the first or last or where the ends pass each other.
-                const double da = (a1 - a0) / steps;
-                const double db = (b1 - b0) / steps;
-                const auto gap = [&](double i) {
-                    const double a = a0 + da * i;
-                    const double b = b0 + db * i;
-                    return std::max(std::min(a + da, b + db) - std::max(a, b),
-                                    std::min(a, b) - std::max(a + da, b + db));
-                };
-                double widest = std::max(gap(0), gap(steps - 1));
-                if (da != db) {
-                    for (const double i : {(b0 - a0) / (da - db), (b0 - a0 + db - da) / (da - db)}) {
-                        widest = std::max(widest, gap(std::clamp(i, 0.0, steps - 1)));
-                    }
-                }
-                if (widest > pixel) {
-                    return false;
-                }
-            }
-        }
-    }
-    return true;
-}
-
-// Whether the lines of a cell are drawn as lines along it: where it lies within one column of pixels or one
-// row, and its lines paint what such lines do. A cell that draws only a few levels keeps them.
-Span SpanOf(const ContourGrid& grid, Node cell, const std::array<Point, kCellCorners.size()>& corners,
-            const CellHeights& heights, std::span<const float> levels, const DrawnLevels& drawn,
-            Size device) {
-    constexpr std::size_t kFewest = 3;
-    const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
-    const auto [top, bottom] = std::ranges::minmax(corners, {}, &Point::y);
-    const auto within = [](int from, int to, int extent) {
-        return PixelOf(from, extent) == PixelOf(to, extent);
-    };
-    const Span span = within(left.x, right.x, device.width)    ? Span::Upright
-                      : within(top.y, bottom.y, device.height) ? Span::Flat
-                                                               : Span::None;
-    if (span == Span::None || std::ranges::any_of(heights, [](double h) { return std::isnan(h); })) {
-        return Span::None;
-    }
-    const auto [low, high] = std::ranges::minmax(heights);
-    const auto [first, end] = LevelsMeeting(levels, static_cast<float>(low), static_cast<float>(high));
-    if (drawn.Count(first, end) < kFewest ||
-        !SpanStretches(grid, cell, heights, levels, drawn, span, device, 0, levels.size(), nullptr)) {
-        return Span::None;
-    }
-    return span;
-}
-
 // The lowest and highest corner of each cell, row by row, and the stride of the levels drawn in each. The
 // cells that each level may cut are gathered level by level, so that the walk costs what it draws rather
 // than every level times every cell, however many levels pass over cells that they cannot cut.
 class CellLevels {
 public:
-    // Cells that the picture cannot show are passed over, and with `spans`, so are those whose lines are
-    // drawn as one along them.
-    CellLevels(const ContourGrid& grid, std::span<const float> levels, Size device, bool spans = false)
-        : m_levels(levels), m_columns(std::max(grid.Columns() - 1, 0)), m_spans(spans) {
+    // Cells that the picture cannot show are passed over.
+    CellLevels(const ContourGrid& grid, std::span<const float> levels, Size device)
+        : m_levels(levels), m_columns(std::max(grid.Columns() - 1, 0)) {
         m_cells.reserve(static_cast<std::size_t>(std::max(grid.Rows() - 1, 0)) * m_columns);
         for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
             for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
-                m_cells.push_back(Measure(grid, cell, device));
+                m_cells.push_back(Measure(grid, cell, levels, device));
             }
         }
     }
@@ -491,15 +294,6 @@ public:
 
     // Whether the picture cannot show the cell, which the walk passes over.
     bool IsHidden(Node cell) const { return At(cell).hidden; }
-
-    // The cell's lowest and highest corner.
-    std::pair<float, float> Range(Node cell) const { return {At(cell).low, At(cell).high}; }
-
-    // How the cell's lines are drawn as one, which the walk then passes over.
-    Span SpanOf(Node cell) const { return At(cell).span; }
-
-    // The levels whose lines the cell draws.
-    DrawnLevels Drawn(Node cell) const { return {Stride(cell)}; }
 
     // Calls `startLevel(index)` for each level from the lowest, and then `draw(index, cell)` for each cell
     // that the level's lines, or with `step` its band, may be drawn in, row by row as the grid runs: a
@@ -546,7 +340,6 @@ private:
         float high;
         std::uint16_t stride;
         bool hidden = false;
-        Span span = Span::None;
     };
     static_assert(kMaxContourLevels <= std::numeric_limits<std::uint16_t>::max());
     // The list of a window of levels takes no more than a third of what the cells' records take, or some
@@ -561,8 +354,7 @@ private:
     // without two of them has no outline. A cell with a corner beyond the image, where it may have been held
     // at the edge of the positions allowed, draws every level: its outline there says nothing of how far
     // apart its levels lie. One wholly beyond an edge of the picture is hidden.
-    Cell Measure(const ContourGrid& grid, Node cell, Size device) const {
-        const std::span<const float> levels = m_levels;
+    static Cell Measure(const ContourGrid& grid, Node cell, std::span<const float> levels, Size device) {
         // A corner that is not a number meets no level, so the range is that of the others, and a cell
         // without any number has none.
         float low = std::numeric_limits<float>::infinity();
@@ -636,12 +428,8 @@ private:
         constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
         const CellHeights edgeHeights =
             placed == corners.size() ? heights : CellHeights{kUnknown, kUnknown, kUnknown, kUnknown};
-        const auto stride =
-            static_cast<std::uint16_t>(CellLevelStride(count, corners, edgeHeights, levels, device));
-        const Span span = m_spans && placed == corners.size()
-                              ? qg::SpanOf(grid, cell, corners, heights, levels, {stride}, device)
-                              : Span::None;
-        return {low, high, stride, false, span};
+        return {low, high,
+                static_cast<std::uint16_t>(CellLevelStride(count, corners, edgeHeights, levels, device))};
     }
 
     // Calls `visit(level, cell)` for each cell, in the grid's order, and each of the levels from `first` to
@@ -652,7 +440,7 @@ private:
         const std::size_t last = m_levels.size() - 1;
         for (std::size_t index = 0; index < m_cells.size(); ++index) {
             const Cell& cell = m_cells[index];
-            if (cell.hidden || cell.span != Span::None) {
+            if (cell.hidden) {
                 continue;
             }
             const std::size_t stride = cell.stride;
@@ -681,7 +469,6 @@ private:
 
     std::span<const float> m_levels;
     std::size_t m_columns;
-    bool m_spans;
     std::vector<Cell> m_cells;
 };
 
@@ -701,75 +488,78 @@ std::optional<std::pair<float, float>> CrossedRange(const CellHeights& heights) 
     return low <= high ? std::optional(std::pair(low, high)) : std::nullopt;
 }
 
-// A label that the lines take, in the order that they are drawn: level by level, and within a level row by
-// row and cell by cell.
-struct PlannedLabel {
-    std::size_t level;
-    Node cell;
-    Point at;
-    std::string text;
-    Size size;
-
-    // Whether the label comes before the lines of the level in the cell. Those of its own cell come first.
-    bool IsBefore(std::size_t other, Node of) const {
-        return level != other       ? level < other
-               : cell.row != of.row ? cell.row < of.row
-                                    : cell.column < of.column;
-    }
-};
-
-// Which labels the lines take, worked out before any line is drawn, as no line changes where one finds room.
-// A row's labels are spaced by every cell whose lines its level crosses, on the picture or not, and only the
-// cells where the row would take an offer are offered. So that this costs what the labels do, each labelled
-// row keeps, for each stride of the levels that its cells draw, the cells that the level of the moment lies
-// within, by column. A cell that the picture cannot show draws no lines and is offered every level that
-// crosses it.
-class LabelPlan {
+// The labels of the cells in labelled rows that the picture cannot show. Their lines are not drawn, but a
+// row's labels are spaced by every cell that its level crosses, and a label may reach into the picture. So
+// that such cells cost what their labels do, each row keeps the cells that the level of the moment lies
+// within, by column, and only those are offered where the row would take an offer.
+class HiddenLabels {
 public:
-    LabelPlan(const ContourGrid& grid, const CellLevels& cells, std::span<const float> levels,
-              LevelLabels& labels)
+    HiddenLabels(const ContourGrid& grid, const CellLevels& cells, std::span<const float> levels,
+                 LevelLabels& labels)
         : m_grid(grid), m_levels(levels), m_labels(labels), m_columns(cells.Columns()) {
         for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
             if (!labels.IsLabelled(cell.row)) {
                 continue;
             }
-            Row row{cell.row, {}};
+            Row row{cell.row, {}, {}, IndexSet(static_cast<std::size_t>(m_columns))};
             for (cell.column = 0; cell.column < m_columns; ++cell.column) {
-                if (!labels.MayTake(cell.column)) {
+                if (!cells.IsHidden(cell) || !labels.MayTake(cell.column)) {
                     continue;
                 }
-                const auto range = CrossedRange(grid.HeightsOf(cell));
-                const auto [low, high] = cells.Range(cell);
-                if (!range || std::max(range->first, low) > std::min(range->second, high)) {
-                    continue;
+                if (const auto range = CrossedRange(grid.HeightsOf(cell))) {
+                    row.byLow.push_back({cell.column, range->first});
+                    row.byHigh.push_back({cell.column, range->second});
                 }
-                const std::size_t stride = cells.IsHidden(cell) ? 1 : cells.Stride(cell);
-                auto group = std::ranges::find(row.groups, stride, &Group::stride);
-                if (group == row.groups.end()) {
-                    row.groups.push_back({stride, {}, {}, IndexSet(static_cast<std::size_t>(m_columns))});
-                    group = row.groups.end() - 1;
-                }
-                group->byLow.push_back({cell.column, std::max(range->first, low)});
-                group->byHigh.push_back({cell.column, std::min(range->second, high)});
             }
-            for (Group& group : row.groups) {
-                std::ranges::sort(group.byLow, {}, &Edge::height);
-                std::ranges::sort(group.byHigh, {}, &Edge::height);
-            }
-            if (!row.groups.empty()) {
+            if (!row.byLow.empty()) {
+                std::ranges::sort(row.byLow, {}, &Edge::height);
+                std::ranges::sort(row.byHigh, {}, &Edge::height);
                 m_rows.push_back(std::move(row));
             }
         }
     }
 
-    std::vector<PlannedLabel> Take() {
-        std::vector<PlannedLabel> taken;
-        for (std::size_t index = 0; index < m_levels.size(); ++index) {
-            for (Row& row : m_rows) {
-                TakeInRow(row, index, taken);
+    // Levels come one after another from the lowest.
+    void StartLevel(std::size_t index) {
+        m_level = index;
+        const float level = m_levels[index];
+        for (Row& row : m_rows) {
+            for (; row.entered < row.byLow.size() && row.byLow[row.entered].height <= level; ++row.entered) {
+                row.within.Insert(static_cast<std::size_t>(row.byLow[row.entered].column));
+            }
+            for (; row.left < row.byHigh.size() && row.byHigh[row.left].height < level; ++row.left) {
+                row.within.Erase(static_cast<std::size_t>(row.byHigh[row.left].column));
             }
         }
-        return taken;
+        m_next = 0;
+        m_row = -1;
+        m_current = nullptr;
+    }
+
+    // Brings the level up to `cell`, whose lines are drawn next: the rows before it are done, and its own row
+    // has been started and offered the labels of the hidden cells before it.
+    void Reach(Node cell) {
+        if (cell.row != m_row) {
+            FinishRow();
+            while (m_next < m_rows.size() && m_rows[m_next].row < cell.row) {
+                StartRow(m_rows[m_next].row);
+                FinishRow();
+            }
+            StartRow(cell.row);
+        }
+        OfferBefore(cell.column);
+        m_column = cell.column + 1;
+    }
+
+    // Does the rows of the level that are left.
+    void FinishLevel() {
+        FinishRow();
+        while (m_next < m_rows.size()) {
+            StartRow(m_rows[m_next].row);
+            FinishRow();
+        }
+        m_row = -1;
+        m_current = nullptr;
     }
 
 private:
@@ -777,54 +567,44 @@ private:
         int column;
         float height;
     };
-    struct Group {
-        std::size_t stride;
-        std::vector<Edge> byLow;  // each cell's lowest crossed height
+    struct Row {
+        int row;
+        std::vector<Edge> byLow;  // each cell's lowest corner
         std::vector<Edge> byHigh;
         IndexSet within;  // the columns of the cells that the level lies within
         std::size_t entered = 0;
         std::size_t left = 0;
     };
-    struct Row {
-        int row;
-        std::vector<Group> groups;
-    };
 
-    // Levels come one after another from the lowest.
-    void TakeInRow(Row& row, std::size_t index, std::vector<PlannedLabel>& taken) {
-        const float level = m_levels[index];
-        for (Group& group : row.groups) {
-            for (; group.entered < group.byLow.size() && group.byLow[group.entered].height <= level;
-                 ++group.entered) {
-                group.within.Insert(static_cast<std::size_t>(group.byLow[group.entered].column));
-            }
-            for (; group.left < group.byHigh.size() && group.byHigh[group.left].height < level;
-                 ++group.left) {
-                group.within.Erase(static_cast<std::size_t>(group.byHigh[group.left].column));
-            }
+    void StartRow(int row) {
+        m_labels.StartRow(row);
+        m_row = row;
+        m_column = 0;
+        m_current = nullptr;
+        if (m_next < m_rows.size() && m_rows[m_next].row == row) {
+            m_current = &m_rows[m_next++];
         }
-        m_labels.StartRow(row.row);
-        int column = 0;
+    }
+
+    void FinishRow() { OfferBefore(std::numeric_limits<int>::max()); }
+
+    // Offers the labels of the hidden cells of the row from m_column up to `end`, where it would take them.
+    void OfferBefore(int end) {
+        if (!m_current) {
+            return;
+        }
+        const float level = m_levels[m_level];
         for (std::optional<int> first = m_labels.FirstTaken(); first; first = m_labels.FirstTaken()) {
-            const auto from = static_cast<std::size_t>(std::max(*first, column));
-            auto next = static_cast<std::size_t>(m_columns);
-            for (const Group& group : row.groups) {
-                if (index % group.stride == 0) {
-                    next = std::min(next, group.within.Next(from));
-                }
+            const std::size_t column =
+                m_current->within.Next(static_cast<std::size_t>(std::max(*first, m_column)));
+            if (column >= static_cast<std::size_t>(std::min(end, m_columns))) {
+                break;
             }
-            if (next >= static_cast<std::size_t>(m_columns)) {
-                return;
-            }
-            column = static_cast<int>(next) + 1;
-            const Node cell{row.row, static_cast<int>(next)};
+            m_column = static_cast<int>(column) + 1;
+            const Node cell{m_current->row, static_cast<int>(column)};
             const CellHeights heights = m_grid.HeightsOf(cell);
-            Point at;
-            if (!MayCut(heights, level, level)) {
-                continue;
-            }
-            if (const auto* label = OfferCellLabel(m_grid, cell, heights, level, m_labels, at)) {
-                taken.push_back({index, cell, at, label->text, label->size});
+            if (MayCut(heights, level, level)) {
+                OfferCellLabel(m_grid, cell, heights, level, m_labels);
             }
         }
     }
@@ -833,223 +613,40 @@ private:
     std::span<const float> m_levels;
     LevelLabels& m_labels;
     int m_columns;            // of cells in a row
-    std::vector<Row> m_rows;  // the labelled rows with cells that may take a label, from the first
-};
-
-// Draws the lines of the cells whose lines run within a pixel of each other, each cell's as one line along it
-// from the lowest of their crossings to the highest, and those of neighbouring cells in a pixel as one. A
-// label lies over the lines of the levels before it and under those after it, so where one lies over a cell,
-// the cell's lines are drawn as one for each stretch of levels between the labels over it.
-class SpanLines {
-public:
-    SpanLines(const ContourGrid& grid, const CellLevels& cells, std::span<const float> levels, Size device,
-              std::span<const PlannedLabel> labels)
-        : m_pixel{std::max(kImageExtent / device.width, 1), std::max(kImageExtent / device.height, 1)} {
-        const LabelTiles tiles(labels, m_pixel);
-        std::vector<std::size_t> over;
-        for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
-            for (cell.column = 0; cell.column < cells.Columns(); ++cell.column) {
-                const Span span = cells.SpanOf(cell);
-                if (span == Span::None) {
-                    continue;
-                }
-                const CellHeights heights = grid.HeightsOf(cell);
-                Rect box{kImageExtent, kImageExtent, 0, 0};
-                for (std::size_t corner = 0; corner < kCellCorners.size(); ++corner) {
-                    const Point at = grid.Place(cell, CellPoint{corner, corner, 0}).value_or(Point{});
-                    box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x),
-                           std::max(box.bottom, at.y)};
-                }
-                Piece piece{0, span};
-                tiles.Over(box, over);
-                std::size_t from = 0;
-                std::size_t slot = 0;
-                for (const std::size_t label : over) {
-                    const PlannedLabel& planned = labels[label];
-                    // The levels up to the label's, and its own only where the cell comes no later.
-                    const std::size_t end =
-                        planned.IsBefore(planned.level, cell) ? planned.level : planned.level + 1;
-                    piece.slot = slot;
-                    Add(grid, cell, heights, cells.Drawn(cell), levels, device, piece, from, end);
-                    from = std::max(from, end);
-                    slot = label + 1;
-                }
-                piece.slot = slot;
-                Add(grid, cell, heights, cells.Drawn(cell), levels, device, piece, from, levels.size());
-            }
-        }
-        std::ranges::sort(m_pieces, [](const Piece& a, const Piece& b) {
-            return std::tie(a.slot, a.span, a.column, a.from) < std::tie(b.slot, b.span, b.column, b.from);
-        });
-        Merge();
-    }
-
-    // Draws the lines that come before the first label, with slot 0, or right after the label before `slot`.
-    void Draw(Recorder& recorder, std::size_t slot) const {
-        auto at = std::ranges::lower_bound(m_pieces, slot, {}, &Piece::slot);
-        for (; at != m_pieces.end() && at->slot == slot; ++at) {
-            // A line leaves the pixel where it ends unpainted, so it runs from an end whose pixel is painted,
-            // and on by a pixel where the other is too.
-            const int pixel = at->span == Span::Upright ? m_pixel.height : m_pixel.width;
-            int from = at->from;
-            int to = at->to;
-            if (at->fromPainted && at->toPainted) {
-                to += pixel;
-            } else if (at->toPainted) {
-                std::swap(from, to);
-            } else if (!at->fromPainted) {
-                from += pixel;
-                if (from >= to) {
-                    continue;
-                }
-            }
-            if (at->span == Span::Upright) {
-                recorder.Line({at->across, from}, {at->across, to});
-            } else {
-                recorder.Line({from, at->across}, {to, at->across});
-            }
-        }
-    }
-
-private:
-    struct Piece {
-        std::size_t slot;
-        Span span;
-        int column = 0;  // of pixels, that an upright line stands in, or the row that a flat one lies in
-        int across = 0;  // there, in image units
-        int from = 0;
-        int to = 0;
-        bool fromPainted = false;
-        bool toPainted = false;
-    };
-
-    // The labels that lie over each part of the image, by squares of it.
-    class LabelTiles {
-    public:
-        LabelTiles(std::span<const PlannedLabel> labels, Size pixel) {
-            m_tiles.resize(kSide * kSide);
-            for (std::size_t index = 0; index < labels.size(); ++index) {
-                const PlannedLabel& label = labels[index];
-                // The text stands centred on its place and below it, and may reach a little further than
-                // measured where its font is bolder or slanted.
-                const Size margin{label.size.width / 2 + 2 * pixel.width,
-                                  label.size.height / 2 + 2 * pixel.height};
-                const Rect box{label.at.x - label.size.width / 2 - margin.width, label.at.y - margin.height,
-                               label.at.x + label.size.width / 2 + margin.width,
-                               label.at.y + label.size.height + margin.height};
-                m_boxes.push_back(box);
-                EachTile(m_tiles, box, [&](std::vector<std::size_t>& tile) { tile.push_back(index); });
-            }
-        }
-
-        // The labels whose box meets `box`, in their order.
-        void Over(const Rect& box, std::vector<std::size_t>& over) const {
-            over.clear();
-            EachTile(m_tiles, box, [&](const std::vector<std::size_t>& tile) {
-                for (const std::size_t index : tile) {
-                    const Rect& label = m_boxes[index];
-                    if (label.left <= box.right && box.left <= label.right && label.top <= box.bottom &&
-                        box.top <= label.bottom) {
-                        over.push_back(index);
-                    }
-                }
-            });
-            std::ranges::sort(over);
-            over.erase(std::ranges::unique(over).begin(), over.end());
-        }
-
-    private:
-        static constexpr int kTile = 64;
-        static constexpr int kSide = kImageExtent / kTile + 1;
-
-        template <typename Tiles, typename Visit>
-        static void EachTile(Tiles& tiles, const Rect& box, Visit&& visit) {
-            const auto tile = [](int at) { return std::clamp(at, 0, kImageExtent) / kTile; };
-            for (int row = tile(box.top); row <= tile(box.bottom); ++row) {
-                for (int column = tile(box.left); column <= tile(box.right); ++column) {
-                    visit(tiles[static_cast<std::size_t>(row) * kSide + static_cast<std::size_t>(column)]);
-                }
-            }
-        }
-
-        std::vector<std::vector<std::size_t>> m_tiles;
-        std::vector<Rect> m_boxes;
-    };
-
-    // The lines of the levels from `from` to before `end` that the cell draws.
-    void Add(const ContourGrid& grid, Node cell, const CellHeights& heights, const DrawnLevels& drawn,
-             std::span<const float> levels, Size device, Piece piece, std::size_t from, std::size_t end) {
-        m_stretches.clear();
-        SpanStretches(grid, cell, heights, levels, drawn, piece.span, device, from, end, &m_stretches);
-        const int extent = piece.span == Span::Upright ? device.width : device.height;
-        for (const Stretch& stretch : m_stretches) {
-            piece.column = static_cast<int>(PixelOf(stretch.across, extent));
-            piece.across = stretch.across;
-            piece.from = stretch.low;
-            piece.to = stretch.high;
-            piece.fromPainted = stretch.lowPainted;
-            piece.toPainted = stretch.highPainted;
-            m_pieces.push_back(piece);
-        }
-    }
-
-    // Joins the lines of a slot that stand in the same pixel and meet or lie within a pixel of each other.
-    void Merge() {
-        std::size_t kept = 0;
-        for (std::size_t index = 0; index < m_pieces.size(); ++index) {
-            const Piece& piece = m_pieces[index];
-            if (kept > 0) {
-                Piece& last = m_pieces[kept - 1];
-                const int gap = piece.span == Span::Upright ? m_pixel.height : m_pixel.width;
-                if (last.slot == piece.slot && last.span == piece.span && last.column == piece.column &&
-                    piece.from <= last.to + gap) {
-                    last.fromPainted = last.fromPainted || (piece.from == last.from && piece.fromPainted);
-                    last.toPainted = piece.to > last.to    ? piece.toPainted
-                                     : piece.to == last.to ? last.toPainted || piece.toPainted
-                                                           : last.toPainted;
-                    last.to = std::max(last.to, piece.to);
-                    continue;
-                }
-            }
-            m_pieces[kept++] = piece;
-        }
-        m_pieces.resize(kept);
-    }
-
-    Size m_pixel;  // in image units
-    std::vector<Piece> m_pieces;
-    std::vector<Stretch> m_stretches;
+    std::vector<Row> m_rows;  // the labelled rows with hidden cells, from the first
+    std::size_t m_level = 0;
+    std::size_t m_next = 0;    // of m_rows, the first that the level has not started
+    Row* m_current = nullptr;  // of m_rows, the row started, if it is one
+    int m_row = -1;
+    int m_column = 0;  // of the row started, the first cell not offered
 };
 
 void DrawLines(const PlotJob& job, const ContourGrid& grid, std::span<const float> levels, Size device) {
     const COLORREF color = job.xy.plot.outlineColor;
     job.recorder.SelectPen(Pen::Solid(color == QGCOLOR_AUTO ? job.chart.work.colors.graphFore : color));
     LevelLabels labels(job, grid);
-    const CellLevels cells(grid, levels, device, true);
-    const std::vector<PlannedLabel> planned = LabelPlan(grid, cells, levels, labels).Take();
-    const SpanLines spans(grid, cells, levels, device, planned);
-    spans.Draw(job.recorder, 0);
-    std::size_t next = 0;
-    const auto writeBefore = [&](std::size_t index, Node cell) {
-        for (; next < planned.size() && planned[next].IsBefore(index, cell); ++next) {
-            job.recorder.Text(planned[next].at, planned[next].text);
-            spans.Draw(job.recorder, next + 1);
-        }
-    };
+    const CellLevels cells(grid, levels, device);
+    HiddenLabels hidden(grid, cells, levels, labels);
+    bool started = false;
     cells.Walk(
         std::nullopt,
         [&](std::size_t index) {
-            writeBefore(index, Node{-1, 0});
+            if (std::exchange(started, true)) {
+                hidden.FinishLevel();
+            }
+            hidden.StartLevel(index);
         },
         [&](std::size_t index, Node cell) {
-            writeBefore(index, cell);
+            hidden.Reach(cell);
             const float level = levels[index];
             const CellHeights heights = grid.HeightsOf(cell);
             if (MayCut(heights, level, level)) {
-                DrawCellLines(job.recorder, grid, cell, heights, level);
+                DrawCellLines(job.recorder, grid, cell, heights, level, labels);
             }
         });
-    writeBefore(levels.size(), Node{});
+    if (started) {
+        hidden.FinishLevel();
+    }
 }
 
 // Paints the pieces of a band's cells. A piece of one point has nothing to fill, and one just as the last,

@@ -4,13 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "support/Picture.h"
 #include "support/Plot.h"
 
 namespace qg::test {
@@ -263,60 +261,6 @@ TEST(ContourPlot, ACellNarrowerThanAPixelDrawsNoMoreLinesThanItsEdgesShow) {
     ASSERT_EQ(plot.PixelOf(5, 1).x, plot.PixelOf(5.001, 1).x) << "the cell is a pixel wide or more";
     EXPECT_GT(lines, 0U);
     EXPECT_LE(lines, 6U);
-}
-
-// A row of cells 90 pixels tall, ten to a column of pixels, whose 301 levels cross it well within a pixel of
-// each other: whatever its heights, its lines paint the row as one line a level a cell does, but with a few
-// lines for each level in each column of pixels.
-TEST(ContourPlot, CellsNarrowerThanAPixelDrawAFewLinesForEachColumnOfPixels) {
-    constexpr int kPoints = 7000;
-    constexpr std::size_t kLevels = 301;
-    unsigned seed = 1;
-    const auto random = [&seed] {
-        seed = seed * 1103515245U + 12345U;
-        return static_cast<float>((seed >> 8) % 301);
-    };
-    const std::vector<std::pair<const char*, std::function<float(int, int)>>> cases{
-        {"from row to row", [](int subset, int) { return subset == 0 ? 0.F : 300.F; }},
-        {"from point to point", [](int, int point) { return point % 2 == 0 ? 0.F : 300.F; }},
-        {"at random", [&](int, int) { return random(); }},
-    };
-    RECT row{};  // that the first fills
-    for (const auto& [name, height] : cases) {
-        Rows x(2, std::vector<float>(kPoints));
-        Rows y(2, std::vector<float>(kPoints));
-        std::vector<float> z;
-        for (int subset = 0; subset < 2; ++subset) {
-            for (int point = 0; point < kPoints; ++point) {
-                x[subset][point] = 1 + 8.F * static_cast<float>(point) / (kPoints - 1);
-                y[subset][point] = static_cast<float>(1 + subset);
-                z.push_back(height(subset, point));
-            }
-        }
-        Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, y, x);
-        plot.SetFloats(QGP_faZDATA, z).SetDouble(QGP_dMANUALZSPACING, 1).Set(QGP_dwOUTLINECOLOR, kAmber);
-        const auto lines = plot.Shapes().Stroked(ShapeKind::Polyline, kAmber).size();
-        const Picture picture = Play(QGgetmeta(plot), 1000, 1000);
-        const RECT painted = picture.Bounds(kAmber);
-        if (row.right == 0) {
-            row = painted;
-            ASSERT_GT(row.bottom - row.top, 80) << "the row is about 90 pixels tall";
-            ASSERT_LT(5 * (row.right - row.left), kPoints - 1)
-                << "the cells are a fifth of a pixel wide or more";
-        }
-        // However many cells share a column of pixels, a level draws no more than a couple of lines in it.
-        EXPECT_LE(lines, 2U * kLevels * static_cast<std::size_t>(row.right - row.left)) << name;
-        // Lines that end on the row's edges paint the pixels there or not as they run.
-        EXPECT_GE(painted.left, row.left - 1) << name;
-        EXPECT_LE(painted.right, row.right + 1) << name;
-        EXPECT_GE(painted.top, row.top - 1) << name;
-        EXPECT_LE(painted.bottom, row.bottom + 1) << name;
-        if (name != cases[2].first) {
-            // The lines lie closer than a pixel, and so fill the row.
-            const long area = (row.right - row.left) * (row.bottom - row.top);
-            EXPECT_GE(picture.Count(kAmber), area * 98 / 100) << name;
-        }
-    }
 }
 
 // Levels that lie far apart along one edge are all drawn, however closely the others crowd the rest of the
