@@ -93,12 +93,15 @@ Point PixelOf(double x, double y, Size device) {
             ToInt(std::floor(y * device.height / kImageExtent + 0.5))};
 }
 
+// An odd constant whose bits look random, which spreads what is multiplied by it over a hash's high bits.
+constexpr std::uint64_t kHashSpread = 0x9E3779B97F4A7C15ULL;
+
 // Mixes points into a hash.
 std::uint64_t HashOf(std::span<const Point> points, std::uint64_t hash) {
     for (const Point point : points) {
         const std::uint64_t packed =
             static_cast<std::uint32_t>(point.x) | std::uint64_t{static_cast<std::uint32_t>(point.y)} << 32;
-        hash = (hash ^ packed) * 0x9E3779B97F4A7C15ULL;
+        hash = (hash ^ packed) * kHashSpread;
         hash ^= hash >> 29;
     }
     return hash;
@@ -504,7 +507,7 @@ public:
 
     // Whether the figure was drawn before with the same tag; if not, it is recalled from now on.
     bool Repeats(std::size_t tag, const Figure& figure, std::uint64_t hash) {
-        hash = (hash ^ tag) * 0x9E3779B97F4A7C15ULL;
+        hash = (hash ^ tag) * kHashSpread;
         Slot& slot = m_slots[hash >> (64 - m_bits)];
         if (slot.used && slot.tag == tag && slot.figure == figure)
             return true;
