@@ -1,5 +1,6 @@
-// The six file writers where a write cannot succeed, as a host sees it: on a disk that fills up (a small file
-// system that scripts/test mounts and names in QG_SMALL_DISK), and onto a file that may not be written.
+// The six file writers and the text export where a write cannot succeed, as a host sees it: on a disk that
+// fills up (a small file system that scripts/test mounts and names in QG_SMALL_DISK), and onto a file that
+// may not be written.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -250,6 +251,35 @@ TEST_F(FullDisk, AWriteThatRunsOutOfRoomPartwayLeavesTheOldFile) {
     }
     EXPECT_EQ(user.messages.size(), 2u);  // those of the bitmap and the metafile
     EXPECT_THAT(user.messages, Each(StartsWith("Error writing information to disk")));
+}
+
+// The text export writes its file as the other writers do, once its dialog has been answered.
+TEST_F(FullDisk, AFailedTextExportLeavesTheOldFileAndNothingElse) {
+    chart.Set(QGP_nUSEMODALDIALOGS, 1);
+    std::vector<std::string> messages;
+    const auto exportTo = [&](const std::string& path) {
+        const ModalUser user({[](const DialogUser& dialog) { dialog.Click({IDOK}); }});
+        const int exported = QGlaunchtextexport(chart, TRUE, path.c_str());
+        messages.insert(messages.end(), user.messages.begin(), user.messages.end());
+        return exported;
+    };
+    const std::string kept = At("kept");
+    const Bytes old(3000, 'o');
+    ASSERT_TRUE(WriteWholeFile(kept.c_str(), old));
+    {
+        const Filler filler(At("filler"));
+        EXPECT_EQ(exportTo(kept), 0);
+        EXPECT_EQ(Contents(kept), old);
+        EXPECT_EQ(exportTo(At("new")), 0);
+        EXPECT_THAT(Names(), UnorderedElementsAre("filler", "kept"));
+    }
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_THAT(messages, Each(StartsWith("Error writing information to disk")));
+    ASSERT_EQ(exportTo(kept), 1);
+    const Bytes written = Contents(kept);
+    EXPECT_THAT(std::string(written.begin(), written.end()), testing::HasSubstr("9"));
+    EXPECT_THAT(Names(), UnorderedElementsAre("kept"));
+    DeleteFileA(kept.c_str());
 }
 
 // An empty folder of its own, emptied again after the test.

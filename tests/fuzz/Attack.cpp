@@ -87,6 +87,21 @@ void Enrich(test::Chart& chart) {
         QGvset(chart, id, places.data(), kAnnotations);
     }
     QGvset(chart, QGP_naGRAPHANNOTATIONTYPE, types.data(), kAnnotations);
+    // The 3-D graph streams the host's polygons only while it draws them.
+    if (chart.Get(QGP_nOBJECTTYPE) == QGO_SGRAPH3D) {
+        constexpr int kPolygons = 16;
+        std::vector<PolygonRecord> polygons;
+        for (int i = 0; i < kPolygons; ++i) {
+            const float x = -8.F + static_cast<float>(i);
+            polygons.push_back({{{x, 0, 0}, {x, 5, 1}, {x + 1, 5, 2}, {x + 1, 0, 3}},
+                                3 + i % 2,
+                                RGB(15 * i, 90, 240 - 15 * i),
+                                0,
+                                0});
+        }
+        chart.Set(QGP_nPOLYMODE, QGPLY_USERPOLYGONS);
+        QGvset(chart, QGP_aPOLYGONDATA, polygons.data(), kPolygons);
+    }
 }
 
 // One form's inputs: each truncation, up to the whole form, each byte set to each telling value unless that
