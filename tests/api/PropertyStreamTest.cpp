@@ -244,6 +244,21 @@ TEST_P(StreamOfKind, LabelsCountedForMoreSubsetsAndPointsLoadAgain) {
     EXPECT_EQ(ReloadFault(loaded), "");
 }
 
+// A look keeps the chart's counts, which must be credible for the data of the chart that it goes into: the
+// look of a chart of many subsets loads back into it, but not into a fresh chart, which it leaves as it was.
+TEST_P(StreamOfKind, ALookOfManySubsetsLoadsOnlyIntoAChartWithTheirData) {
+    constexpr int kSubsets = 70'000;  // more above a fresh chart's cells than a count may claim
+    Chart large(GetParam());
+    ASSERT_EQ(QGnset(large, QGP_nSUBSETS, kSubsets), 1);
+    const Bytes look = large.Store(true);
+    Chart fresh(GetParam());
+    const Bytes before = fresh.Store();
+    EXPECT_FALSE(fresh.Load(look, true));
+    EXPECT_EQ(fresh.Store(), before);
+    EXPECT_TRUE(large.Load(look, true));
+    EXPECT_EQ(large.Get(QGP_nSUBSETS), kSubsets);
+}
+
 // Counts below one, which only the global record sets, load again, and the chart that has them answers its
 // host before it is reinitialised, which takes each of them for one.
 TEST_P(StreamOfKind, CountsBelowOneServeTheHostBeforeAReinitialisation) {
