@@ -24,15 +24,6 @@
 namespace qg::test {
 namespace {
 
-// Without the arrays that setting the counts one by one would bring.
-int DeclareCounts(Chart& chart, int subsets, int points) {
-    GlobalPropsRecord record{};
-    QGgetglobal(chart, &record);
-    record.subsets = subsets;
-    record.points = points;
-    return QGsetglobal(chart, &record);
-}
-
 // What the process has taken for itself, whether it is in memory or paged out.
 SIZE_T PrivateMemory() {
     PROCESS_MEMORY_COUNTERS_EX counters{};

@@ -187,11 +187,7 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
             // below one, which a chart takes for one, are taken, however far below.
             for (const auto& [subsets, points] : {std::pair{number, 2}, {2, number}, {number, number}}) {
                 Chart global(GetParam());
-                GlobalPropsRecord record{};
-                QGgetglobal(global, &record);
-                record.subsets = subsets;
-                record.points = points;
-                const int taken = QGsetglobal(global, &record);
+                const int taken = DeclareCounts(global, subsets, points);
                 if (number <= 1) {
                     EXPECT_EQ(taken, 1) << "global counts " << subsets << " and " << points;
                 }
@@ -267,11 +263,7 @@ TEST_P(StreamOfKind, CountsBelowOneServeTheHostBeforeAReinitialisation) {
          {std::pair{INT_MIN, 2}, {2, INT_MIN}, {INT_MIN, INT_MIN}, {0, 0}, {-5, 1000}}) {
         const std::string counts = std::to_string(subsets) + " and " + std::to_string(points);
         Chart source(GetParam());
-        GlobalPropsRecord record{};
-        QGgetglobal(source, &record);
-        record.subsets = subsets;
-        record.points = points;
-        ASSERT_EQ(QGsetglobal(source, &record), 1) << counts;
+        ASSERT_EQ(DeclareCounts(source, subsets, points), 1) << counts;
         const Bytes stream = source.Store();
 
         Chart loaded(host, GetParam(), 300, 200);
@@ -325,11 +317,7 @@ TEST(PropertyStream, ContoursOfCountsBelowOneAreAnEmptyGrid) {
                 .SetFloats(QGP_faYDATA, north)
                 .SetFloats(QGP_faZDATA, north);
             ASSERT_TRUE(contour.Build());
-            GlobalPropsRecord record{};
-            QGgetglobal(contour, &record);
-            record.subsets = subsets;
-            record.points = points;
-            ASSERT_EQ(QGsetglobal(contour, &record), 1);
+            ASSERT_EQ(DeclareCounts(contour, subsets, points), 1);
             contour.Command(53091);  // a contour style from the menu, which rebuilds the image at once
             EXPECT_EQ(contour.Get(QGP_nSUBSETS), subsets);
             EXPECT_TRUE(contour.Build());

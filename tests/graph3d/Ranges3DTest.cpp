@@ -149,10 +149,7 @@ TEST(Ranges3D, CountsThatWereNeverValidatedDoNoHarm) {
         Chart chart(QGO_SGRAPH3D);
         ASSERT_TRUE(chart.Set({{QGP_nPOLYMODE, mode}, {QGP_nCONTOUR2D, QGCT_LINESTOP}}).Build());
         // As many cells as a 3-D graph may lack, without the arrays that QGnset would bring.
-        GlobalPropsRecord record{};
-        QGgetglobal(chart, &record);
-        record.subsets = record.points = 250;
-        ASSERT_EQ(QGsetglobal(chart, &record), 1);
+        ASSERT_EQ(DeclareCounts(chart, 250, 250), 1);
         EXPECT_TRUE(QGreinitializecustoms(chart) && QGresetimage(chart, 400, 300));
         EXPECT_EQ(QGnset(chart, QGP_nPOINTS, INT_MAX), 0);
     }

@@ -118,6 +118,14 @@ Chart& Chart::Require(bool accepted, UINT id) {
     return *this;
 }
 
+int DeclareCounts(HWND chart, int subsets, int points) {
+    GlobalPropsRecord record{};
+    QGgetglobal(chart, &record);
+    record.subsets = subsets;
+    record.points = points;
+    return QGsetglobal(chart, &record);
+}
+
 Bytes TakeBlock(HGLOBAL block, DWORD size) {
     const auto* first = static_cast<const std::uint8_t*>(GlobalLock(block));
     Bytes bytes(first, first + size);

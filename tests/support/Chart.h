@@ -97,6 +97,10 @@ private:
 // Copies a block that the library handed over, and frees it.
 Bytes TakeBlock(HGLOBAL block, DWORD size);
 
+// Sets both counts through the global record, as they stand, without the arrays that setting them one by one
+// would bring. The global record's result.
+int DeclareCounts(HWND chart, int subsets, int points);
+
 // What the chart stores, whole or its look alone; nothing when it stores nothing.
 Bytes Stored(HWND chart, bool partial = false);
 bool LoadStored(HWND chart, const Bytes& stream, bool partial = false);
