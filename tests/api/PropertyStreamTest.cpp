@@ -201,7 +201,10 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
             Chart chart(GetParam());
             ForEachProperty(chart, [&](UINT id, int) { SetNumber(chart, id, number, real); });
             const std::string fault = comesBack(chart);
-            if (fault.empty()) {
+            // Another property's value may hide a count's fault: at the edge where counts stop being
+            // credible, each property is also set alone and its stream loaded again.
+            const bool eachAlone = number == 0x3FFFFFFF && !reinitialised;
+            if (fault.empty() && !eachAlone) {
                 continue;
             }
             // Which settings it takes, each on a chart of its own.
@@ -212,12 +215,14 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
                 }
                 Chart alone(GetParam());
                 SetNumber(alone, id, number, real);
-                if (!comesBack(alone).empty()) {
+                if (!(fault.empty() ? loadsAgain(alone) : comesBack(alone)).empty()) {
                     culprits.insert(id);
                 }
             }
-            ADD_FAILURE() << fault << " after " << number << " or " << real << then << ": "
-                          << testing::PrintToString(culprits);
+            if (!fault.empty() || !culprits.empty()) {
+                ADD_FAILURE() << fault << " after " << number << " or " << real << then << ": "
+                              << testing::PrintToString(culprits);
+            }
         }
     }
     std::remove(kFile);
