@@ -157,6 +157,7 @@ void SetNumber(const Chart& chart, UINT id, int number, double real) {
 TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
     constexpr char kFile[] = "loads-again.bin";
     using Real = std::numeric_limits<double>;
+    constexpr int kEachAlone = 0x3FFFFFFF;
     const std::pair<int, double> kEdges[] = {{INT_MIN, -Real::infinity()},
                                              {-1, -Real::max()},
                                              {0, Real::quiet_NaN()},
@@ -165,7 +166,7 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
                                              {0x7FFF, 1e300},
                                              {0xFFFF, Real::infinity()},
                                              {0x10000, Real::max()},
-                                             {0x3FFFFFFF, 1e-300},
+                                             {kEachAlone, 1e-300},
                                              {INT_MAX, 3.4e38}};
     for (const auto& [number, real] : kEdges) {
         for (const bool reinitialised : {false, true}) {
@@ -201,9 +202,9 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
             Chart chart(GetParam());
             ForEachProperty(chart, [&](UINT id, int) { SetNumber(chart, id, number, real); });
             const std::string fault = comesBack(chart);
-            // Another property's value may hide a count's fault: at the edge where counts stop being
-            // credible, each property is also set alone and its stream loaded again.
-            const bool eachAlone = number == 0x3FFFFFFF && !reinitialised;
+            // Another property's value may hide the fault of one: at a value far beyond credible counts,
+            // each property is also set alone and its stream loaded again.
+            const bool eachAlone = number == kEachAlone && !reinitialised;
             if (fault.empty() && !eachAlone) {
                 continue;
             }
@@ -257,7 +258,7 @@ TEST_P(StreamOfKind, ALookOfManySubsetsLoadsOnlyIntoAChartWithTheirData) {
     EXPECT_FALSE(fresh.Load(look, true));
     EXPECT_EQ(fresh.Store(), before);
     EXPECT_TRUE(large.Load(look, true));
-    EXPECT_EQ(large.Get(QGP_nSUBSETS), kSubsets);
+    EXPECT_EQ(large.Store(true), look);
 }
 
 // Counts below one, which only the global record sets, load again, and the chart that has them answers its

@@ -1,6 +1,6 @@
-// The six file writers and the text export where a write cannot succeed, as a host sees it: on a disk that
-// fills up (a small file system that scripts/test mounts and names in QG_SMALL_DISK), and onto a file that
-// may not be written.
+// The six file writers where a write cannot succeed, as a host sees it: on a disk that fills up (a small file
+// system that scripts/test mounts and names in QG_SMALL_DISK), and onto a file that may not be written; and
+// the text export on the full disk.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>

@@ -12,6 +12,7 @@
 #include <array>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -100,7 +101,9 @@ void Enrich(test::Chart& chart) {
                                 0});
         }
         chart.Set(QGP_nPOLYMODE, QGPLY_USERPOLYGONS);
-        QGvset(chart, QGP_aPOLYGONDATA, polygons.data(), kPolygons);
+        if (QGvset(chart, QGP_aPOLYGONDATA, polygons.data(), kPolygons) != 1) {
+            throw std::runtime_error("the attack's polygons were refused");
+        }
     }
 }
 

@@ -136,11 +136,7 @@ TEST(XyReinitialize, DropsIndexesOfTheListsInForce) {
 TEST(XyReinitialize, CountsAreRaisedToOneAndAbsurdOnesRefused) {
     for (const auto& [count, taken] : {std::pair{-3, 1}, {INT_MAX, 0}}) {
         Chart chart(QGO_SGRAPH);
-        GlobalPropsRecord global{};
-        QGgetglobal(chart, &global);
-        global.subsets = count;
-        global.points = 0;
-        EXPECT_EQ(QGsetglobal(chart, &global), taken);
+        EXPECT_EQ(DeclareCounts(chart, count, 0), taken);
         EXPECT_EQ(QGreinitialize(chart), 1);
         EXPECT_EQ(chart.Get(QGP_nSUBSETS), 1);
     }
