@@ -210,18 +210,21 @@ TEST_P(StreamOfKind, WhatAChartStoresLoadsAgain) {
             }
             // Which settings it takes, each on a chart of its own.
             std::set<UINT> culprits;
+            std::string firstFault = fault;
             for (UINT id = kFirstId; id <= kLastId; ++id) {
                 if (!QGValidateProperty(GetParam(), id)) {
                     continue;
                 }
                 Chart alone(GetParam());
                 SetNumber(alone, id, number, real);
-                if (!(fault.empty() ? loadsAgain(alone) : comesBack(alone)).empty()) {
+                if (const std::string its = fault.empty() ? loadsAgain(alone) : comesBack(alone);
+                    !its.empty()) {
                     culprits.insert(id);
+                    firstFault = firstFault.empty() ? its : firstFault;
                 }
             }
-            if (!fault.empty() || !culprits.empty()) {
-                ADD_FAILURE() << fault << " after " << number << " or " << real << then << ": "
+            if (!firstFault.empty()) {
+                ADD_FAILURE() << firstFault << " after " << number << " or " << real << then << ": "
                               << testing::PrintToString(culprits);
             }
         }
