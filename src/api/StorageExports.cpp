@@ -8,6 +8,7 @@
 #include "api/Frame.h"
 #include "api/LifeCycle.h"
 #include "chart/properties/Access.h"
+#include "chart/stream/WholeStream.h"
 #include "core/Archive.h"
 #include "win/Storage.h"
 
@@ -22,14 +23,6 @@ Bytes Store(RBaseEnt& chart) {
     Archive archive;
     chart.SerializeProperties(archive, false);
     return archive.TakeStored();
-}
-
-// A chart's stream is measured before it is stored, so that it is stored once, into room of its size, rather
-// than grown by doubling and then copied.
-std::size_t StreamLength(RBaseEnt& chart, bool partial) {
-    Archive measuring = Archive::Measuring();
-    chart.SerializeProperties(measuring, partial);
-    return measuring.Position();
 }
 
 // Throws for a damaged stream, and for counts that the data cannot credibly meet once the whole stream is
@@ -60,21 +53,12 @@ int StoreInBlock(HWND handle, HGLOBAL* block, DWORD* size, bool partial) {
         *block = nullptr;
         // The host is told the size in 32 bits, which cannot tell a longer stream's: such a stream is not
         // stored.
-        const std::size_t length = StreamLength(chart, partial);
-        if (length > MAXDWORD) {
+        GlobalStream stored = StreamInGlobal(chart, partial, {}, MAXDWORD);
+        if (!stored.block) {
             return false;
         }
-        UniqueGlobal stored(::GlobalAlloc(GHND, length));
-        {
-            const GlobalView view(stored.Get());
-            if (!view || view.Get().size() < length) {
-                return false;
-            }
-            Archive archive(view.Get().first(length));
-            chart.SerializeProperties(archive, partial);
-        }
-        *size = static_cast<DWORD>(length);
-        *block = stored.Release();
+        *size = static_cast<DWORD>(stored.length);
+        *block = stored.block.Release();
         return true;
     });
 }

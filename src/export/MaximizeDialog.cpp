@@ -1,6 +1,7 @@
 // Shows a copy of a chart over the whole screen.
 
 #include "chart/base/ChartDialogBase.h"
+#include "chart/stream/WholeStream.h"
 #include "export/ExportDialogs.h"
 #include "resources/ExportIds.h"
 #include "win/Storage.h"
@@ -116,9 +117,7 @@ std::optional<LRESULT> CMaximizeDlg::OnMessage(UINT message, WPARAM wParam, LPAR
 }  // namespace
 
 ChartDialogs::Made MakeMaximizeDialog(RBaseEnt& chart, const HostInterface& library) {
-    Archive archive;
-    chart.SerializeProperties(archive, false);
-    return std::make_shared<CMaximizeDlg>(chart, library, CopyToGlobal(archive.Stored()));
+    return std::make_shared<CMaximizeDlg>(chart, library, StreamInGlobal(chart, false).block);
 }
 
 }  // namespace qg

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "chart/base/RBaseEnt.h"
+#include "chart/stream/WholeStream.h"
 #include "export/Delivery.h"
 #include "export/Export.h"
 #include "export/ExportImage.h"
@@ -74,13 +75,12 @@ bool PutPicture(Clipboard& clipboard, UniqueMetafile image, Size size) {
     return true;
 }
 
-Bytes NativeData(RBaseEnt& chart, Size size) {
+UniqueGlobal NativeData(RBaseEnt& chart, Size size) {
     std::array<WORD, 5> header{kNativeSignature, kNativeVersion, LOWORD(chart.ObjectType()),
                                LOWORD(size.width), LOWORD(size.height)};
-    Archive archive;
-    archive.io(header);
-    chart.SerializeProperties(archive, false);
-    return archive.TakeStored();
+    Archive head;
+    head.io(header);
+    return StreamInGlobal(chart, false, head.Stored()).block;
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ bool CopyOleToClipboard(RBaseEnt& chart, Size size) {
     if (!image) {
         return false;
     }
-    UniqueGlobal nativeData = CopyToGlobal(NativeData(chart, size));
+    UniqueGlobal nativeData = NativeData(chart, size);
     const bool complete = PutPicture(clipboard, std::move(image), size) &&
                           clipboard.Put(native, std::move(nativeData)) &&
                           clipboard.Put(ownerLink, CopyToGlobal(kOwnerLink));

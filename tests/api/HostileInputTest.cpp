@@ -14,40 +14,31 @@
 
 #include <windows.h>
 
-#include <psapi.h>
-
 #include "resources/ExportIds.h"
 #include "support/Chart.h"
 #include "support/Drawing.h"
+#include "support/ObjectCounts.h"
 #include "support/Sheet.h"
 
 namespace qg::test {
 namespace {
 
-// What the process has taken for itself, whether it is in memory or paged out.
-SIZE_T PrivateMemory() {
-    PROCESS_MEMORY_COUNTERS_EX counters{};
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                         sizeof counters);
-    return counters.PrivateUsage;
-}
-
 // The most memory that the process takes, beyond what it held before, while `run` runs.
 template <typename Run>
-SIZE_T MostMemoryGained(Run run) {
-    const SIZE_T before = PrivateMemory();
-    std::atomic<SIZE_T> most = before;
+std::size_t MostMemoryGained(Run run) {
+    const std::size_t before = CommittedMemory();
+    std::atomic<std::size_t> most = before;
     std::atomic<bool> done = false;
     std::thread watch([&] {
         while (!done) {
-            most = std::max<SIZE_T>(most, PrivateMemory());
+            most = std::max(most.load(), CommittedMemory());
             Sleep(1);
         }
     });
     run();
     done = true;
     watch.join();
-    return std::max<SIZE_T>(most, PrivateMemory()) - before;
+    return std::max(most.load(), CommittedMemory()) - before;
 }
 
 int CALLBACK NoteFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
@@ -73,16 +64,21 @@ struct Case {
 
 const Case kCases[] = {
     // A chart of a million points in each of eight subsets once grew its stream by doubling, and then
-    // copied it for the host, holding twice and more of what it stored.
+    // copied it for the host, holding twice and more of what it stored; so did the copy of it that goes onto
+    // the clipboard with the picture.
     {"AStoreTakesNoMoreMemoryThanItsStream", QGO_GRAPH,
      [](Chart& chart) {
          chart.Set({{QGP_nSUBSETS, 8}, {QGP_nPOINTS, 1'000'000}});
          HGLOBAL block = nullptr;
          DWORD size = 0;
-         const SIZE_T gained = MostMemoryGained([&] { ASSERT_TRUE(QGstore(chart, &block, &size)); });
+         const std::size_t gained = MostMemoryGained([&] { ASSERT_TRUE(QGstore(chart, &block, &size)); });
          EXPECT_GT(size, 16U << 20);
          EXPECT_LT(gained, size + size / 2);
          GlobalFree(block);
+         const SIZE picture{200, 150};
+         const std::size_t copied =
+             MostMemoryGained([&] { EXPECT_TRUE(QGcopyoletoclipboard(chart, &picture)); });
+         EXPECT_LT(copied, size + size / 2);
      }},
     // A cell may become five polygons, so it may lack fewer cells than a graph.
     {"Graph3DRefusesCountsFarBeyondItsData", QGO_SGRAPH3D,

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "support/CrashReport.h"
+#include "support/ObjectCounts.h"
 
 namespace qg::fuzz {
 namespace {
@@ -34,20 +35,6 @@ ULONGLONG CpuTime(HANDLE thread) {
         return ULARGE_INTEGER{{time.dwLowDateTime, time.dwHighDateTime}}.QuadPart;
     };
     return units(kernel) + units(user);
-}
-
-// The memory committed to the process alone, touched or not. The counters of the process would not do: under
-// Wine their private usage is 0, and their other figures count only pages that have been touched.
-SIZE_T MemoryInUse() {
-    SIZE_T committed = 0;
-    MEMORY_BASIC_INFORMATION region{};
-    for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region) == sizeof region;
-         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
-        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
-            committed += region.RegionSize;
-        }
-    }
-    return committed;
 }
 
 LONG WINAPI OnSingleStep(EXCEPTION_POINTERS* pointers) {
@@ -82,7 +69,7 @@ void Watch(HANDLE thread) {
             const ULONGLONG cpu = g_stepCpu;
             const SIZE_T memory = g_stepMemory;
             const std::size_t allowance = g_allowance;
-            const SIZE_T inUse = MemoryInUse();
+            const SIZE_T inUse = test::CommittedMemory();
             const ULONGLONG used = CpuTime(thread) - cpu;
             if (step != g_step) {
                 break;  // what was measured may belong to the next step
@@ -109,7 +96,7 @@ void StartWatchdog() {
 void BeginStep() {
     g_allowance = 0;
     g_stepCpu = CpuTime(GetCurrentThread());
-    g_stepMemory = MemoryInUse();
+    g_stepMemory = test::CommittedMemory();
     ++g_step;
 }
 

@@ -1,4 +1,4 @@
-// Counts the system objects that the process holds, for finding leaks.
+// Counts the system objects and the memory that the process holds, for finding leaks.
 #include "support/ObjectCounts.h"
 
 #include <windows.h>
@@ -44,6 +44,18 @@ int CountHeapBlocks() {
         HeapUnlock(heap);
     }
     return count;
+}
+
+std::size_t CommittedMemory() {
+    std::size_t committed = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region) == sizeof region;
+         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
+            committed += region.RegionSize;
+        }
+    }
+    return committed;
 }
 
 }  // namespace qg::test
