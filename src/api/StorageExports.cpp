@@ -105,7 +105,7 @@ bool WriteChartFile(const char* fileName, Header header, RBaseEnt& chart) {
     Archive file;
     Transfer(file, header);
     // A chart file is no longer than the library reads, and its header tells the stream's length in 32 bits.
-    if (length > std::numeric_limits<std::uint32_t>::max() || file.Position() + length > kLongestReadFile) {
+    if (length > std::numeric_limits<std::uint32_t>::max() || length > kLongestReadFile - file.Position()) {
         return false;
     }
     file.Reserve(file.Position() + length);

@@ -66,7 +66,7 @@ const Case kCases[] = {
     // A chart of a million points in each of eight subsets once grew its stream by doubling, and then
     // copied it for the host, holding twice and more of what it stored; so did the copy of it that goes onto
     // the clipboard with the picture.
-    {"AStoreTakesNoMoreMemoryThanItsStream", QGO_GRAPH,
+    {"AStoreOrAnObjectCopyTakesNoMoreMemoryThanItsStream", QGO_GRAPH,
      [](Chart& chart) {
          chart.Set({{QGP_nSUBSETS, 8}, {QGP_nPOINTS, 1'000'000}});
          HGLOBAL block = nullptr;
@@ -79,6 +79,10 @@ const Case kCases[] = {
          const std::size_t copied =
              MostMemoryGained([&] { EXPECT_TRUE(QGcopyoletoclipboard(chart, &picture)); });
          EXPECT_LT(copied, size + size / 2);
+         if (OpenClipboard(nullptr)) {
+             EmptyClipboard();
+             CloseClipboard();
+         }
      }},
     // A cell may become five polygons, so it may lack fewer cells than a graph.
     {"Graph3DRefusesCountsFarBeyondItsData", QGO_SGRAPH3D,

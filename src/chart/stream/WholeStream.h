@@ -17,7 +17,7 @@ class RBaseEnt;
 std::size_t StreamLength(RBaseEnt& chart, bool partial);
 
 struct GlobalStream {
-    UniqueGlobal block;      // empty if there is no memory for it, or it is longer than asked
+    UniqueGlobal block;      // empty if it cannot be had or filled, or is longer than asked
     std::size_t length = 0;  // of the head and the stream, which the block may exceed
 };
 
