@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace qg::test {
@@ -49,11 +50,17 @@ int CountHeapBlocks() {
 std::size_t CommittedMemory() {
     std::size_t committed = 0;
     MEMORY_BASIC_INFORMATION region{};
-    for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region) == sizeof region;
-         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+    // Addresses as numbers: the first region starts at null, where no pointer may be moved.
+    for (std::uintptr_t at = 0;
+         VirtualQuery(reinterpret_cast<const void*>(at), &region, sizeof region) == sizeof region;) {
         if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
             committed += region.RegionSize;
         }
+        const std::uintptr_t next = reinterpret_cast<std::uintptr_t>(region.BaseAddress) + region.RegionSize;
+        if (next <= at) {
+            break;
+        }
+        at = next;
     }
     return committed;
 }
