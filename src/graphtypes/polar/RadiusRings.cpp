@@ -67,7 +67,7 @@ public:
         for (int ring = 0; ring <= kMostRings; ++ring) {
             const double value = (first + ring) * step;
             const double position = start + (value - ruling.range.min) * scale;
-            if (!(position < end) || ToInt(position) >= rim - kRimGap) {
+            if (!(position < end) || ToInt(position) >= SatSub(rim, kRimGap)) {
                 break;
             }
             Mark(value, position - start);
@@ -84,7 +84,8 @@ private:
     void Mark(double value, double radius) {
         const Ruling& ruling = m_axis.ruling;
         const bool major = IsMajorValue(value * kStepsPerUnit, ruling.steps);
-        const int edge = (m_across ? m_pole.x : m_pole.y) + ToInt(radius);  // where the ring meets its axis
+        const Point foot = Foot(radius);  // where the ring meets its axis, held within the integers
+        const int edge = m_across ? foot.x : foot.y;
         const std::int64_t pixel = std::llround(static_cast<double>(edge) * m_shown / kImageExtent);
         if (std::exchange(major ? m_lastMajor : m_lastMinor, pixel) == pixel) {
             return;
