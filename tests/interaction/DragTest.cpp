@@ -1,5 +1,6 @@
 // The zoom box and its undoing, and the dragging of separators and annotations.
 #include <cstdio>
+#include <utility>
 
 #include "interaction/User.h"
 #include "support/Drawing.h"
@@ -121,6 +122,24 @@ TEST(ZoomTest, APolarBoxKeepsTheShapeOfTheGraphAndDoesNotNest) {
     EXPECT_EQ(user.chart.Get(QGP_nZOOMED), 0);
     EXPECT_EQ(user.chart.Get(QGP_nUSEUSERSETTINGS), 1);
     EXPECT_EQ(user.AxisRect().right - user.AxisRect().left, square.right - square.left);
+}
+
+// A host that makes a zoomed chart stacked while it is being built has its rings counted from nothing, far
+// below the scale that the chart was laid out with, while the box in a corner put the pole beyond the graph:
+// where such a ring met its axis overflowed the integers.
+TEST(ZoomTest, RingsOfAChartStackedDuringItsBuildStayWithinTheIntegers) {
+    User user(QGO_PGRAPH);
+    user.Show({{QGP_nZOOMSTYLE, QGZS_BOTH}});
+    EXPECT_EQ(user.Drag(user.At(60, 60), user.At(98, 98)), kZoom);
+    user.Range(QGP_nMANUALSCALECONTROLY, QGP_dMANUALMINY, QGP_dMANUALMAXY, 1e9, 1e9 + 3e-5);
+    bool stacked = false;
+    user.host.onNotification = [&](const Notification& notification) {
+        if (notification.code == QGWN_CUSTOMAXISLABEL && !std::exchange(stacked, true)) {
+            QGnset(user.chart, QGP_nPOLARMODE, QGPOLAR_STACKED);
+        }
+    };
+    EXPECT_TRUE(user.chart.Set(QGP_nCUSTOMGRIDNUMBERSX, 1).Build());
+    EXPECT_TRUE(stacked);
 }
 
 TEST(DragTest, ABandSurvivesARepaintAndGoesWithTheCapture) {
