@@ -131,6 +131,8 @@ TEST(ZoomTest, RingsOfAChartStackedDuringItsBuildStayWithinTheIntegers) {
     User user(QGO_PGRAPH);
     user.Show({{QGP_nZOOMSTYLE, QGZS_BOTH}});
     EXPECT_EQ(user.Drag(user.At(60, 60), user.At(98, 98)), kZoom);
+    const RECT square = user.AxisRect();
+    ASSERT_LT(square.left + square.right, 0);  // the pole lies left of the window
     user.Range(QGP_nMANUALSCALECONTROLY, QGP_dMANUALMINY, QGP_dMANUALMAXY, 1e9, 1e9 + 3e-5);
     bool stacked = false;
     user.host.onNotification = [&](const Notification& notification) {
