@@ -95,6 +95,14 @@ public:
         return point.IsCorner() || static_cast<float>(point.fraction) == 0;
     }
 
+    // Whether the two nodes hold the same X, Y and Z, so that whatever is drawn at one is drawn at the other.
+    // Cells beyond the ends of the arrays, all of whose nodes read as 0, are alike in this way.
+    bool AreAlike(Node one, Node other) const {
+        return m_z.At(one.row, one.column) == m_z.At(other.row, other.column) &&
+               m_x.At(one.row, one.column) == m_x.At(other.row, other.column) &&
+               m_y.At(one.row, one.column) == m_y.At(other.row, other.column);
+    }
+
     // Whether the node's X and Y are numbers.
     bool HasPosition(Node node) const {
         const DataPoint value = ValueAt(node);
@@ -276,13 +284,25 @@ float BandTop(std::span<const float> levels, std::size_t index, std::size_t stri
 // than every level times every cell, however many levels pass over cells that they cannot cut.
 class CellLevels {
 public:
-    // Cells that the picture cannot show are passed over.
+    // Cells that the picture cannot show are passed over. So is a cell whose nodes are alike to those of the
+    // cell before it: it would draw the same lines and pieces again, at the same places and in the same
+    // colours, straight after them. That makes the long rows of cells that hold no data cost only a scan.
     CellLevels(const ContourGrid& grid, std::span<const float> levels, Size device)
         : m_levels(levels), m_columns(std::max(grid.Columns() - 1, 0)) {
         m_cells.reserve(static_cast<std::size_t>(std::max(grid.Rows() - 1, 0)) * m_columns);
         for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
+            bool leftEdgeRepeats = false;  // the cell's left edge is alike to the one before it
             for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
-                m_cells.push_back(Measure(grid, cell, levels, device));
+                const bool rightEdgeRepeats =
+                    grid.AreAlike(cell.Corner(1), cell) && grid.AreAlike(cell.Corner(2), cell.Corner(3));
+                if (leftEdgeRepeats && rightEdgeRepeats) {
+                    Cell repeat = m_cells.back();
+                    repeat.hidden = true;
+                    m_cells.push_back(repeat);
+                } else {
+                    m_cells.push_back(Measure(grid, cell, levels, device));
+                }
+                leftEdgeRepeats = rightEdgeRepeats;
             }
         }
     }

@@ -297,6 +297,30 @@ TEST(ContourPlot, LevelsFarApartOnOneEdgeAreAllDrawn) {
     }
 }
 
+// Cells whose nodes stand at one place with one Z, as the cells beyond the end of the data do, are drawn once
+// however long their run: here a row of cells from X 2 to 8, whose Z rises from 0 to 2 upwards, ends in one
+// cell of no width at X 8 or in a run of 998 alike ones, and both plots draw the same lines and bands. The
+// cell of no width is drawn: level 1 crosses it at one point, and its band covers its upper half.
+TEST(ContourPlot, ARunOfAlikeCellsDrawsWhatOneOfThemDraws) {
+    for (const int method : {QGPM_CONTOURLINES, QGPM_CONTOURCOLORS}) {
+        const auto draw = [method](int points) {
+            std::vector<float> east(static_cast<std::size_t>(points), 8);
+            east[0] = 2;
+            Plot plot(QGO_SGRAPH, method,
+                      {std::vector<float>(east.size(), 1), std::vector<float>(east.size(), 9)}, {east, east});
+            std::vector<float> heights(east.size(), 0);
+            heights.resize(2 * east.size(), 2);
+            plot.SetFloats(QGP_faZDATA, heights).SetDouble(QGP_dMANUALZSPACING, 1);
+            plot.Set(QGP_dwOUTLINECOLOR, kAmber);
+            return method == QGPM_CONTOURLINES ? plot.Lines(kAmber) : plot.Polygons(kLeaf);
+        };
+        const std::string one = draw(3);
+        EXPECT_THAT(one, testing::HasSubstr(method == QGPM_CONTOURLINES ? "| 8,5 8,5" : "| 8,5 8,9 8,9 8,5"))
+            << method;
+        EXPECT_EQ(draw(1000), one) << method;
+    }
+}
+
 // A cell that reaches far beyond the picture is measured there by the positions allowed round the image,
 // which say nothing of how far apart its levels lie on the picture: it draws every level. Here 10,000 levels
 // run to an X of 1,000, and the 101 of them on the picture, a tenth of a unit apart, are all drawn.
