@@ -95,12 +95,17 @@ public:
         return point.IsCorner() || static_cast<float>(point.fraction) == 0;
     }
 
-    // Whether the two nodes hold the same X, Y and Z, so that whatever is drawn at one is drawn at the other.
-    // Cells beyond the ends of the arrays, all of whose nodes read as 0, are alike in this way.
+    // Whether the two nodes hold the same X, Y and Z, so that whatever is drawn at one is drawn at the other;
+    // a value that is not a number is alike to any other such, as neither meets a level or has a place. The
+    // nodes beyond the end of the data are alike in this way: their Z reads as 0, and the X and Y that the
+    // chart sizes to its counts hold the null value.
     bool AreAlike(Node one, Node other) const {
-        return m_z.At(one.row, one.column) == m_z.At(other.row, other.column) &&
-               m_x.At(one.row, one.column) == m_x.At(other.row, other.column) &&
-               m_y.At(one.row, one.column) == m_y.At(other.row, other.column);
+        const auto same = [&](const DataGrid& values) {
+            const double value = values.At(one.row, one.column);
+            const double otherValue = values.At(other.row, other.column);
+            return value == otherValue || (std::isnan(value) && std::isnan(otherValue));
+        };
+        return same(m_z) && same(m_x) && same(m_y);
     }
 
     // Whether the node's X and Y are numbers.
@@ -286,7 +291,8 @@ class CellLevels {
 public:
     // Cells that the picture cannot show are passed over. So is a cell whose nodes are alike to those of the
     // cell before it: it would draw the same lines and pieces again, at the same places and in the same
-    // colours, straight after them. That makes the long rows of cells that hold no data cost only a scan.
+    // colours, and its labels are still offered as a hidden cell's. That spares the long rows of cells beyond
+    // the end of the data all but a scan, and the offers of labelled rows.
     CellLevels(const ContourGrid& grid, std::span<const float> levels, Size device)
         : m_levels(levels), m_columns(std::max(grid.Columns() - 1, 0)) {
         m_cells.reserve(static_cast<std::size_t>(std::max(grid.Rows() - 1, 0)) * m_columns);
@@ -312,7 +318,7 @@ public:
     // Of the levels, counted from the first of all, every how many-th is drawn in the cell.
     std::size_t Stride(Node cell) const { return At(cell).stride; }
 
-    // Whether the picture cannot show the cell, which the walk passes over.
+    // Whether the walk passes over the cell: the picture cannot show it, or it repeats the cell before it.
     bool IsHidden(Node cell) const { return At(cell).hidden; }
 
     // Calls `startLevel(index)` for each level from the lowest, and then `draw(index, cell)` for each cell
@@ -508,15 +514,16 @@ std::optional<std::pair<float, float>> CrossedRange(const CellHeights& heights) 
     return low <= high ? std::optional(std::pair(low, high)) : std::nullopt;
 }
 
-// The labels of the cells in labelled rows that the picture cannot show. Their lines are not drawn, but a
-// row's labels are spaced by every cell that its level crosses, and a label may reach into the picture. So
-// that such cells cost what their labels do, each row keeps the cells that the level of the moment lies
-// within, by column, and only those are offered where the row would take an offer.
+// The labels of the cells in labelled rows that the walk passes over. Their lines are not drawn, but a row's
+// labels are spaced by every cell that its level crosses, a label may reach into the picture, and a cell that
+// repeats the one before it offers at the levels that it would draw. So that such cells cost what their
+// labels do, each row keeps the cells that the level of the moment lies within, by column, and only those are
+// offered where the row would take an offer.
 class HiddenLabels {
 public:
     HiddenLabels(const ContourGrid& grid, const CellLevels& cells, std::span<const float> levels,
                  LevelLabels& labels)
-        : m_grid(grid), m_levels(levels), m_labels(labels), m_columns(cells.Columns()) {
+        : m_grid(grid), m_cells(cells), m_levels(levels), m_labels(labels), m_columns(cells.Columns()) {
         for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
             if (!labels.IsLabelled(cell.row)) {
                 continue;
@@ -622,6 +629,9 @@ private:
             }
             m_column = static_cast<int>(column) + 1;
             const Node cell{m_current->row, static_cast<int>(column)};
+            if (m_level % m_cells.Stride(cell) != 0) {
+                continue;
+            }
             const CellHeights heights = m_grid.HeightsOf(cell);
             if (MayCut(heights, level, level)) {
                 OfferCellLabel(m_grid, cell, heights, level, m_labels);
@@ -630,6 +640,7 @@ private:
     }
 
     const ContourGrid& m_grid;
+    const CellLevels& m_cells;
     std::span<const float> m_levels;
     LevelLabels& m_labels;
     int m_columns;            // of cells in a row

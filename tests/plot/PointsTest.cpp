@@ -297,10 +297,10 @@ TEST(ContourPlot, LevelsFarApartOnOneEdgeAreAllDrawn) {
     }
 }
 
-// Cells whose nodes stand at one place with one Z, as the cells beyond the end of the data do, are drawn once
-// however long their run: here a row of cells from X 2 to 8, whose Z rises from 0 to 2 upwards, ends in one
-// cell of no width at X 8 or in a run of 998 alike ones, and both plots draw the same lines and bands. The
-// cell of no width is drawn: level 1 crosses it at one point, and its band covers its upper half.
+// A cell alike to the one before it, its nodes at the same places with the same Z, draws what that one drew,
+// however long their run. Here a row of cells from X 2 to 8, whose Z rises from 0 to 2 upwards, ends in one
+// cell of no width at X 8 or in a run of 998 alike ones: both plots draw the same lines and bands, and the
+// cell of no width is drawn, as level 1 crosses it at one point and its band covers its upper half.
 TEST(ContourPlot, ARunOfAlikeCellsDrawsWhatOneOfThemDraws) {
     for (const int method : {QGPM_CONTOURLINES, QGPM_CONTOURCOLORS}) {
         const auto draw = [method](int points) {
@@ -319,6 +319,35 @@ TEST(ContourPlot, ARunOfAlikeCellsDrawsWhatOneOfThemDraws) {
             << method;
         EXPECT_EQ(draw(1000), one) << method;
     }
+}
+
+// And it offers the labels that it would have written: a run of 57 cells whose nodes all stand at 5,5 on
+// level 0, between cells that reach to the corners, labels its row as the same run does whose X differ by a
+// millionth from node to node, too little to show.
+TEST(ContourPlot, ARunOfAlikeCellsOffersTheLabelsItWouldWrite) {
+    constexpr std::size_t kPoints = 60;
+    const auto labels = [](float nudge) {
+        std::vector<float> east(kPoints, 5);
+        std::vector<float> south(kPoints, 5);
+        std::vector<float> north(kPoints, 5);
+        for (std::size_t point = 2; point + 1 < kPoints; point += 2) {
+            east[point] += nudge;
+        }
+        east.front() = 0;
+        east.back() = 10;
+        south.front() = south.back() = 1;
+        north.front() = north.back() = 9;
+        std::vector<float> row(kPoints, 0);
+        row.front() = -0.5F;
+        row.back() = 1;
+        std::vector<float> heights = row;
+        heights.insert(heights.end(), row.begin(), row.end());
+        Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {south, north}, {east, east});
+        plot.SetFloats(QGP_faZDATA, heights).SetDouble(QGP_dMANUALZSPACING, 1);
+        plot.Set({{QGP_dwOUTLINECOLOR, kAmber}, {QGP_dwGRAPHFORECOLOR, kNavy}, {QGP_nINCLUDEDATALABELS, 1}});
+        return plot.LabelsIn(kNavy);
+    };
+    EXPECT_EQ(labels(0), labels(1e-6F));
 }
 
 // A cell that reaches far beyond the picture is measured there by the positions allowed round the image,
