@@ -108,6 +108,12 @@ public:
         return same(m_z) && same(m_x) && same(m_y);
     }
 
+    // Whether the nodes of the cell's right edge are alike to those of its left edge.
+    bool HasAlikeEdges(Node cell) const {
+        return AreAlike({cell.row, cell.column + 1}, cell) &&
+               AreAlike({cell.row + 1, cell.column + 1}, {cell.row + 1, cell.column});
+    }
+
     // Whether the node's X and Y are numbers.
     bool HasPosition(Node node) const {
         const DataPoint value = ValueAt(node);
@@ -299,8 +305,7 @@ public:
         for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
             bool leftEdgeRepeats = false;  // the cell's left edge is alike to the one before it
             for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
-                const bool rightEdgeRepeats =
-                    grid.AreAlike(cell.Corner(1), cell) && grid.AreAlike(cell.Corner(2), cell.Corner(3));
+                const bool rightEdgeRepeats = grid.HasAlikeEdges(cell);
                 if (leftEdgeRepeats && rightEdgeRepeats) {
                     Cell repeat = m_cells.back();
                     repeat.hidden = true;
