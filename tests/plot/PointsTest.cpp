@@ -321,33 +321,48 @@ TEST(ContourPlot, ARunOfAlikeCellsDrawsWhatOneOfThemDraws) {
     }
 }
 
-// And it offers the labels that it would have written: a run of 57 cells whose nodes all stand at 5,5 on
-// level 0, between cells that reach to the corners, labels its row as the same run does whose X differ by a
-// millionth from node to node, too little to show.
+// And it offers the labels that it would have written. A row runs from X 0 to 5, through 57 cells of no width
+// at X 5 and on to X 10, and labels itself as the same row does whose X at 5 differ by a millionth from node
+// to node, too little to show. The first cell that may take a label is the row's third, one of the run. Where
+// the run reaches from Y 1 to 9 and its Z rise from 0 to 2 upwards, level 1 crosses it at 5,5 and is written
+// there. Where its nodes all stand at 5,5 on level 0, between cells that reach to the corners and fall and
+// rise to it, the run draws every second level, which level 0 is not, and writes no label.
 TEST(ContourPlot, ARunOfAlikeCellsOffersTheLabelsItWouldWrite) {
     constexpr std::size_t kPoints = 60;
-    const auto labels = [](float nudge) {
-        std::vector<float> east(kPoints, 5);
-        std::vector<float> south(kPoints, 5);
-        std::vector<float> north(kPoints, 5);
-        for (std::size_t point = 2; point + 1 < kPoints; point += 2) {
-            east[point] += nudge;
-        }
-        east.front() = 0;
-        east.back() = 10;
-        south.front() = south.back() = 1;
-        north.front() = north.back() = 9;
-        std::vector<float> row(kPoints, 0);
-        row.front() = -0.5F;
-        row.back() = 1;
-        std::vector<float> heights = row;
-        heights.insert(heights.end(), row.begin(), row.end());
-        Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {south, north}, {east, east});
-        plot.SetFloats(QGP_faZDATA, heights).SetDouble(QGP_dMANUALZSPACING, 1);
-        plot.Set({{QGP_dwOUTLINECOLOR, kAmber}, {QGP_dwGRAPHFORECOLOR, kNavy}, {QGP_nINCLUDEDATALABELS, 1}});
-        return plot.LabelsIn(kNavy);
+    struct Case {
+        float south, north;    // Y of the run's nodes, in the lower row and the upper
+        float southZ, northZ;  // and their Z
+        float firstZ, lastZ;   // Z of the row's first and last nodes, both rows alike
+        const char* written;
     };
-    EXPECT_EQ(labels(0), labels(1e-6F));
+    for (const Case& test : {Case{1, 9, 0, 2, 0, 0, "1 at 5,5"}, Case{5, 5, 0, 0, -0.5F, 1, ""}}) {
+        const auto labels = [&test](float nudge) {
+            std::vector<float> east(kPoints, 5);
+            std::vector<float> south(kPoints, test.south);
+            std::vector<float> north(kPoints, test.north);
+            for (std::size_t point = 2; point + 1 < kPoints; point += 2) {
+                east[point] += nudge;
+            }
+            east.front() = 0;
+            east.back() = 10;
+            south.front() = south.back() = 1;
+            north.front() = north.back() = 9;
+            std::vector<float> heights(kPoints, test.southZ);
+            heights.resize(2 * kPoints, test.northZ);
+            heights.front() = heights[kPoints] = test.firstZ;
+            heights[kPoints - 1] = heights.back() = test.lastZ;
+            Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {south, north}, {east, east});
+            plot.SetFloats(QGP_faZDATA, heights).SetDouble(QGP_dMANUALZSPACING, 1);
+            plot.Set(
+                {{QGP_dwOUTLINECOLOR, kAmber}, {QGP_dwGRAPHFORECOLOR, kNavy}, {QGP_nINCLUDEDATALABELS, 1}});
+            return plot.LabelsIn(kNavy);
+        };
+        const std::string written = labels(1e-6F);
+        EXPECT_EQ(labels(0), written) << test.written;
+        if (*test.written) {
+            EXPECT_THAT(written, testing::HasSubstr(test.written));
+        }
+    }
 }
 
 // A cell that reaches far beyond the picture is measured there by the positions allowed round the image,
