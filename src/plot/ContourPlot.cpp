@@ -326,6 +326,9 @@ public:
     // Whether the walk passes over the cell: the picture cannot show it, or it repeats the cell before it.
     bool IsHidden(Node cell) const { return At(cell).hidden; }
 
+    // Whether any level may meet the cell: not where it has no height, or no corner with a place.
+    bool MayMeetLevels(Node cell) const { return At(cell).low <= At(cell).high; }
+
     // Calls `startLevel(index)` for each level from the lowest, and then `draw(index, cell)` for each cell
     // that the level's lines, or with `step` its band, may be drawn in, row by row as the grid runs: a
     // picture drawn level by level over the whole grid. A level's cells are gathered all at once, or in as
@@ -535,7 +538,7 @@ public:
             }
             Row row{cell.row, {}, {}, IndexSet(static_cast<std::size_t>(m_columns))};
             for (cell.column = 0; cell.column < m_columns; ++cell.column) {
-                if (!cells.IsHidden(cell) || !labels.MayTake(cell.column)) {
+                if (!cells.IsHidden(cell) || !cells.MayMeetLevels(cell) || !labels.MayTake(cell.column)) {
                     continue;
                 }
                 if (const auto range = CrossedRange(grid.HeightsOf(cell))) {
