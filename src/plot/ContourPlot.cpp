@@ -120,6 +120,9 @@ public:
         return !std::isnan(value.x) && !std::isnan(value.y);
     }
 
+    // Whether the node's X is a number: along a row, a crossing takes its Y from the edge's start.
+    bool HasX(Node node) const { return !std::isnan(ValueAt(node).x); }
+
 private:
     DataPoint ValueAt(Node node) const {
         return {m_x.At(node.row, node.column), m_y.At(node.row, node.column)};
@@ -326,8 +329,11 @@ public:
     // Whether the walk passes over the cell: the picture cannot show it, or it repeats the cell before it.
     bool IsHidden(Node cell) const { return At(cell).hidden; }
 
-    // Whether any level may meet the cell: not where it has no height, or no corner with a place.
-    bool MayMeetLevels(Node cell) const { return At(cell).low <= At(cell).high; }
+    // The lowest and highest height at which a level may have something drawn in the cell, if any.
+    std::optional<std::pair<float, float>> Reach(Node cell) const {
+        const Cell& at = At(cell);
+        return at.low <= at.high ? std::optional(std::pair(at.low, at.high)) : std::nullopt;
+    }
 
     // Calls `startLevel(index)` for each level from the lowest, and then `draw(index, cell)` for each cell
     // that the level's lines, or with `step` its band, may be drawn in, row by row as the grid runs: a
@@ -411,10 +417,10 @@ private:
         if (count <= 1) {
             return {low, high, 1};  // as many as any outline shows
         }
-        // A corner whose X or Y is not a number has nothing drawn at or towards it, so the cell is measured
-        // by the others, their heights and their outline. One that has numbers but no place, as 0 on a
-        // logarithmic axis, may have lines partway towards it anywhere. The corners measured, in order round
-        // the cell, the last of them also taking the others' places.
+        // A corner whose X or Y is not a number has nothing drawn at it, and next to nothing towards it, so
+        // the cell is measured by the others, their heights and their outline. One that has numbers but no
+        // place, as 0 on a logarithmic axis, may have lines partway towards it anywhere. The corners
+        // measured, in order round the cell, the last of them also taking the others' places.
         std::array<Point, kCellCorners.size()> corners;
         std::size_t placed = 0;
         float placedLow = std::numeric_limits<float>::infinity();
@@ -434,8 +440,33 @@ private:
                 placedHigh = std::max(placedHigh, static_cast<float>(heights[corner]));
             }
         }
+        constexpr Cell kNone{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                             1};
         if (placed == 0) {
-            return {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 1};
+            return kNone;
+        }
+        // Where a corner has no place, a level has something drawn only where it crosses an edge whose
+        // points have one: between two corners with places, or along a row from one to a corner whose X is a
+        // number. So only the heights of those edges count, or those so near the heights of a corner with a
+        // place that the fraction of the edge rounds to nothing, which puts the crossing at that corner.
+        if (placed < corners.size()) {
+            float reachedLow = placedLow;
+            float reachedHigh = placedHigh;
+            for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+                const Node node = cell.Corner(corner);
+                const Node alongRow = cell.Corner(corner ^ 1U);
+                if (!std::isnan(heights[corner]) && !grid.HasPosition(node) && grid.HasX(node) &&
+                    grid.HasPosition(alongRow)) {
+                    reachedLow = std::min(reachedLow, static_cast<float>(heights[corner]));
+                    reachedHigh = std::max(reachedHigh, static_cast<float>(heights[corner]));
+                }
+            }
+            if (reachedLow > reachedHigh) {
+                return kNone;
+            }
+            const double nearCorner = std::ldexp(static_cast<double>(high) - low, -148);
+            low = static_cast<float>(reachedLow - nearCorner);
+            high = static_cast<float>(reachedHigh + nearCorner);
         }
         if (placed == 1) {
             return {low, high, 1};
@@ -538,12 +569,19 @@ public:
             }
             Row row{cell.row, {}, {}, IndexSet(static_cast<std::size_t>(m_columns))};
             for (cell.column = 0; cell.column < m_columns; ++cell.column) {
-                if (!cells.IsHidden(cell) || !cells.MayMeetLevels(cell) || !labels.MayTake(cell.column)) {
+                if (!cells.IsHidden(cell) || !labels.MayTake(cell.column)) {
                     continue;
                 }
-                if (const auto range = CrossedRange(grid.HeightsOf(cell))) {
-                    row.byLow.push_back({cell.column, range->first});
-                    row.byHigh.push_back({cell.column, range->second});
+                const auto crossed = CrossedRange(grid.HeightsOf(cell));
+                const auto reach = cells.Reach(cell);
+                if (!crossed || !reach) {
+                    continue;
+                }
+                const float low = std::max(crossed->first, reach->first);
+                const float high = std::min(crossed->second, reach->second);
+                if (low <= high) {
+                    row.byLow.push_back({cell.column, low});
+                    row.byHigh.push_back({cell.column, high});
                 }
             }
             if (!row.byLow.empty()) {

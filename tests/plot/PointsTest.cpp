@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -362,6 +363,24 @@ TEST(ContourPlot, ARunOfAlikeCellsOffersTheLabelsItWouldWrite) {
         if (*test.written) {
             EXPECT_THAT(written, testing::HasSubstr(test.written));
         }
+    }
+}
+
+// A row takes the Y of the node where its edge starts, so a node without a Y still has the lines along its
+// row drawn towards it, whichever levels the nodes with places reach. Here the right-hand nodes stand at X 10
+// with no Y and Z 10, the left-hand ones at 0,1 and 0,9 with Z 0: each level from 1 to 9 runs from L,1 to
+// L,9.
+TEST(ContourPlot, ALevelReachesANodeWithoutAYAlongItsRow) {
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{1, none}, {9, none}}, {{0, 10}, {0, 10}});
+    plot.SetFloats(QGP_faZDATA, {0, 10, 0, 10}).SetDouble(QGP_dMANUALZSPACING, 1);
+    plot.Set(QGP_dwOUTLINECOLOR, kAmber);
+    const std::string lines = plot.Lines(kAmber);
+    for (int level = 1; level <= 9; ++level) {
+        const std::string up = std::to_string(level) + ",1 " + std::to_string(level) + ",9";
+        const std::string down = std::to_string(level) + ",9 " + std::to_string(level) + ",1";
+        EXPECT_TRUE(lines.find(up) != std::string::npos || lines.find(down) != std::string::npos)
+            << level << ": " << lines;
     }
 }
 
