@@ -26,11 +26,10 @@ CellPoint Corner(std::size_t corner) {
 }
 
 CellPoint Crossing(const CellHeights& heights, std::size_t edge, double level) {
-    constexpr std::array<std::size_t, kEdges> kFrom{0, 1, 3, 0};
-    constexpr std::array<std::size_t, kEdges> kTo{1, 2, 2, 3};
-    const double start = heights[kFrom[edge]];
-    const double rise = heights[kTo[edge]] - start;
-    return {kFrom[edge], kTo[edge], rise == 0 ? 0 : (level - start) / rise};
+    const auto [from, to] = kCellEdges[edge];
+    const double start = heights[from];
+    const double rise = heights[to] - start;
+    return {from, to, rise == 0 ? 0 : (level - start) / rise};
 }
 
 // A walk round the cell that sets out uphill from a crossed edge.

@@ -54,6 +54,13 @@ struct CellPoint {
     bool IsAlongRow() const { return from != to && (from + to) % 4 == 1; }
 };
 
+// The corners that each edge runs from and to, edge i starting at corner i.
+struct CellEdge {
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+inline constexpr std::array<CellEdge, 4> kCellEdges{{{0, 1}, {1, 2}, {3, 2}, {0, 3}}};
+
 // A few points of a cell's outline, in walking order.
 class CellPoints {
 public:

@@ -76,18 +76,14 @@ public:
     // the edge's other end. Any other place on an edge that runs from an infinite value lies infinitely far
     // out too, as it does on one that runs to it.
     std::optional<Point> Place(Node cell, const CellPoint& point) const {
-        DataPoint value = ValueAt(cell.Corner(point.from));
-        if (const double fraction = static_cast<float>(point.fraction); !point.IsCorner() && fraction != 0) {
-            const DataPoint to = ValueAt(cell.Corner(point.to));
-            const auto along = [&](double from, double end) {
-                return fraction == 1 ? end : std::isinf(from) ? from : from + (end - from) * fraction;
-            };
-            value.x = along(value.x, to.x);
-            if (!point.IsAlongRow()) {
-                value.y = along(value.y, to.y);
-            }
-        }
+        const DataPoint value = ValueOn(cell, point);
         return m_clamp(m_linear ? m_linear->ToImage(value) : m_mapping.ToImage(value));
+    }
+
+    // Whether the point's X and Y are numbers, without which it has no place.
+    bool HasNumbers(Node cell, const CellPoint& point) const {
+        const DataPoint value = ValueOn(cell, point);
+        return !std::isnan(value.x) && !std::isnan(value.y);
     }
 
     // Whether Place gives the point of the corner `from`.
@@ -120,12 +116,25 @@ public:
         return !std::isnan(value.x) && !std::isnan(value.y);
     }
 
-    // Whether the node's X is a number: along a row, a crossing takes its Y from the edge's start.
-    bool HasX(Node node) const { return !std::isnan(ValueAt(node).x); }
-
 private:
     DataPoint ValueAt(Node node) const {
         return {m_x.At(node.row, node.column), m_y.At(node.row, node.column)};
+    }
+
+    // The X and Y of a point of the cell's outline, as the data gives them.
+    DataPoint ValueOn(Node cell, const CellPoint& point) const {
+        DataPoint value = ValueAt(cell.Corner(point.from));
+        if (const double fraction = static_cast<float>(point.fraction); !point.IsCorner() && fraction != 0) {
+            const DataPoint to = ValueAt(cell.Corner(point.to));
+            const auto along = [&](double from, double end) {
+                return fraction == 1 ? end : std::isinf(from) ? from : from + (end - from) * fraction;
+            };
+            value.x = along(value.x, to.x);
+            if (!point.IsAlongRow()) {
+                value.y = along(value.y, to.y);
+            }
+        }
+        return value;
     }
 
     Mapping m_mapping;
@@ -330,7 +339,7 @@ public:
     bool IsHidden(Node cell) const { return At(cell).hidden; }
 
     // The lowest and highest height at which a level may have something drawn in the cell, if any.
-    std::optional<std::pair<float, float>> Reach(Node cell) const {
+    std::optional<std::pair<float, float>> DrawnRange(Node cell) const {
         const Cell& at = At(cell);
         return at.low <= at.high ? std::optional(std::pair(at.low, at.high)) : std::nullopt;
     }
@@ -390,10 +399,10 @@ private:
         return m_cells[static_cast<std::size_t>(cell.row) * m_columns + cell.column];
     }
 
-    // A cell is measured by its corners that can be placed, as nothing is drawn at or towards the others: one
-    // without two of them has no outline. A cell with a corner beyond the image, where it may have been held
-    // at the edge of the positions allowed, draws every level: its outline there says nothing of how far
-    // apart its levels lie. One wholly beyond an edge of the picture is hidden.
+    // A cell is measured by its corners that can be placed, as nothing is drawn at the others and little
+    // towards them: one without two of them has no outline. A cell with a corner beyond the image, where it
+    // may have been held at the edge of the positions allowed, draws every level: its outline there says
+    // nothing of how far apart its levels lie. One wholly beyond an edge of the picture is hidden.
     static Cell Measure(const ContourGrid& grid, Node cell, std::span<const float> levels, Size device) {
         // A corner that is not a number meets no level, so the range is that of the others, and a cell
         // without any number has none.
@@ -417,9 +426,9 @@ private:
         if (count <= 1) {
             return {low, high, 1};  // as many as any outline shows
         }
-        // A corner whose X or Y is not a number has nothing drawn at it, and next to nothing towards it, so
-        // the cell is measured by the others, their heights and their outline. One that has numbers but no
-        // place, as 0 on a logarithmic axis, may have lines partway towards it anywhere. The corners
+        // A corner whose X or Y is not a number has nothing drawn at it, and little towards it, so the cell
+        // is measured by the others, their heights and their outline. One that has numbers but no place, as
+        // a negative value on a logarithmic axis, may have lines partway towards it anywhere. The corners
         // measured, in order round the cell, the last of them also taking the others' places.
         std::array<Point, kCellCorners.size()> corners;
         std::size_t placed = 0;
@@ -445,28 +454,38 @@ private:
         if (placed == 0) {
             return kNone;
         }
-        // Where a corner has no place, a level has something drawn only where it crosses an edge whose
-        // points have one: between two corners with places, or along a row from one to a corner whose X is a
-        // number. So only the heights of those edges count, or those so near the heights of a corner with a
-        // place that the fraction of the edge rounds to nothing, which puts the crossing at that corner.
+        // Where a corner has no position, a level has something drawn only where it meets a point of the
+        // outline whose X and Y are numbers: a corner with a position, or a point along an edge, which takes
+        // its start's Y along a row, and its end's X, or both coordinates, where its fraction is a whole one.
+        // So only the heights that lead to such points count, and those so near them that single precision
+        // rounds the fraction of the edge onto its start or end.
         if (placed < corners.size()) {
             float reachedLow = placedLow;
             float reachedHigh = placedHigh;
-            for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-                const Node node = cell.Corner(corner);
-                const Node alongRow = cell.Corner(corner ^ 1U);
-                if (!std::isnan(heights[corner]) && !grid.HasPosition(node) && grid.HasX(node) &&
-                    grid.HasPosition(alongRow)) {
+            const auto reach = [&](std::size_t corner) {
+                if (!std::isnan(heights[corner])) {
                     reachedLow = std::min(reachedLow, static_cast<float>(heights[corner]));
                     reachedHigh = std::max(reachedHigh, static_cast<float>(heights[corner]));
+                }
+            };
+            for (const auto [from, to] : kCellEdges) {
+                if (grid.HasNumbers(cell, {from, to, 0.5})) {
+                    reach(from);
+                    reach(to);
+                } else if (grid.HasNumbers(cell, {from, to, 1})) {
+                    reach(to);
                 }
             }
             if (reachedLow > reachedHigh) {
                 return kNone;
             }
-            const double nearCorner = std::ldexp(static_cast<double>(high) - low, -148);
-            low = static_cast<float>(reachedLow - nearCorner);
-            high = static_cast<float>(reachedHigh + nearCorner);
+            const double rounding = std::ldexp(static_cast<double>(high) - low, -24);
+            const auto reachedFrom = static_cast<float>(reachedLow - rounding);
+            const auto reachedTo = static_cast<float>(reachedHigh + rounding);
+            if (!std::isnan(reachedFrom) && !std::isnan(reachedTo)) {  // not where an infinite height met
+                low = std::max(low, reachedFrom);
+                high = std::min(high, reachedTo);
+            }
         }
         if (placed == 1) {
             return {low, high, 1};
@@ -573,12 +592,12 @@ public:
                     continue;
                 }
                 const auto crossed = CrossedRange(grid.HeightsOf(cell));
-                const auto reach = cells.Reach(cell);
-                if (!crossed || !reach) {
+                const auto drawn = cells.DrawnRange(cell);
+                if (!crossed || !drawn) {
                     continue;
                 }
-                const float low = std::max(crossed->first, reach->first);
-                const float high = std::min(crossed->second, reach->second);
+                const float low = std::max(crossed->first, drawn->first);
+                const float high = std::min(crossed->second, drawn->second);
                 if (low <= high) {
                     row.byLow.push_back({cell.column, low});
                     row.byHigh.push_back({cell.column, high});
@@ -642,7 +661,7 @@ private:
     };
     struct Row {
         int row;
-        std::vector<Edge> byLow;  // each cell's lowest corner
+        std::vector<Edge> byLow;  // the cells, by the lowest height at which a level may offer a label in them
         std::vector<Edge> byHigh;
         IndexSet within;  // the columns of the cells that the level lies within
         std::size_t entered = 0;
