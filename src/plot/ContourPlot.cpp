@@ -661,7 +661,7 @@ private:
     };
     struct Row {
         int row;
-        std::vector<Edge> byLow;  // the cells, by the lowest height at which a level may offer a label in them
+        std::vector<Edge> byLow;  // the cells, by the lowest height at which a level may offer a label
         std::vector<Edge> byHigh;
         IndexSet within;  // the columns of the cells that the level lies within
         std::size_t entered = 0;
