@@ -54,7 +54,8 @@ struct CellPoint {
     bool IsAlongRow() const { return from != to && (from + to) % 4 == 1; }
 };
 
-// The corners that each edge runs from and to, edge i starting at corner i.
+// The corners that each edge runs from and to: edge i lies between corner i and the next round the cell, and
+// runs from the node of the lower subset or point.
 struct CellEdge {
     std::size_t from = 0;
     std::size_t to = 0;

@@ -71,19 +71,9 @@ public:
         return heights;
     }
 
-    // A row is taken to have one Y value. A crossing no way along its edge, as on an edge whose ends are both
-    // at the level, is the corner itself, and one all the way along it is the far corner, whatever lies at
-    // the edge's other end. Any other place on an edge that runs from an infinite value lies infinitely far
-    // out too, as it does on one that runs to it.
     std::optional<Point> Place(Node cell, const CellPoint& point) const {
         const DataPoint value = ValueOn(cell, point);
         return m_clamp(m_linear ? m_linear->ToImage(value) : m_mapping.ToImage(value));
-    }
-
-    // Whether the point's X and Y are numbers, without which it has no place.
-    bool HasNumbers(Node cell, const CellPoint& point) const {
-        const DataPoint value = ValueOn(cell, point);
-        return !std::isnan(value.x) && !std::isnan(value.y);
     }
 
     // Whether Place gives the point of the corner `from`.
@@ -110,18 +100,23 @@ public:
                AreAlike({cell.row + 1, cell.column + 1}, {cell.row + 1, cell.column});
     }
 
-    // Whether the node's X and Y are numbers.
-    bool HasPosition(Node node) const {
-        const DataPoint value = ValueAt(node);
-        return !std::isnan(value.x) && !std::isnan(value.y);
-    }
+    // Whether the node's X and Y are numbers, without which nothing is drawn at it.
+    bool HasPosition(Node node) const { return IsPosition(ValueAt(node)); }
+
+    // Whether the X and Y of a point of the cell's outline are numbers, without which it has no place.
+    bool HasPosition(Node cell, const CellPoint& point) const { return IsPosition(ValueOn(cell, point)); }
 
 private:
     DataPoint ValueAt(Node node) const {
         return {m_x.At(node.row, node.column), m_y.At(node.row, node.column)};
     }
 
-    // The X and Y of a point of the cell's outline, as the data gives them.
+    static bool IsPosition(DataPoint value) { return !std::isnan(value.x) && !std::isnan(value.y); }
+
+    // The X and Y of a point of the cell's outline. A row is taken to have one Y value. A crossing no way
+    // along its edge, as on an edge whose ends are both at the level, is the corner itself, and one all the
+    // way along it is the far corner, whatever lies at the edge's other end. Any other place on an edge that
+    // runs from an infinite value lies infinitely far out too, as it does on one that runs to it.
     DataPoint ValueOn(Node cell, const CellPoint& point) const {
         DataPoint value = ValueAt(cell.Corner(point.from));
         if (const double fraction = static_cast<float>(point.fraction); !point.IsCorner() && fraction != 0) {
@@ -302,9 +297,25 @@ float BandTop(std::span<const float> levels, std::size_t index, std::size_t stri
     return stride == 1 || index == last ? levels[index] + step : levels[std::min(index + stride, last)];
 }
 
-// The lowest and highest corner of each cell, row by row, and the stride of the levels drawn in each. The
-// cells that each level may cut are gathered level by level, so that the walk costs what it draws rather
-// than every level times every cell, however many levels pass over cells that they cannot cut.
+// The lowest and highest of some heights, in single precision as the data holds them, leaving out those that
+// are not numbers.
+struct HeightSpan {
+    float low = std::numeric_limits<float>::infinity();
+    float high = -std::numeric_limits<float>::infinity();
+
+    void Take(double height) {
+        if (!std::isnan(height)) {
+            low = std::min(low, static_cast<float>(height));
+            high = std::max(high, static_cast<float>(height));
+        }
+    }
+    bool IsEmpty() const { return !(low <= high); }
+};
+
+// The lowest and highest height of each cell at which a level may draw in it, row by row, and the stride of
+// the levels drawn in each. The cells that each level may cut are gathered level by level, so that the walk
+// costs what it draws rather than every level times every cell, however many levels pass over cells that
+// they cannot cut.
 class CellLevels {
 public:
     // Cells that the picture cannot show are passed over. So is a cell whose nodes are alike to those of the
@@ -399,22 +410,20 @@ private:
         return m_cells[static_cast<std::size_t>(cell.row) * m_columns + cell.column];
     }
 
-    // A cell is measured by its corners that can be placed, as nothing is drawn at the others and little
-    // towards them: one without two of them has no outline. A cell with a corner beyond the image, where it
-    // may have been held at the edge of the positions allowed, draws every level: its outline there says
-    // nothing of how far apart its levels lie. One wholly beyond an edge of the picture is hidden.
+    // A cell is measured by its corners that can be placed, as nothing is drawn at the others: one without
+    // two of them has no outline. A cell with a corner beyond the image, where it may have been held at the
+    // edge of the positions allowed, draws every level: its outline there says nothing of how far apart its
+    // levels lie. One wholly beyond an edge of the picture is hidden.
     static Cell Measure(const ContourGrid& grid, Node cell, std::span<const float> levels, Size device) {
         // A corner that is not a number meets no level, so the range is that of the others, and a cell
         // without any number has none.
-        float low = std::numeric_limits<float>::infinity();
-        float high = -std::numeric_limits<float>::infinity();
         const CellHeights heights = grid.HeightsOf(cell);
+        HeightSpan all;
         for (const double height : heights) {
-            if (!std::isnan(height)) {
-                low = std::min(low, static_cast<float>(height));  // as the data holds them
-                high = std::max(high, static_cast<float>(height));
-            }
+            all.Take(height);
         }
+        float low = all.low;
+        float high = all.high;
         // With the level below the cell, whose band paints its lowest part.
         const auto levelsWithin = [&](float lowest, float highest) {
             const auto first = std::ranges::lower_bound(levels, lowest) - levels.begin();
@@ -426,14 +435,14 @@ private:
         if (count <= 1) {
             return {low, high, 1};  // as many as any outline shows
         }
-        // A corner whose X or Y is not a number has nothing drawn at it, and little towards it, so the cell
-        // is measured by the others, their heights and their outline. One that has numbers but no place, as
-        // a negative value on a logarithmic axis, may have lines partway towards it anywhere. The corners
-        // measured, in order round the cell, the last of them also taking the others' places.
+        // A corner whose X or Y is not a number has nothing drawn at it, so the cell's stride is measured by
+        // the others, their heights and their outline, though lines may run towards it along a row (below).
+        // One that has numbers but no place, as a negative value on a logarithmic axis, may have lines
+        // partway towards it anywhere. The corners measured, in order round the cell, the last of them also
+        // taking the others' places.
         std::array<Point, kCellCorners.size()> corners;
         std::size_t placed = 0;
-        float placedLow = std::numeric_limits<float>::infinity();
-        float placedHigh = -std::numeric_limits<float>::infinity();
+        HeightSpan placedHeights;
         for (std::size_t corner = 0; corner < corners.size(); ++corner) {
             if (!grid.HasPosition(cell.Corner(corner))) {
                 continue;
@@ -444,54 +453,45 @@ private:
             }
             std::fill(corners.begin() + static_cast<std::ptrdiff_t>(placed), corners.end(), *at);
             ++placed;
-            if (!std::isnan(heights[corner])) {
-                placedLow = std::min(placedLow, static_cast<float>(heights[corner]));
-                placedHigh = std::max(placedHigh, static_cast<float>(heights[corner]));
-            }
+            placedHeights.Take(heights[corner]);
         }
-        constexpr Cell kNone{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                             1};
+        constexpr Cell kNone{HeightSpan{}.low, HeightSpan{}.high, 1};
         if (placed == 0) {
             return kNone;
         }
         // Where a corner has no position, a level has something drawn only where it meets a point of the
-        // outline whose X and Y are numbers: a corner with a position, or a point along an edge, which takes
-        // its start's Y along a row, and its end's X, or both coordinates, where its fraction is a whole one.
-        // So only the heights that lead to such points count, and those so near them that single precision
-        // rounds the fraction of the edge onto its start or end.
+        // outline whose X and Y are numbers: a corner with a position, or a point along an edge, which along
+        // a row takes the Y of the edge's start; where single precision makes its fraction 1, it takes its
+        // end's X along a row, or both of its end's coordinates across one. So only the heights that lead to
+        // such points count, and those so near them that the fraction of the edge rounds onto its start or
+        // end.
         if (placed < corners.size()) {
-            float reachedLow = placedLow;
-            float reachedHigh = placedHigh;
-            const auto reach = [&](std::size_t corner) {
-                if (!std::isnan(heights[corner])) {
-                    reachedLow = std::min(reachedLow, static_cast<float>(heights[corner]));
-                    reachedHigh = std::max(reachedHigh, static_cast<float>(heights[corner]));
-                }
-            };
+            HeightSpan reached = placedHeights;
             for (const auto [from, to] : kCellEdges) {
-                if (grid.HasNumbers(cell, {from, to, 0.5})) {
-                    reach(from);
-                    reach(to);
-                } else if (grid.HasNumbers(cell, {from, to, 1})) {
-                    reach(to);
+                if (grid.HasPosition(cell, {from, to, 0.5})) {
+                    reached.Take(heights[from]);
+                    reached.Take(heights[to]);
+                } else if (grid.HasPosition(cell, {from, to, 1})) {
+                    reached.Take(heights[to]);
                 }
             }
-            if (reachedLow > reachedHigh) {
+            if (reached.IsEmpty()) {
                 return kNone;
             }
+            // An infinite height makes the rounding infinite, and the cell keeps all its heights.
             const double rounding = std::ldexp(static_cast<double>(high) - low, -24);
-            const auto reachedFrom = static_cast<float>(reachedLow - rounding);
-            const auto reachedTo = static_cast<float>(reachedHigh + rounding);
-            if (!std::isnan(reachedFrom) && !std::isnan(reachedTo)) {  // not where an infinite height met
-                low = std::max(low, reachedFrom);
-                high = std::min(high, reachedTo);
+            const auto reachedLow = static_cast<float>(reached.low - rounding);
+            const auto reachedHigh = static_cast<float>(reached.high + rounding);
+            if (!std::isnan(reachedLow) && !std::isnan(reachedHigh)) {
+                low = std::max(low, reachedLow);
+                high = std::min(high, reachedHigh);
             }
         }
         if (placed == 1) {
             return {low, high, 1};
         }
         if (placed < corners.size()) {
-            count = levelsWithin(placedLow, placedHigh);
+            count = levelsWithin(placedHeights.low, placedHeights.high);
         }
         // Every line and piece of a cell lies between its corners, which a clamp moves no nearer the image.
         // Beyond an edge by a pixel and more, the device shows none of them.
@@ -559,17 +559,14 @@ private:
 // The heights at which a level crosses a cell: those of its edges whose ends are both numbers, as the data
 // holds them. Such edges join up round the cell, so every level between the lowest and highest crosses one.
 std::optional<std::pair<float, float>> CrossedRange(const CellHeights& heights) {
-    float low = std::numeric_limits<float>::infinity();
-    float high = -std::numeric_limits<float>::infinity();
-    for (std::size_t corner = 0; corner < heights.size(); ++corner) {
-        const double from = heights[corner];
-        const double to = heights[(corner + 1) % heights.size()];
-        if (!std::isnan(from) && !std::isnan(to)) {
-            low = std::min({low, static_cast<float>(from), static_cast<float>(to)});
-            high = std::max({high, static_cast<float>(from), static_cast<float>(to)});
+    HeightSpan crossed;
+    for (const auto [from, to] : kCellEdges) {
+        if (!std::isnan(heights[from]) && !std::isnan(heights[to])) {
+            crossed.Take(heights[from]);
+            crossed.Take(heights[to]);
         }
     }
-    return low <= high ? std::optional(std::pair(low, high)) : std::nullopt;
+    return crossed.IsEmpty() ? std::nullopt : std::optional(std::pair(crossed.low, crossed.high));
 }
 
 // The labels of the cells in labelled rows that the walk passes over. Their lines are not drawn, but a row's

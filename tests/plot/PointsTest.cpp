@@ -368,8 +368,8 @@ TEST(ContourPlot, ARunOfAlikeCellsOffersTheLabelsItWouldWrite) {
 // A level is drawn wherever it meets a point of a cell's outline whose X and Y are numbers, though a corner
 // of the cell has none. Along a row a point takes the Y of its edge's start, so the lines along a row run
 // towards a node without a Y; a crossing whose fraction of its edge rounds to one in single precision is the
-// corner at the end, here at level 0 between nodes at -1e9 and 5; and one at the very end of a row's edge has
-// the end's X and the start's Y, though neither node has both.
+// corner at the end, here at level 0 between nodes at -1e9 and 5, or at 1e9 and -5; and one at the very end
+// of a row's edge has the end's X and the start's Y, though neither node has both.
 TEST(ContourPlot, ALevelIsDrawnWhereItMeetsAPointWithAPlace) {
     const struct {
         Rows y, x;
@@ -385,21 +385,24 @@ TEST(ContourPlot, ALevelIsDrawnWhereItMeetsAPointWithAPlace) {
          {"1,1 1,9", "2,1 2,9", "3,1 3,9", "4,1 4,9", "5,1 5,9", "6,1 6,9", "7,1 7,9", "8,1 8,9", "9,1 9,9"},
          nullptr},
         {{{NAN, NAN}, {9, 9}}, {{NAN, NAN}, {2, 8}}, {-1e9F, -1e9F, 5, 5}, 1e8, {"2,9 8,9"}, nullptr},
+        {{{NAN, NAN}, {9, 9}}, {{NAN, NAN}, {2, 8}}, {1e9F, 1e9F, -5, -5}, 1e8, {"2,9 8,9"}, nullptr},
         {{{1, NAN}, {9, NAN}}, {{NAN, 5}, {0, NAN}}, {0, 10, 0, 0}, 1, {}, "10 at 5,1"},
     };
     for (const auto& test : kCases) {
         Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, test.y, test.x);
         plot.SetFloats(QGP_faZDATA, test.z).SetDouble(QGP_dMANUALZSPACING, test.spacing);
         plot.Set({{QGP_dwOUTLINECOLOR, kAmber}, {QGP_dwGRAPHFORECOLOR, kNavy}, {QGP_nINCLUDEDATALABELS, 1}});
-        const std::string lines = plot.Lines(kAmber);
+        const std::string lines = " | " + plot.Lines(kAmber) + " | ";
         for (const std::string& line : test.lines) {
             const auto split = line.find(' ');
             const std::string reversed = line.substr(split + 1) + " " + line.substr(0, split);
-            EXPECT_TRUE(lines.find(line) != std::string::npos || lines.find(reversed) != std::string::npos)
+            EXPECT_TRUE(lines.find(" | " + line + " | ") != std::string::npos ||
+                        lines.find(" | " + reversed + " | ") != std::string::npos)
                 << line << " in " << lines;
         }
         if (test.label) {
-            EXPECT_THAT(plot.LabelsIn(kNavy), testing::HasSubstr(test.label));
+            EXPECT_THAT(" | " + plot.LabelsIn(kNavy) + " | ",
+                        testing::HasSubstr(" | " + std::string(test.label) + " | "));
         }
     }
 }
