@@ -310,6 +310,10 @@ struct HeightSpan {
         }
     }
     bool IsEmpty() const { return !(low <= high); }
+    // The heights that lie in both spans.
+    HeightSpan Within(const HeightSpan& other) const {
+        return {std::max(low, other.low), std::min(high, other.high)};
+    }
 };
 
 // The lowest and highest height of each cell at which a level may draw in it, row by row, and the stride of
@@ -349,11 +353,8 @@ public:
     // Whether the walk passes over the cell: the picture cannot show it, or it repeats the cell before it.
     bool IsHidden(Node cell) const { return At(cell).hidden; }
 
-    // The lowest and highest height at which a level may have something drawn in the cell, if any.
-    std::optional<std::pair<float, float>> DrawnRange(Node cell) const {
-        const Cell& at = At(cell);
-        return at.low <= at.high ? std::optional(std::pair(at.low, at.high)) : std::nullopt;
-    }
+    // The lowest and highest height at which a level may have something drawn in the cell; empty if none.
+    HeightSpan DrawnRange(Node cell) const { return {At(cell).low, At(cell).high}; }
 
     // Calls `startLevel(index)` for each level from the lowest, and then `draw(index, cell)` for each cell
     // that the level's lines, or with `step` its band, may be drawn in, row by row as the grid runs: a
@@ -479,7 +480,8 @@ private:
                 return kNone;
             }
             // An infinite height makes the rounding infinite, and the cell keeps all its heights.
-            const double rounding = std::ldexp(static_cast<double>(high) - low, -24);
+            const double rounding =
+                std::ldexp(static_cast<double>(high) - low, -std::numeric_limits<float>::digits);
             const auto reachedLow = static_cast<float>(reached.low - rounding);
             const auto reachedHigh = static_cast<float>(reached.high + rounding);
             if (!std::isnan(reachedLow) && !std::isnan(reachedHigh)) {
@@ -558,7 +560,7 @@ private:
 
 // The heights at which a level crosses a cell: those of its edges whose ends are both numbers, as the data
 // holds them. Such edges join up round the cell, so every level between the lowest and highest crosses one.
-std::optional<std::pair<float, float>> CrossedRange(const CellHeights& heights) {
+HeightSpan CrossedRange(const CellHeights& heights) {
     HeightSpan crossed;
     for (const auto [from, to] : kCellEdges) {
         if (!std::isnan(heights[from]) && !std::isnan(heights[to])) {
@@ -566,7 +568,7 @@ std::optional<std::pair<float, float>> CrossedRange(const CellHeights& heights) 
             crossed.Take(heights[to]);
         }
     }
-    return crossed.IsEmpty() ? std::nullopt : std::optional(std::pair(crossed.low, crossed.high));
+    return crossed;
 }
 
 // The labels of the cells in labelled rows that the walk passes over. Their lines are not drawn, but a row's
@@ -588,16 +590,10 @@ public:
                 if (!cells.IsHidden(cell) || !labels.MayTake(cell.column)) {
                     continue;
                 }
-                const auto crossed = CrossedRange(grid.HeightsOf(cell));
-                const auto drawn = cells.DrawnRange(cell);
-                if (!crossed || !drawn) {
-                    continue;
-                }
-                const float low = std::max(crossed->first, drawn->first);
-                const float high = std::min(crossed->second, drawn->second);
-                if (low <= high) {
-                    row.byLow.push_back({cell.column, low});
-                    row.byHigh.push_back({cell.column, high});
+                const HeightSpan offered = CrossedRange(grid.HeightsOf(cell)).Within(cells.DrawnRange(cell));
+                if (!offered.IsEmpty()) {
+                    row.byLow.push_back({cell.column, offered.low});
+                    row.byHigh.push_back({cell.column, offered.high});
                 }
             }
             if (!row.byLow.empty()) {
