@@ -1,6 +1,7 @@
 // Paints the Z data over the grid of subsets by points, as lines of equal value or as coloured bands.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -72,8 +73,41 @@ public:
     }
 
     std::optional<Point> Place(Node cell, const CellPoint& point) const {
-        const DataPoint value = ValueOn(cell, point);
-        return m_clamp(m_linear ? m_linear->ToImage(value) : m_mapping.ToImage(value));
+        return m_clamp(ToImage(ValueOn(cell, point)));
+    }
+
+    // Whether some point of the edge short of both its ends has a place. On the grid's plain axes a
+    // coordinate has one on a stretch of the edge that reaches an end, or nowhere: a logarithmic axis places
+    // the values from 0 up, one whose scale is 0 the finite ones, and along an edge a coordinate only rises
+    // or only falls. So such a point lies next to an end, unless the one coordinate's stretch leaves the
+    // start and the other's the far end; then they meet, if at all, at the last point of the first.
+    bool HasPlaceWithin(Node cell, CellEdge edge) const {
+        const auto placed = [&](std::uint32_t bits) {
+            const Position at = ToImage(ValueOn(cell, {edge.from, edge.to, std::bit_cast<float>(bits)}));
+            return std::array<bool, 2>{!std::isnan(at.x), !std::isnan(at.y)};
+        };
+        const std::uint32_t first = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::denorm_min());
+        const std::uint32_t last = std::bit_cast<std::uint32_t>(1.0F) - 1;
+        const auto atFirst = placed(first);
+        const auto atLast = placed(last);
+        if ((atFirst[0] && atFirst[1]) || (atLast[0] && atLast[1])) {
+            return true;
+        }
+        if (m_mapping.geometry != Geometry::Cartesian) {
+            return true;  // a round chart's coordinates are not placed one by one
+        }
+        const std::size_t leaving = atFirst[0] ? 0 : 1;  // the coordinate placed next to the start
+        if (!atFirst[leaving] || !atLast[1 - leaving]) {
+            return false;  // a coordinate has no place anywhere inside the edge
+        }
+        // Float fractions order as their bits do.
+        std::uint32_t low = first;
+        std::uint32_t high = last;
+        while (high - low > 1) {
+            const std::uint32_t middle = low + (high - low) / 2;
+            (placed(middle)[leaving] ? low : high) = middle;
+        }
+        return placed(low)[1 - leaving];
     }
 
     // Whether Place gives the point of the corner `from`.
@@ -103,15 +137,16 @@ public:
     // Whether the node's X and Y are numbers, without which nothing is drawn at it.
     bool HasPosition(Node node) const { return IsPosition(ValueAt(node)); }
 
-    // Whether the X and Y of a point of the cell's outline are numbers, without which it has no place.
-    bool HasPosition(Node cell, const CellPoint& point) const { return IsPosition(ValueOn(cell, point)); }
-
 private:
     DataPoint ValueAt(Node node) const {
         return {m_x.At(node.row, node.column), m_y.At(node.row, node.column)};
     }
 
     static bool IsPosition(DataPoint value) { return !std::isnan(value.x) && !std::isnan(value.y); }
+
+    Position ToImage(DataPoint value) const {
+        return m_linear ? m_linear->ToImage(value) : m_mapping.ToImage(value);
+    }
 
     // The X and Y of a point of the cell's outline. A row is taken to have one Y value. A crossing no way
     // along its edge, as on an edge whose ends are both at the level, is the corner itself, and one all the
@@ -309,11 +344,25 @@ struct HeightSpan {
             high = std::max(high, static_cast<float>(height));
         }
     }
+    // Takes in the other span, and the heights between the two.
+    void Take(const HeightSpan& other) {
+        if (!other.IsEmpty()) {
+            low = std::min(low, other.low);
+            high = std::max(high, other.high);
+        }
+    }
     bool IsEmpty() const { return !(low <= high); }
     // The heights that lie in both spans.
     HeightSpan Within(const HeightSpan& other) const {
         return {std::max(low, other.low), std::min(high, other.high)};
     }
+};
+
+// What a row's levels draw in its cells.
+enum class CellDrawing {
+    Lines,
+    LabelledLines,
+    Bands,
 };
 
 // The lowest and highest height of each cell at which a level may draw in it, row by row, and the stride of
@@ -326,10 +375,14 @@ public:
     // cell before it: it would draw the same lines and pieces again, at the same places and in the same
     // colours, and its labels are still offered as a hidden cell's. That spares the long rows of cells beyond
     // the end of the data all but a scan, and the offers of labelled rows.
-    CellLevels(const ContourGrid& grid, std::span<const float> levels, Size device)
+    // The levels draw the lines of `labels`, or bands without them.
+    CellLevels(const ContourGrid& grid, std::span<const float> levels, Size device, const LevelLabels* labels)
         : m_levels(levels), m_columns(std::max(grid.Columns() - 1, 0)) {
         m_cells.reserve(static_cast<std::size_t>(std::max(grid.Rows() - 1, 0)) * m_columns);
         for (Node cell; cell.row + 1 < grid.Rows(); ++cell.row) {
+            const CellDrawing drawing = !labels                        ? CellDrawing::Bands
+                                        : labels->IsLabelled(cell.row) ? CellDrawing::LabelledLines
+                                                                       : CellDrawing::Lines;
             bool leftEdgeRepeats = false;  // the cell's left edge is alike to the one before it
             for (cell.column = 0; cell.column + 1 < grid.Columns(); ++cell.column) {
                 const bool rightEdgeRepeats = grid.HasAlikeEdges(cell);
@@ -338,7 +391,7 @@ public:
                     repeat.hidden = true;
                     m_cells.push_back(repeat);
                 } else {
-                    m_cells.push_back(Measure(grid, cell, levels, device));
+                    m_cells.push_back(Measure(grid, cell, levels, device, drawing));
                 }
                 leftEdgeRepeats = rightEdgeRepeats;
             }
@@ -403,6 +456,7 @@ private:
         bool hidden = false;
     };
     static_assert(kMaxContourLevels <= std::numeric_limits<std::uint16_t>::max());
+    using CornerSet = std::array<bool, kCellCorners.size()>;
     // The list of a window of levels takes no more than a third of what the cells' records take, or some
     // millions of entries where a small grid has many levels.
     std::size_t MostGathered() const { return std::max(m_cells.size(), std::size_t{1} << 22); }
@@ -415,7 +469,8 @@ private:
     // two of them has no outline. A cell with a corner beyond the image, where it may have been held at the
     // edge of the positions allowed, draws every level: its outline there says nothing of how far apart its
     // levels lie. One wholly beyond an edge of the picture is hidden.
-    static Cell Measure(const ContourGrid& grid, Node cell, std::span<const float> levels, Size device) {
+    static Cell Measure(const ContourGrid& grid, Node cell, std::span<const float> levels, Size device,
+                        CellDrawing drawing) {
         // A corner that is not a number meets no level, so the range is that of the others, and a cell
         // without any number has none.
         const CellHeights heights = grid.HeightsOf(cell);
@@ -436,63 +491,37 @@ private:
         if (count <= 1) {
             return {low, high, 1};  // as many as any outline shows
         }
-        // A corner whose X or Y is not a number has nothing drawn at it, so the cell's stride is measured by
-        // the others, their heights and their outline, though lines may run towards it along a row (below).
-        // One that has numbers but no place, as a negative value on a logarithmic axis, may have lines
-        // partway towards it anywhere. The corners measured, in order round the cell, the last of them also
-        // taking the others' places.
+        // A corner without a place has nothing drawn at it, so the cell's stride is measured by the others,
+        // their heights and their outline, though lines may run towards it along a row. One that has numbers
+        // but no place, as a negative value on a logarithmic axis, may have lines partway towards it
+        // anywhere. The corners measured, in order round the cell, the last of them also taking the others'
+        // places.
         std::array<Point, kCellCorners.size()> corners;
+        CornerSet isPlaced{};
         std::size_t placed = 0;
+        bool unplaced = false;  // a corner has numbers but no place
         HeightSpan placedHeights;
         for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-            if (!grid.HasPosition(cell.Corner(corner))) {
-                continue;
-            }
             const auto at = grid.Place(cell, CellPoint{corner, corner, 0});
             if (!at) {
-                return {low, high, 1};
+                unplaced = unplaced || grid.HasPosition(cell.Corner(corner));
+                continue;
             }
             std::fill(corners.begin() + static_cast<std::ptrdiff_t>(placed), corners.end(), *at);
+            isPlaced[corner] = true;
             ++placed;
             placedHeights.Take(heights[corner]);
         }
-        constexpr Cell kNone{HeightSpan{}.low, HeightSpan{}.high, 1};
-        if (placed == 0) {
-            return kNone;
-        }
-        // Where a corner has no position, a level has something drawn only where it meets a point of the
-        // outline whose X and Y are numbers: a corner with a position, or a point along an edge, which along
-        // a row takes the Y of the edge's start; where single precision makes its fraction 1, it takes its
-        // end's X along a row, or both of its end's coordinates across one. So only the heights that lead to
-        // such points count, and those so near them that the fraction of the edge rounds onto its start or
-        // end.
         if (placed < corners.size()) {
-            HeightSpan reached = placedHeights;
-            for (const auto [from, to] : kCellEdges) {
-                if (grid.HasPosition(cell, {from, to, 0.5})) {
-                    reached.Take(heights[from]);
-                    reached.Take(heights[to]);
-                } else if (grid.HasPosition(cell, {from, to, 1})) {
-                    reached.Take(heights[to]);
-                }
+            const HeightSpan drawn = DrawnOfPart(grid, cell, heights, isPlaced, all, drawing);
+            if (drawn.IsEmpty()) {
+                return {HeightSpan{}.low, HeightSpan{}.high, 1};
             }
-            if (reached.IsEmpty()) {
-                return kNone;
+            low = std::max(low, drawn.low);
+            high = std::min(high, drawn.high);
+            if (placed <= 1 || unplaced) {
+                return {low, high, 1};
             }
-            // An infinite height makes the rounding infinite, and the cell keeps all its heights.
-            const double rounding =
-                std::ldexp(static_cast<double>(high) - low, -std::numeric_limits<float>::digits);
-            const auto reachedLow = static_cast<float>(reached.low - rounding);
-            const auto reachedHigh = static_cast<float>(reached.high + rounding);
-            if (!std::isnan(reachedLow) && !std::isnan(reachedHigh)) {
-                low = std::max(low, reachedLow);
-                high = std::min(high, reachedHigh);
-            }
-        }
-        if (placed == 1) {
-            return {low, high, 1};
-        }
-        if (placed < corners.size()) {
             count = levelsWithin(placedHeights.low, placedHeights.high);
         }
         // Every line and piece of a cell lies between its corners, which a clamp moves no nearer the image.
@@ -516,6 +545,61 @@ private:
             placed == corners.size() ? heights : CellHeights{kUnknown, kUnknown, kUnknown, kUnknown};
         return {low, high,
                 static_cast<std::uint16_t>(CellLevelStride(count, corners, edgeHeights, levels, device))};
+    }
+
+    // The heights at which a level has something drawn in a cell with a corner that has no place: only
+    // where it meets points of the outline that have one. A line joins crossings of two edges, and so does
+    // each piece of a band where all four heights are numbers; a label, or a band's piece cut short by a
+    // height that is not a number, needs one. A crossing is the start of its edge, its end or a point
+    // inside, as single precision makes its fraction 0, 1 or neither; along a row a point takes the Y of
+    // the edge's start, so the one at fraction 1 is not always the corner there. Each edge takes the
+    // heights that lead to its points with a place, and those so near them that the fraction rounds onto
+    // an end.
+    static HeightSpan DrawnOfPart(const ContourGrid& grid, Node cell, const CellHeights& heights,
+                                  const CornerSet& isPlaced, const HeightSpan& all, CellDrawing drawing) {
+        constexpr float kInfinity = std::numeric_limits<float>::infinity();
+        const double rounding =
+            std::ldexp(static_cast<double>(all.high) - all.low, -std::numeric_limits<float>::digits);
+        // An infinite height makes the rounding infinite, and the edge takes every height.
+        const auto widened = [rounding](const HeightSpan& span) {
+            const auto lowest = static_cast<float>(span.low - rounding);
+            const auto highest = static_cast<float>(span.high + rounding);
+            return span.IsEmpty() ? span
+                                  : HeightSpan{std::isnan(lowest) ? -kInfinity : lowest,
+                                               std::isnan(highest) ? kInfinity : highest};
+        };
+        std::array<HeightSpan, kCellEdges.size()> reached;
+        for (std::size_t edge = 0; edge < kCellEdges.size(); ++edge) {
+            const auto [from, to] = kCellEdges[edge];
+            if (std::isnan(heights[from]) || std::isnan(heights[to])) {
+                continue;  // no level crosses it
+            }
+            HeightSpan span;
+            if (grid.HasPlaceWithin(cell, kCellEdges[edge])) {
+                span.Take(heights[from]);
+                span.Take(heights[to]);
+            }
+            if (isPlaced[from]) {
+                span.Take(heights[from]);
+            }
+            if (grid.Place(cell, {from, to, 1})) {
+                span.Take(heights[to]);
+            }
+            reached[edge] = widened(span);
+        }
+        const bool anyEdge = drawing == CellDrawing::LabelledLines ||
+                             (drawing == CellDrawing::Bands &&
+                              std::ranges::any_of(heights, [](double height) { return std::isnan(height); }));
+        HeightSpan drawn;
+        for (std::size_t edge = 0; edge < reached.size(); ++edge) {
+            if (anyEdge) {
+                drawn.Take(reached[edge]);
+            }
+            for (std::size_t other = edge + 1; !anyEdge && other < reached.size(); ++other) {
+                drawn.Take(reached[edge].Within(reached[other]));
+            }
+        }
+        return drawn;
     }
 
     // Calls `visit(level, cell)` for each cell, in the grid's order, and each of the levels from `first` to
@@ -714,7 +798,7 @@ void DrawLines(const PlotJob& job, const ContourGrid& grid, std::span<const floa
     const COLORREF color = job.xy.plot.outlineColor;
     job.recorder.SelectPen(Pen::Solid(color == QGCOLOR_AUTO ? job.chart.work.colors.graphFore : color));
     LevelLabels labels(job, grid);
-    const CellLevels cells(grid, levels, device);
+    const CellLevels cells(grid, levels, device, &labels);
     HiddenLabels hidden(grid, cells, levels, labels);
     bool started = false;
     cells.Walk(
@@ -792,7 +876,7 @@ void DrawContourPlot(const PlotJob& job) {
         DrawLines(job, grid, levels, device);
         return;
     }
-    const CellLevels cells(grid, levels, device);
+    const CellLevels cells(grid, levels, device, nullptr);
     const auto step32 = static_cast<float>(step);
     BandPainter painter(job.recorder, grid);
     cells.Walk(

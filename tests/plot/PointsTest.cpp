@@ -369,14 +369,18 @@ TEST(ContourPlot, ARunOfAlikeCellsOffersTheLabelsItWouldWrite) {
 // of the cell has none. Along a row a point takes the Y of its edge's start, so the lines along a row run
 // towards a node without a Y; a crossing whose fraction of its edge rounds to one in single precision is the
 // corner at the end, here at level 0 between nodes at -1e9 and 5, or at 1e9 and -5; and one at the very end
-// of a row's edge has the end's X and the start's Y, though neither node has both.
+// of a row's edge has the end's X and the start's Y, though neither node has both, which here joins 2,1 to
+// 8,9. The one corner with both takes the lines of a cell whose other edges have no place, and with an
+// infinite X it takes them to the edge of the positions allowed, at X 33.4, along an edge that keeps that X;
+// with Z not a number beyond a row, the row has only labels. Lines are drawn whether the row is labelled or
+// not.
 TEST(ContourPlot, ALevelIsDrawnWhereItMeetsAPointWithAPlace) {
     const struct {
         Rows y, x;
         std::vector<float> z;
         double spacing;
         std::vector<std::string> lines;  // each drawn either way
-        const char* label;               // written, if any
+        const char* labels;              // written in this order, if any
     } kCases[] = {
         {{{1, NAN}, {9, NAN}},
          {{0, 10}, {0, 10}},
@@ -387,24 +391,84 @@ TEST(ContourPlot, ALevelIsDrawnWhereItMeetsAPointWithAPlace) {
         {{{NAN, NAN}, {9, 9}}, {{NAN, NAN}, {2, 8}}, {-1e9F, -1e9F, 5, 5}, 1e8, {"2,9 8,9"}, nullptr},
         {{{NAN, NAN}, {9, 9}}, {{NAN, NAN}, {2, 8}}, {1e9F, 1e9F, -5, -5}, 1e8, {"2,9 8,9"}, nullptr},
         {{{1, NAN}, {9, NAN}}, {{NAN, 5}, {0, NAN}}, {0, 10, 0, 0}, 1, {}, "10 at 5,1"},
+        {{{1, NAN}, {9, NAN}}, {{NAN, 2}, {NAN, 8}}, {-1e9F, 5, -1e9F, 5}, 1e8, {"2,1 8,9"}, nullptr},
+        {{{1, NAN}, {9, NAN}},
+         {{INFINITY, 8}, {NAN, NAN}},
+         {0, 30, 30, NAN},
+         10,
+         {"33.4,1 33.4,3.7", "33.4,1 33.4,6.3"},
+         nullptr},
+        {{{1, NAN}, {NAN, NAN}},
+         {{2, 8}, {NAN, NAN}},
+         {0, 30, NAN, NAN},
+         10,
+         {},
+         "0 at 2,1 | 10 at 4,1 | 20 at 6,1 | 30 at 8,1"},
     };
     for (const auto& test : kCases) {
-        Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, test.y, test.x);
-        plot.SetFloats(QGP_faZDATA, test.z).SetDouble(QGP_dMANUALZSPACING, test.spacing);
-        plot.Set({{QGP_dwOUTLINECOLOR, kAmber}, {QGP_dwGRAPHFORECOLOR, kNavy}, {QGP_nINCLUDEDATALABELS, 1}});
-        const std::string lines = " | " + plot.Lines(kAmber) + " | ";
-        for (const std::string& line : test.lines) {
-            const auto split = line.find(' ');
-            const std::string reversed = line.substr(split + 1) + " " + line.substr(0, split);
-            EXPECT_TRUE(lines.find(" | " + line + " | ") != std::string::npos ||
-                        lines.find(" | " + reversed + " | ") != std::string::npos)
-                << line << " in " << lines;
-        }
-        if (test.label) {
-            EXPECT_THAT(" | " + plot.LabelsIn(kNavy) + " | ",
-                        testing::HasSubstr(" | " + std::string(test.label) + " | "));
+        for (const int labelled : {0, 1}) {
+            Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, test.y, test.x);
+            plot.SetFloats(QGP_faZDATA, test.z).SetDouble(QGP_dMANUALZSPACING, test.spacing);
+            plot.Set({{QGP_dwOUTLINECOLOR, kAmber},
+                      {QGP_dwGRAPHFORECOLOR, kNavy},
+                      {QGP_nINCLUDEDATALABELS, labelled}});
+            const std::string lines = " | " + plot.Lines(kAmber) + " | ";
+            for (const std::string& line : test.lines) {
+                const auto split = line.find(' ');
+                const std::string reversed = line.substr(split + 1) + " " + line.substr(0, split);
+                EXPECT_TRUE(lines.find(" | " + line + " | ") != std::string::npos ||
+                            lines.find(" | " + reversed + " | ") != std::string::npos)
+                    << line << " in " << lines << (labelled ? " with labels" : "");
+            }
+            if (test.labels && labelled) {
+                EXPECT_THAT(" | " + plot.LabelsIn(kNavy) + " | ",
+                            testing::HasSubstr(" | " + std::string(test.labels) + " | "));
+            }
         }
     }
+}
+
+// A node whose Y is below 0 on a logarithmic axis has no place, but the lines and bands towards it are drawn
+// as far as their points have one. Here two nodes lie below 0 and two at 10: of the levels from 0 at the
+// lower nodes to 1000 at the upper, the edges between them place those from 991 up, ten lines and nine bands
+// with something above them in the cell; and a line at level 0 rounds onto the ends of two rows' edges, each
+// with its start's Y and its end's X.
+TEST(ContourPlot, ALevelIsDrawnWhereItMeetsAPointWithAPlaceOnALogarithmicAxis) {
+    const auto plot = [](int method, const Rows& y, const Rows& x, const std::vector<float>& z,
+                         double spacing) {
+        auto drawn = std::make_unique<Plot>(QGO_SGRAPH, method, y, x);
+        drawn->YRange(1, 10).Set(QGP_nYAXISSCALECONTROL, QGAC_LOG);
+        drawn->SetFloats(QGP_faZDATA, z).SetDouble(QGP_dMANUALZSPACING, spacing);
+        drawn->Set(QGP_dwOUTLINECOLOR, kAmber)
+            .SetColors(QGP_dwaSUBSETCOLORS, std::vector<COLORREF>(1001, kBrick));
+        return drawn;
+    };
+    const Rows below{{-1000, -1000}, {10, 10}};
+    const Rows across{{2, 8}, {2, 8}};
+    const std::vector<float> rising{0, 0, 1000, 1000};
+    EXPECT_EQ(plot(QGPM_CONTOURLINES, below, across, rising, 1)
+                  ->Shapes()
+                  .Stroked(ShapeKind::Polyline, kAmber)
+                  .size(),
+              10U);
+    EXPECT_EQ(plot(QGPM_CONTOURCOLORS, below, across, rising, 1)
+                  ->Shapes()
+                  .Filled(ShapeKind::Polygon, kBrick)
+                  .size(),
+              9U);
+
+    EXPECT_EQ(plot(QGPM_CONTOURLINES, {{1, -1}, {10, -1}}, {{NAN, 8}, {NAN, 4}}, {-1e9F, 5, -1e9F, 5}, 1e8)
+                  ->Lines(kAmber),
+              "8,1 4,10");
+}
+
+// A band's piece that a Z without a number cuts short may hold only a corner with a place and a crossing on
+// its edge: here each level's band paints a line from the node at 2,1 along the row.
+TEST(ContourPlot, ABandCutShortByAMissingHeightIsPaintedAlongItsRow) {
+    Plot plot(QGO_SGRAPH, QGPM_CONTOURCOLORS, {{1, NAN}, {NAN, NAN}}, {{2, 8}, {NAN, NAN}});
+    plot.SetFloats(QGP_faZDATA, {30, 0, NAN, NAN}).SetDouble(QGP_dMANUALZSPACING, 10);
+    plot.SetColors(QGP_dwaSUBSETCOLORS, std::vector<COLORREF>(4, kBrick));
+    EXPECT_EQ(plot.Polygons(kBrick), "8,1 2,1 | 6,1 2,1 | 4,1 2,1");
 }
 
 // A cell that reaches far beyond the picture is measured there by the positions allowed round the image,
