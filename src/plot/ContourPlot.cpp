@@ -78,9 +78,10 @@ public:
 
     // Whether some point of the edge short of both its ends has a place. On the grid's plain axes a
     // coordinate has one on a stretch of the edge that reaches an end, or nowhere: a logarithmic axis places
-    // the values from 0 up, one whose scale is 0 the finite ones, and along an edge a coordinate only rises
-    // or only falls. So such a point lies next to an end, unless the one coordinate's stretch leaves the
-    // start and the other's the far end; then they meet, if at all, at the last point of the first.
+    // the values from 0 up (above 0 where its scale is 0), a plain one whose scale is 0 the finite ones, and
+    // along an edge a coordinate only rises or only falls. So such a point lies next to an end, unless the
+    // one coordinate's stretch leaves the start and the other's the far end; then they meet, if at all, at
+    // the last point of the first.
     bool HasPlaceWithin(Node cell, CellEdge edge) const {
         const auto placed = [&](std::uint32_t bits) {
             const Position at = ToImage(ValueOn(cell, {edge.from, edge.to, std::bit_cast<float>(bits)}));
@@ -93,8 +94,8 @@ public:
         if ((atFirst[0] && atFirst[1]) || (atLast[0] && atLast[1])) {
             return true;
         }
-        if (m_mapping.geometry != Geometry::Cartesian) {
-            return true;  // a round chart's coordinates are not placed one by one
+        if (m_mapping.IsRound()) {
+            return true;  // a round chart does not place its coordinates one by one
         }
         const std::size_t leaving = atFirst[0] ? 0 : 1;  // the coordinate placed next to the start
         if (!atFirst[leaving] || !atLast[1 - leaving]) {
@@ -494,8 +495,8 @@ private:
         // A corner without a place has nothing drawn at it, so the cell's stride is measured by the others,
         // their heights and their outline, though lines may run towards it along a row. One that has numbers
         // but no place, as a negative value on a logarithmic axis, may have lines partway towards it
-        // anywhere. The corners measured, in order round the cell, the last of them also taking the others'
-        // places.
+        // anywhere, so its cell draws every level that may have something drawn. The corners measured, in
+        // order round the cell, the last of them also taking the others' places.
         std::array<Point, kCellCorners.size()> corners;
         CornerSet isPlaced{};
         std::size_t placed = 0;
@@ -513,7 +514,7 @@ private:
             placedHeights.Take(heights[corner]);
         }
         if (placed < corners.size()) {
-            const HeightSpan drawn = DrawnOfPart(grid, cell, heights, isPlaced, all, drawing);
+            const HeightSpan drawn = DrawnOfPart(grid, cell, heights, isPlaced, drawing);
             if (drawn.IsEmpty()) {
                 return {HeightSpan{}.low, HeightSpan{}.high, 1};
             }
@@ -524,17 +525,31 @@ private:
             }
             count = levelsWithin(placedHeights.low, placedHeights.high);
         }
-        // Every line and piece of a cell lies between its corners, which a clamp moves no nearer the image.
-        // Beyond an edge by a pixel and more, the device shows none of them.
+        // Every line and piece of a cell lies between its corners with a place and the ends of its rows'
+        // edges, where a point has the end's X and the start's Y, which a clamp moves no nearer the image;
+        // those ends add nothing to the four corners' reach. Beyond an edge by a pixel and more, the device
+        // shows none of them.
+        std::array<Point, kCellCorners.size() + 2> outline;
+        std::ranges::copy(corners, outline.begin());
+        std::size_t points = corners.size();
+        for (const auto [from, to] : kCellEdges) {
+            const CellPoint end{from, to, 1};
+            if (placed < corners.size() && end.IsAlongRow()) {
+                if (const auto at = grid.Place(cell, end)) {
+                    outline[points++] = *at;
+                }
+            }
+        }
+        const auto reach = std::span(outline).first(points);
         const Size margin{kImageExtent / device.width + 1, kImageExtent / device.height + 1};
-        const auto allBeyond = [&](auto beyond) { return std::ranges::all_of(corners, beyond); };
+        const auto allBeyond = [&](auto beyond) { return std::ranges::all_of(reach, beyond); };
         if (allBeyond([&](Point at) { return at.x < -margin.width; }) ||
             allBeyond([&](Point at) { return at.x > kImageExtent + margin.width; }) ||
             allBeyond([&](Point at) { return at.y < -margin.height; }) ||
             allBeyond([&](Point at) { return at.y > kImageExtent + margin.height; })) {
             return {low, high, 1, true};
         }
-        if (std::ranges::any_of(corners, [](Point at) {
+        if (std::ranges::any_of(reach, [](Point at) {
                 return at.x < 0 || at.x > kImageExtent || at.y < 0 || at.y > kImageExtent;
             })) {
             return {low, high, 1};
@@ -556,24 +571,18 @@ private:
     // heights that lead to its points with a place, and those so near them that the fraction rounds onto
     // an end.
     static HeightSpan DrawnOfPart(const ContourGrid& grid, Node cell, const CellHeights& heights,
-                                  const CornerSet& isPlaced, const HeightSpan& all, CellDrawing drawing) {
+                                  const CornerSet& isPlaced, CellDrawing drawing) {
         constexpr float kInfinity = std::numeric_limits<float>::infinity();
-        const double rounding =
-            std::ldexp(static_cast<double>(all.high) - all.low, -std::numeric_limits<float>::digits);
-        // An infinite height makes the rounding infinite, and the edge takes every height.
-        const auto widened = [rounding](const HeightSpan& span) {
-            const auto lowest = static_cast<float>(span.low - rounding);
-            const auto highest = static_cast<float>(span.high + rounding);
-            return span.IsEmpty() ? span
-                                  : HeightSpan{std::isnan(lowest) ? -kInfinity : lowest,
-                                               std::isnan(highest) ? kInfinity : highest};
-        };
         std::array<HeightSpan, kCellEdges.size()> reached;
         for (std::size_t edge = 0; edge < kCellEdges.size(); ++edge) {
             const auto [from, to] = kCellEdges[edge];
             if (std::isnan(heights[from]) || std::isnan(heights[to])) {
                 continue;  // no level crosses it
             }
+            // The fraction rounds onto an end within this of its height. An infinite height makes it
+            // infinite, and the edge, if it has a point with a place at all, takes every height.
+            const double rounding =
+                std::ldexp(std::abs(heights[to] - heights[from]), -std::numeric_limits<float>::digits);
             HeightSpan span;
             if (grid.HasPlaceWithin(cell, kCellEdges[edge])) {
                 span.Take(heights[from]);
@@ -585,7 +594,12 @@ private:
             if (grid.Place(cell, {from, to, 1})) {
                 span.Take(heights[to]);
             }
-            reached[edge] = widened(span);
+            if (!span.IsEmpty()) {
+                const auto lowest = static_cast<float>(span.low - rounding);
+                const auto highest = static_cast<float>(span.high + rounding);
+                reached[edge] = {std::isnan(lowest) ? -kInfinity : lowest,
+                                 std::isnan(highest) ? kInfinity : highest};
+            }
         }
         const bool anyEdge = drawing == CellDrawing::LabelledLines ||
                              (drawing == CellDrawing::Bands &&

@@ -372,8 +372,9 @@ TEST(ContourPlot, ARunOfAlikeCellsOffersTheLabelsItWouldWrite) {
 // of a row's edge has the end's X and the start's Y, though neither node has both, which here joins 2,1 to
 // 8,9. The one corner with both takes the lines of a cell whose other edges have no place, and with an
 // infinite X it takes them to the edge of the positions allowed, at X 33.4, along an edge that keeps that X;
-// with Z not a number beyond a row, the row has only labels. Lines are drawn whether the row is labelled or
-// not.
+// with Z not a number beyond a row, the row has only labels. A cell whose corners with a place lie far
+// beyond the picture, at X -1000, still draws the lines along its rows that reach it, towards nodes at X 10
+// without a Y. Lines are drawn whether the row is labelled or not.
 TEST(ContourPlot, ALevelIsDrawnWhereItMeetsAPointWithAPlace) {
     const struct {
         Rows y, x;
@@ -404,6 +405,12 @@ TEST(ContourPlot, ALevelIsDrawnWhereItMeetsAPointWithAPlace) {
          10,
          {},
          "0 at 2,1 | 10 at 4,1 | 20 at 6,1 | 30 at 8,1"},
+        {{{1, NAN}, {9, NAN}},
+         {{-1000, 10}, {-1000, 10}},
+         {0, 1010, 0, 1010},
+         1,
+         {"1,1 1,9", "5,1 5,9", "9,1 9,9"},
+         nullptr},
     };
     for (const auto& test : kCases) {
         for (const int labelled : {0, 1}) {
@@ -460,6 +467,23 @@ TEST(ContourPlot, ALevelIsDrawnWhereItMeetsAPointWithAPlaceOnALogarithmicAxis) {
     EXPECT_EQ(plot(QGPM_CONTOURLINES, {{1, -1}, {10, -1}}, {{NAN, 8}, {NAN, 4}}, {-1e9F, 5, -1e9F, 5}, 1e8)
                   ->Lines(kAmber),
               "8,1 4,10");
+}
+
+// Where both axes are logarithmic, an edge between two nodes without a place may have points with one inside
+// it: here from X 6.5 and Y -3.5 up to X -3.5 and Y 6.5, or the other way round, where both are 0 and more
+// from 0.35 to 0.65 of the way. Z rises along it from 0 to 10 as along the edge of nodes at X 8 beside it,
+// so levels 4, 5 and 6 cross both edges at points with a place and are drawn, and no others.
+TEST(ContourPlot, ALevelIsDrawnWhereItMeetsPointsWithAPlaceBetweenNodesWithout) {
+    for (const bool rising : {true, false}) {
+        const float start = rising ? 6.5F : -3.5F;
+        const float end = 3 - start;
+        Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{end, 1}, {start, 10}}, {{start, 8}, {end, 8}});
+        plot.YRange(0.1, 10).SetDouble(QGP_dMANUALMINX, 0.1).SetDouble(QGP_dMANUALMAXX, 10);
+        plot.Set({{QGP_nXAXISSCALECONTROL, QGAC_LOG}, {QGP_nYAXISSCALECONTROL, QGAC_LOG}});
+        plot.SetFloats(QGP_faZDATA, {0, 0, 10, 10}).SetDouble(QGP_dMANUALZSPACING, 1);
+        plot.Set(QGP_dwOUTLINECOLOR, kAmber);
+        EXPECT_EQ(plot.Shapes().Stroked(ShapeKind::Polyline, kAmber).size(), 3U) << rising;
+    }
 }
 
 // A band's piece that a Z without a number cuts short may hold only a corner with a place and a crossing on
