@@ -76,39 +76,61 @@ public:
         return m_clamp(ToImage(ValueOn(cell, point)));
     }
 
-    // Whether some point of the edge short of both its ends has a place. On the grid's plain axes a
-    // coordinate has one on a stretch of the edge that reaches an end, or nowhere: a logarithmic axis places
-    // the values from 0 up (above 0 where its scale is 0), a plain one whose scale is 0 the finite ones, and
-    // along an edge a coordinate only rises or only falls. So such a point lies next to an end, unless the
-    // one coordinate's stretch leaves the start and the other's the far end; then they meet, if at all, at
-    // the last point of the first.
-    bool HasPlaceWithin(Node cell, CellEdge edge) const {
-        const auto placed = [&](std::uint32_t bits) {
+    // The fractions of the edge, short of both its ends, whose points have a place: the first and the last,
+    // as single precision holds them. On the grid's axes a coordinate has a place on a stretch of the edge
+    // that reaches one of its ends, or nowhere: a logarithmic axis places the values from 0 up, a linear one
+    // whose scale is 0 the finite ones, and along an edge a coordinate only rises or only falls. So each
+    // coordinate's stretch is found from its ends, and the points with a place lie where the two overlap.
+    std::optional<std::pair<float, float>> PlacedWithin(Node cell, CellEdge edge) const {
+        const auto placed = [&](std::uint32_t bits, std::size_t coordinate) {
             const Position at = ToImage(ValueOn(cell, {edge.from, edge.to, std::bit_cast<float>(bits)}));
-            return std::array<bool, 2>{!std::isnan(at.x), !std::isnan(at.y)};
+            return !std::isnan(coordinate == 0 ? at.x : at.y);
         };
+        // Float fractions order as their bits do.
         const std::uint32_t first = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::denorm_min());
         const std::uint32_t last = std::bit_cast<std::uint32_t>(1.0F) - 1;
-        const auto atFirst = placed(first);
-        const auto atLast = placed(last);
-        if ((atFirst[0] && atFirst[1]) || (atLast[0] && atLast[1])) {
-            return true;
-        }
         if (m_mapping.IsRound()) {
-            return true;  // a round chart does not place its coordinates one by one
+            // A round chart does not place its coordinates one by one.
+            return std::pair{std::bit_cast<float>(first), std::bit_cast<float>(last)};
         }
-        const std::size_t leaving = atFirst[0] ? 0 : 1;  // the coordinate placed next to the start
-        if (!atFirst[leaving] || !atLast[1 - leaving]) {
-            return false;  // a coordinate has no place anywhere inside the edge
+        std::uint32_t from = first;  // the stretch where the coordinates so far have a place
+        std::uint32_t to = last;
+        for (std::size_t coordinate = 0; coordinate < 2; ++coordinate) {
+            const bool atFirst = placed(first, coordinate);
+            const bool atLast = placed(last, coordinate);
+            if (!atFirst && !atLast) {
+                return std::nullopt;
+            }
+            if (atFirst != atLast) {
+                // The last fraction placed as the first is, and the next.
+                std::uint32_t low = first;
+                std::uint32_t high = last;
+                while (high - low > 1) {
+                    const std::uint32_t middle = low + (high - low) / 2;
+                    (placed(middle, coordinate) == atFirst ? low : high) = middle;
+                }
+                if (atFirst) {
+                    to = std::min(to, low);
+                } else {
+                    from = std::max(from, high);
+                }
+            }
         }
-        // Float fractions order as their bits do.
-        std::uint32_t low = first;
-        std::uint32_t high = last;
-        while (high - low > 1) {
-            const std::uint32_t middle = low + (high - low) / 2;
-            (placed(middle)[leaving] ? low : high) = middle;
+        if (from > to) {
+            return std::nullopt;
         }
-        return placed(low)[1 - leaving];
+        return std::pair{std::bit_cast<float>(from), std::bit_cast<float>(to)};
+    }
+
+    // A node's coordinates on the image, one by one: none where its value is not a number, and NaN where it
+    // has no place.
+    std::array<std::optional<double>, 2> ImageOf(Node node) const {
+        const DataPoint value = ValueAt(node);
+        // A round chart does not place its coordinates one by one.
+        constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+        const Position at = m_mapping.IsRound() ? Position{kUnknown, kUnknown} : ToImage(value);
+        return {std::isnan(value.x) ? std::nullopt : std::optional(at.x),
+                std::isnan(value.y) ? std::nullopt : std::optional(at.y)};
     }
 
     // Whether Place gives the point of the corner `from`.
@@ -135,15 +157,10 @@ public:
                AreAlike({cell.row + 1, cell.column + 1}, {cell.row + 1, cell.column});
     }
 
-    // Whether the node's X and Y are numbers, without which nothing is drawn at it.
-    bool HasPosition(Node node) const { return IsPosition(ValueAt(node)); }
-
 private:
     DataPoint ValueAt(Node node) const {
         return {m_x.At(node.row, node.column), m_y.At(node.row, node.column)};
     }
-
-    static bool IsPosition(DataPoint value) { return !std::isnan(value.x) && !std::isnan(value.y); }
 
     Position ToImage(DataPoint value) const {
         return m_linear ? m_linear->ToImage(value) : m_mapping.ToImage(value);
@@ -493,19 +510,17 @@ private:
             return {low, high, 1};  // as many as any outline shows
         }
         // A corner without a place has nothing drawn at it, so the cell's stride is measured by the others,
-        // their heights and their outline, though lines may run towards it along a row. One that has numbers
-        // but no place, as a negative value on a logarithmic axis, may have lines partway towards it
-        // anywhere, so its cell draws every level that may have something drawn. The corners measured, in
-        // order round the cell, the last of them also taking the others' places.
+        // their heights and their outline, though lines may run towards it along a row. One with a value that
+        // is a number but has no place, as a negative value on a logarithmic axis, may have lines partway
+        // towards it anywhere, so its cell draws every level that may have something drawn. The corners
+        // measured, in order round the cell, the last of them also taking the others' places.
         std::array<Point, kCellCorners.size()> corners;
         CornerSet isPlaced{};
         std::size_t placed = 0;
-        bool unplaced = false;  // a corner has numbers but no place
         HeightSpan placedHeights;
         for (std::size_t corner = 0; corner < corners.size(); ++corner) {
             const auto at = grid.Place(cell, CellPoint{corner, corner, 0});
             if (!at) {
-                unplaced = unplaced || grid.HasPosition(cell.Corner(corner));
                 continue;
             }
             std::fill(corners.begin() + static_cast<std::ptrdiff_t>(placed), corners.end(), *at);
@@ -513,6 +528,7 @@ private:
             ++placed;
             placedHeights.Take(heights[corner]);
         }
+        const Size margin{kImageExtent / device.width + 1, kImageExtent / device.height + 1};
         if (placed < corners.size()) {
             const HeightSpan drawn = DrawnOfPart(grid, cell, heights, isPlaced, drawing);
             if (drawn.IsEmpty()) {
@@ -520,28 +536,29 @@ private:
             }
             low = std::max(low, drawn.low);
             high = std::min(high, drawn.high);
-            if (placed <= 1 || unplaced) {
-                return {low, high, 1};
+            const CellReach reach = ReachOf(grid, cell);
+            const bool hidden = reach.IsBeyond(margin);
+            if (placed <= 1 || reach.unplaced || hidden) {
+                return {low, high, 1, hidden};
             }
             count = levelsWithin(placedHeights.low, placedHeights.high);
         }
-        // Every line and piece of a cell lies between its corners with a place and the ends of its rows'
-        // edges, where a point has the end's X and the start's Y, which a clamp moves no nearer the image;
-        // those ends add nothing to the four corners' reach. Beyond an edge by a pixel and more, the device
-        // shows none of them.
+        // Every line and piece of such a cell lies between its corners with a place and the points at the
+        // ends of its rows' edges, which have the end's X and the start's Y, and which a clamp moves no
+        // nearer the image; where all four corners have a place, those points lie among them. Beyond an edge
+        // by a pixel and more, the device shows none of them.
         std::array<Point, kCellCorners.size() + 2> outline;
         std::ranges::copy(corners, outline.begin());
         std::size_t points = corners.size();
-        for (const auto [from, to] : kCellEdges) {
-            const CellPoint end{from, to, 1};
-            if (placed < corners.size() && end.IsAlongRow()) {
-                if (const auto at = grid.Place(cell, end)) {
+        if (placed < corners.size()) {
+            for (const auto [from, to] : kCellEdges) {
+                const CellPoint end{from, to, 1};
+                if (const auto at = end.IsAlongRow() ? grid.Place(cell, end) : std::nullopt) {
                     outline[points++] = *at;
                 }
             }
         }
         const auto reach = std::span(outline).first(points);
-        const Size margin{kImageExtent / device.width + 1, kImageExtent / device.height + 1};
         const auto allBeyond = [&](auto beyond) { return std::ranges::all_of(reach, beyond); };
         if (allBeyond([&](Point at) { return at.x < -margin.width; }) ||
             allBeyond([&](Point at) { return at.x > kImageExtent + margin.width; }) ||
@@ -562,14 +579,57 @@ private:
                 static_cast<std::uint16_t>(CellLevelStride(count, corners, edgeHeights, levels, device))};
     }
 
+    // Where the points of a cell with a corner without a place may lie on the image, axis by axis. Along an
+    // axis they lie between the corners whose value there is a number, unless one of those has no place
+    // there, and then anywhere.
+    struct CellReach {
+        std::array<double, 2> lowest{std::numeric_limits<double>::infinity(),
+                                     std::numeric_limits<double>::infinity()};
+        std::array<double, 2> highest{-std::numeric_limits<double>::infinity(),
+                                      -std::numeric_limits<double>::infinity()};
+        std::array<bool, 2> known{true, true};
+        bool unplaced = false;  // a corner's value on some axis is a number without a place
+
+        // Beyond an edge of the picture by the margin, along either axis.
+        bool IsBeyond(Size margin) const {
+            const std::array<int, 2> margins{margin.width, margin.height};
+            for (std::size_t axis = 0; axis < margins.size(); ++axis) {
+                if (known[axis] && lowest[axis] <= highest[axis] &&
+                    (highest[axis] < -margins[axis] || lowest[axis] > kImageExtent + margins[axis])) {
+                    return true;
+                }
+            }
+            return false;
+        }
+    };
+
+    static CellReach ReachOf(const ContourGrid& grid, Node cell) {
+        CellReach reach;
+        for (std::size_t corner = 0; corner < kCellCorners.size(); ++corner) {
+            const auto image = grid.ImageOf(cell.Corner(corner));
+            for (std::size_t axis = 0; axis < image.size(); ++axis) {
+                if (!image[axis]) {
+                    continue;
+                }
+                if (std::isnan(*image[axis])) {
+                    reach.known[axis] = false;
+                    reach.unplaced = true;
+                }
+                reach.lowest[axis] = std::min(reach.lowest[axis], *image[axis]);
+                reach.highest[axis] = std::max(reach.highest[axis], *image[axis]);
+            }
+        }
+        return reach;
+    }
+
     // The heights at which a level has something drawn in a cell with a corner that has no place: only
     // where it meets points of the outline that have one. A line joins crossings of two edges, and so does
     // each piece of a band where all four heights are numbers; a label, or a band's piece cut short by a
     // height that is not a number, needs one. A crossing is the start of its edge, its end or a point
     // inside, as single precision makes its fraction 0, 1 or neither; along a row a point takes the Y of
     // the edge's start, so the one at fraction 1 is not always the corner there. Each edge takes the
-    // heights that lead to its points with a place, and those so near them that the fraction rounds onto
-    // an end.
+    // heights from the lowest to the highest that lead to its points with a place, and those so near that
+    // the fraction rounds onto one; the cell takes the lowest to the highest of what its edges take.
     static HeightSpan DrawnOfPart(const ContourGrid& grid, Node cell, const CellHeights& heights,
                                   const CornerSet& isPlaced, CellDrawing drawing) {
         constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -579,27 +639,35 @@ private:
             if (std::isnan(heights[from]) || std::isnan(heights[to])) {
                 continue;  // no level crosses it
             }
-            // The fraction rounds onto an end within this of its height. An infinite height makes it
-            // infinite, and the edge, if it has a point with a place at all, takes every height.
-            const double rounding =
-                std::ldexp(std::abs(heights[to] - heights[from]), -std::numeric_limits<float>::digits);
-            HeightSpan span;
-            if (grid.HasPlaceWithin(cell, kCellEdges[edge])) {
-                span.Take(heights[from]);
-                span.Take(heights[to]);
-            }
+            const double start = heights[from];
+            const double rise = heights[to] - start;
+            double lowest = std::numeric_limits<double>::infinity();
+            double highest = -lowest;
+            const auto take = [&](double height) {
+                lowest = std::min(lowest, height);
+                highest = std::max(highest, height);
+            };
             if (isPlaced[from]) {
-                span.Take(heights[from]);
+                take(start);
             }
             if (grid.Place(cell, {from, to, 1})) {
-                span.Take(heights[to]);
+                take(heights[to]);
             }
-            if (!span.IsEmpty()) {
-                const auto lowest = static_cast<float>(span.low - rounding);
-                const auto highest = static_cast<float>(span.high + rounding);
-                reached[edge] = {std::isnan(lowest) ? -kInfinity : lowest,
-                                 std::isnan(highest) ? kInfinity : highest};
+            if (const auto inside = grid.PlacedWithin(cell, kCellEdges[edge])) {
+                take(start + inside->first * rise);
+                take(start + inside->second * rise);
             }
+            if (!(lowest <= highest)) {
+                continue;
+            }
+            // Single precision rounds a crossing's fraction onto a point with a place from this far of its
+            // height, and the heights worked out here are this near. An infinite height makes it infinite,
+            // and the edge takes every height.
+            const double rounding = std::ldexp(std::abs(rise), -std::numeric_limits<float>::digits) +
+                                    std::ldexp(std::max(std::abs(start), std::abs(heights[to])), -50);
+            reached[edge] = std::isfinite(rounding) ? HeightSpan{static_cast<float>(lowest - rounding),
+                                                                 static_cast<float>(highest + rounding)}
+                                                    : HeightSpan{-kInfinity, kInfinity};
         }
         const bool anyEdge = drawing == CellDrawing::LabelledLines ||
                              (drawing == CellDrawing::Bands &&

@@ -470,19 +470,36 @@ TEST(ContourPlot, ALevelIsDrawnWhereItMeetsAPointWithAPlaceOnALogarithmicAxis) {
 }
 
 // Where both axes are logarithmic, an edge between two nodes without a place may have points with one inside
-// it: here from X 6.5 and Y -3.5 up to X -3.5 and Y 6.5, or the other way round, where both are 0 and more
-// from 0.35 to 0.65 of the way. Z rises along it from 0 to 10 as along the edge of nodes at X 8 beside it,
-// so levels 4, 5 and 6 cross both edges at points with a place and are drawn, and no others.
+// it. Here it runs from X 7.5 and Y -5.5 to X -2.5 and Y 4.5, where both are 0 and more from 0.55 to 0.75 of
+// the way, or from X -2.5 and Y 4.5 to X 7.5 and Y -5.5, from 0.25 to 0.45 of the way. Z rises along it from
+// 0 to 10 as along the edge of nodes at X 8 beside it, so levels 6 and 7, or 3 and 4, cross both edges at
+// points with a place, and no others.
 TEST(ContourPlot, ALevelIsDrawnWhereItMeetsPointsWithAPlaceBetweenNodesWithout) {
-    for (const bool rising : {true, false}) {
-        const float start = rising ? 6.5F : -3.5F;
-        const float end = 3 - start;
-        Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{end, 1}, {start, 10}}, {{start, 8}, {end, 8}});
+    const struct {
+        float startX, startY, endX, endY;
+    } kCases[] = {{7.5F, -5.5F, -2.5F, 4.5F}, {-2.5F, 4.5F, 7.5F, -5.5F}};
+    for (const auto& test : kCases) {
+        Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{test.startY, 1}, {test.endY, 10}},
+                  {{test.startX, 8}, {test.endX, 8}});
         plot.YRange(0.1, 10).SetDouble(QGP_dMANUALMINX, 0.1).SetDouble(QGP_dMANUALMAXX, 10);
         plot.Set({{QGP_nXAXISSCALECONTROL, QGAC_LOG}, {QGP_nYAXISSCALECONTROL, QGAC_LOG}});
         plot.SetFloats(QGP_faZDATA, {0, 0, 10, 10}).SetDouble(QGP_dMANUALZSPACING, 1);
         plot.Set(QGP_dwOUTLINECOLOR, kAmber);
-        EXPECT_EQ(plot.Shapes().Stroked(ShapeKind::Polyline, kAmber).size(), 3U) << rising;
+        EXPECT_EQ(plot.Shapes().Stroked(ShapeKind::Polyline, kAmber).size(), 2U) << test.startX;
+    }
+}
+
+// A cell whose corners all lie beyond the right of the picture draws nothing, though some of its corners
+// have a Y below 0 on a logarithmic axis and so no place: whatever their Y, its lines lie as far right as
+// its corners. The same cell within the picture draws its levels from 0 up to where Y reaches 0, 10/11 of
+// the way from 10 down to -1.
+TEST(ContourPlot, ACellBeyondThePictureAlongOneAxisIsPassedOver) {
+    for (const float x : {5.0F, 1e6F}) {
+        Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{10, 10}, {-1, -1}}, {{x, x + 1}, {x, x + 1}});
+        plot.YRange(0.1, 10).Set(QGP_nYAXISSCALECONTROL, QGAC_LOG);
+        plot.SetFloats(QGP_faZDATA, {0, 0, 11, 11}).SetDouble(QGP_dMANUALZSPACING, 1);
+        plot.Set(QGP_dwOUTLINECOLOR, kAmber);
+        EXPECT_EQ(plot.Shapes().Stroked(ShapeKind::Polyline, kAmber).size(), x < 10 ? 10U : 0U) << x;
     }
 }
 
