@@ -77,10 +77,11 @@ public:
     }
 
     // The fractions of the edge, short of both its ends, whose points have a place: the first and the last,
-    // as single precision holds them. On the grid's axes a coordinate has a place on a stretch of the edge
-    // that reaches one of its ends, or nowhere: a logarithmic axis places the values from 0 up, a linear one
-    // whose scale is 0 the finite ones, and along an edge a coordinate only rises or only falls. So each
-    // coordinate's stretch is found from its ends, and the points with a place lie where the two overlap.
+    // as single precision holds them. The grid's axes place X across and Y up, each by itself, and on them a
+    // coordinate has a place on a stretch of the edge that reaches one of its ends, or nowhere: a logarithmic
+    // axis places the values from 0 up (short of both where its scale is 0), a linear one whose scale is 0
+    // the finite ones, and along an edge a coordinate only rises or only falls. So each coordinate's stretch
+    // is found from its ends, and the points with a place lie where the two overlap.
     std::optional<std::pair<float, float>> PlacedWithin(Node cell, CellEdge edge) const {
         const auto placed = [&](std::uint32_t bits, std::size_t coordinate) {
             const Position at = ToImage(ValueOn(cell, {edge.from, edge.to, std::bit_cast<float>(bits)}));
@@ -89,10 +90,6 @@ public:
         // Float fractions order as their bits do.
         const std::uint32_t first = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::denorm_min());
         const std::uint32_t last = std::bit_cast<std::uint32_t>(1.0F) - 1;
-        if (m_mapping.IsRound()) {
-            // A round chart does not place its coordinates one by one.
-            return std::pair{std::bit_cast<float>(first), std::bit_cast<float>(last)};
-        }
         std::uint32_t from = first;  // the stretch where the coordinates so far have a place
         std::uint32_t to = last;
         for (std::size_t coordinate = 0; coordinate < 2; ++coordinate) {
@@ -122,15 +119,17 @@ public:
         return std::pair{std::bit_cast<float>(from), std::bit_cast<float>(to)};
     }
 
-    // A node's coordinates on the image, one by one: none where its value is not a number, and NaN where it
-    // has no place.
+    // A node's coordinates on the image, one by one and clamped as Place clamps them: none where its value is
+    // not a number, and NaN where it has no place.
     std::array<std::optional<double>, 2> ImageOf(Node node) const {
         const DataPoint value = ValueAt(node);
-        // A round chart does not place its coordinates one by one.
-        constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
-        const Position at = m_mapping.IsRound() ? Position{kUnknown, kUnknown} : ToImage(value);
-        return {std::isnan(value.x) ? std::nullopt : std::optional(at.x),
-                std::isnan(value.y) ? std::nullopt : std::optional(at.y)};
+        const Position at = ToImage(value);
+        const auto clamped = [](double coordinate, double image, auto clamp) {
+            return std::isnan(coordinate) ? std::nullopt
+                                          : std::optional<double>(std::isnan(image) ? image : clamp(image));
+        };
+        return {clamped(value.x, at.x, [this](double x) { return m_clamp.X(x); }),
+                clamped(value.y, at.y, [this](double y) { return m_clamp.Y(y); })};
     }
 
     // Whether Place gives the point of the corner `from`.
@@ -544,9 +543,9 @@ private:
             count = levelsWithin(placedHeights.low, placedHeights.high);
         }
         // Every line and piece of such a cell lies between its corners with a place and the points at the
-        // ends of its rows' edges, which have the end's X and the start's Y, and which a clamp moves no
-        // nearer the image; where all four corners have a place, those points lie among them. Beyond an edge
-        // by a pixel and more, the device shows none of them.
+        // ends of its rows' edges, which have the end's X and the start's Y, all clamped, which keeps their
+        // order along each axis; where all four corners have a place, those points lie among them. Beyond an
+        // edge by a pixel and more, the device shows none of them.
         std::array<Point, kCellCorners.size() + 2> outline;
         std::ranges::copy(corners, outline.begin());
         std::size_t points = corners.size();
@@ -580,8 +579,8 @@ private:
     }
 
     // Where the points of a cell with a corner without a place may lie on the image, axis by axis. Along an
-    // axis they lie between the corners whose value there is a number, unless one of those has no place
-    // there, and then anywhere.
+    // axis they lie between the corners whose value there is a number, clamped as their points are, unless
+    // one of those has no place there, and then anywhere.
     struct CellReach {
         std::array<double, 2> lowest{std::numeric_limits<double>::infinity(),
                                      std::numeric_limits<double>::infinity()};
@@ -629,7 +628,8 @@ private:
     // inside, as single precision makes its fraction 0, 1 or neither; along a row a point takes the Y of
     // the edge's start, so the one at fraction 1 is not always the corner there. Each edge takes the
     // heights from the lowest to the highest that lead to its points with a place, and those so near that
-    // the fraction rounds onto one; the cell takes the lowest to the highest of what its edges take.
+    // the fraction rounds onto one; the cell takes the lowest to the highest of what its pairs of edges, or
+    // its edges one by one, lead to.
     static HeightSpan DrawnOfPart(const ContourGrid& grid, Node cell, const CellHeights& heights,
                                   const CornerSet& isPlaced, CellDrawing drawing) {
         constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -662,7 +662,7 @@ private:
             }
             // Single precision rounds a crossing's fraction onto a point with a place from this far of its
             // height, and the heights worked out here are this near. An infinite height makes it infinite,
-            // and the edge takes every height.
+            // and the edge, as it has a point with a place, takes every height.
             const double rounding = std::ldexp(std::abs(rise), -std::numeric_limits<float>::digits) +
                                     std::ldexp(std::max(std::abs(start), std::abs(heights[to])), -50);
             reached[edge] = std::isfinite(rounding) ? HeightSpan{static_cast<float>(lowest - rounding),

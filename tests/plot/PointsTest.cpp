@@ -489,17 +489,26 @@ TEST(ContourPlot, ALevelIsDrawnWhereItMeetsPointsWithAPlaceBetweenNodesWithout) 
     }
 }
 
-// A cell whose corners all lie beyond the right of the picture draws nothing, though some of its corners
-// have a Y below 0 on a logarithmic axis and so no place: whatever their Y, its lines lie as far right as
-// its corners. The same cell within the picture draws its levels from 0 up to where Y reaches 0, 10/11 of
-// the way from 10 down to -1.
+// A cell whose corners all lie beyond the right of the picture and the positions allowed round it draws
+// nothing, though some of its corners have a Y below 0 on a logarithmic axis and so no place: whatever their
+// Y, its lines lie as far right as its corners. Where the host allows no positions round the picture, its
+// lines are held at the picture's edge, and the cell draws them there, as it does within the picture: its
+// levels from 0, along its lower edge, up to where Y reaches 0, 10/11 of the way from 10 down to -1 as Z
+// rises from 0 to 12, eleven lines.
 TEST(ContourPlot, ACellBeyondThePictureAlongOneAxisIsPassedOver) {
-    for (const float x : {5.0F, 1e6F}) {
-        Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{10, 10}, {-1, -1}}, {{x, x + 1}, {x, x + 1}});
-        plot.YRange(0.1, 10).Set(QGP_nYAXISSCALECONTROL, QGAC_LOG);
-        plot.SetFloats(QGP_faZDATA, {0, 0, 11, 11}).SetDouble(QGP_dMANUALZSPACING, 1);
+    const struct {
+        float x;
+        int clampMargin;
+        std::size_t lines;
+    } kCases[] = {{5, 100, 11}, {1e6F, 100, 0}, {1e6F, 0, 11}};
+    for (const auto& test : kCases) {
+        Plot plot(QGO_SGRAPH, QGPM_CONTOURLINES, {{10, 10}, {-1, -1}},
+                  {{test.x, test.x + 1}, {test.x, test.x + 1}});
+        plot.YRange(0.1, 10).Set(QGP_nYAXISSCALECONTROL, QGAC_LOG).Set(QGP_nCLAMPMARGIN, test.clampMargin);
+        plot.SetFloats(QGP_faZDATA, {0, 0, 12, 12}).SetDouble(QGP_dMANUALZSPACING, 1);
         plot.Set(QGP_dwOUTLINECOLOR, kAmber);
-        EXPECT_EQ(plot.Shapes().Stroked(ShapeKind::Polyline, kAmber).size(), x < 10 ? 10U : 0U) << x;
+        EXPECT_EQ(plot.Shapes().Stroked(ShapeKind::Polyline, kAmber).size(), test.lines)
+            << test.x << " " << test.clampMargin;
     }
 }
 
