@@ -375,6 +375,11 @@ struct HeightSpan {
     }
 };
 
+// Whether a level can cross the edge: both its heights are numbers.
+bool IsCrossable(const CellHeights& heights, CellEdge edge) {
+    return !std::isnan(heights[edge.from]) && !std::isnan(heights[edge.to]);
+}
+
 // What a row's levels draw in its cells.
 enum class CellDrawing {
     Lines,
@@ -557,15 +562,15 @@ private:
                 }
             }
         }
-        const auto reach = std::span(outline).first(points);
-        const auto allBeyond = [&](auto beyond) { return std::ranges::all_of(reach, beyond); };
+        const auto outlinePoints = std::span(outline).first(points);
+        const auto allBeyond = [&](auto beyond) { return std::ranges::all_of(outlinePoints, beyond); };
         if (allBeyond([&](Point at) { return at.x < -margin.width; }) ||
             allBeyond([&](Point at) { return at.x > kImageExtent + margin.width; }) ||
             allBeyond([&](Point at) { return at.y < -margin.height; }) ||
             allBeyond([&](Point at) { return at.y > kImageExtent + margin.height; })) {
             return {low, high, 1, true};
         }
-        if (std::ranges::any_of(reach, [](Point at) {
+        if (std::ranges::any_of(outlinePoints, [](Point at) {
                 return at.x < 0 || at.x > kImageExtent || at.y < 0 || at.y > kImageExtent;
             })) {
             return {low, high, 1};
@@ -635,10 +640,10 @@ private:
         constexpr float kInfinity = std::numeric_limits<float>::infinity();
         std::array<HeightSpan, kCellEdges.size()> reached;
         for (std::size_t edge = 0; edge < kCellEdges.size(); ++edge) {
-            const auto [from, to] = kCellEdges[edge];
-            if (std::isnan(heights[from]) || std::isnan(heights[to])) {
-                continue;  // no level crosses it
+            if (!IsCrossable(heights, kCellEdges[edge])) {
+                continue;
             }
+            const auto [from, to] = kCellEdges[edge];
             const double start = heights[from];
             const double rise = heights[to] - start;
             double lowest = std::numeric_limits<double>::infinity();
@@ -728,10 +733,10 @@ private:
 // holds them. Such edges join up round the cell, so every level between the lowest and highest crosses one.
 HeightSpan CrossedRange(const CellHeights& heights) {
     HeightSpan crossed;
-    for (const auto [from, to] : kCellEdges) {
-        if (!std::isnan(heights[from]) && !std::isnan(heights[to])) {
-            crossed.Take(heights[from]);
-            crossed.Take(heights[to]);
+    for (const CellEdge edge : kCellEdges) {
+        if (IsCrossable(heights, edge)) {
+            crossed.Take(heights[edge.from]);
+            crossed.Take(heights[edge.to]);
         }
     }
     return crossed;
