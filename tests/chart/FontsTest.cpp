@@ -27,8 +27,9 @@ TEST(WidestSubsetLabel, ADefaultLabelIsMeasuredAsTheTextItShows) {
     ASSERT_FALSE(face.empty());
     const std::vector<std::string> defaults = NumberedLabels("Subset ", kSubsets);
 
-    // The legend at the right is as wide as its widest label, and the graph ends where it begins.
-    const auto graphRight = [&](const std::string& labelFace, bool stored) {
+    // The legend at the right is as wide as its widest label, and the graph ends where it begins. The legend
+    // may list some subsets alone, each of them any number of times.
+    const auto graphRight = [&](const std::string& labelFace, bool stored, const std::vector<int>& listed) {
         Host host;
         Chart chart(host, QGO_GRAPH, 1000, 800);
         chart.SetData(std::vector<std::vector<float>>(kSubsets, {1, 2}));
@@ -36,11 +37,16 @@ TEST(WidestSubsetLabel, ADefaultLabelIsMeasuredAsTheTextItShows) {
         if (stored) {
             chart.SetLabels(QGP_szaSUBSETLABELS, defaults);
         }
+        chart.SetInts(QGP_naSUBSETSINLEGEND, listed);
         EXPECT_TRUE(chart.Build());
         return chart.GetValue<RECT>(QGP_naGRAPHRECTPIXELS).right;
     };
-    ASSERT_LT(graphRight(face, true), graphRight("Arial", true));
-    EXPECT_EQ(graphRight(face, false), graphRight(face, true));
+    ASSERT_LT(graphRight(face, true, {}), graphRight("Arial", true, {}));
+    EXPECT_EQ(graphRight(face, false, {}), graphRight(face, true, {}));
+
+    const std::vector<int> listed{9, 16, 9, 3};  // "Subset 17" among them
+    ASSERT_LT(graphRight(face, true, listed), graphRight(face, true, {9, 3}));
+    EXPECT_EQ(graphRight(face, false, listed), graphRight(face, true, listed));
 }
 
 TEST(WidestPointLabel, ADefaultLabelIsMeasuredAsTheTextItShows) {

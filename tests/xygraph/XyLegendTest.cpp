@@ -18,16 +18,26 @@ constexpr int kWidth = 1000;
 constexpr int kHeight = 1000;
 constexpr int kUnitsPerPixel = 5;
 
-// Its subsets are labelled #a, #b ...
-void Fill(Chart& chart, int subsets) {
+// The subsets rise one above another; without labels the chart numbers them.
+void Fill(Chart& chart, int subsets, const std::vector<std::string>& labels) {
     std::vector<std::vector<float>> data;
-    std::vector<std::string> labels;
     for (int subset = 0; subset < subsets; ++subset) {
         const auto base = static_cast<float>(10 * subset);
         data.push_back({base + 1, base + 3, base + 2});
+    }
+    chart.SetData(data);
+    if (!labels.empty()) {
+        chart.SetLabels(QGP_szaSUBSETLABELS, labels);
+    }
+}
+
+// Its subsets are labelled #a, #b ...
+void Fill(Chart& chart, int subsets) {
+    std::vector<std::string> labels;
+    for (int subset = 0; subset < subsets; ++subset) {
         labels.push_back({'#', static_cast<char>('a' + subset % 26)});
     }
-    chart.SetData(data).SetLabels(QGP_szaSUBSETLABELS, labels);
+    Fill(chart, subsets, labels);
 }
 
 // The letters of the entries, in the order in which they are drawn.
@@ -100,6 +110,43 @@ TEST(XyLegend, ListsWhatIsPaintedAndWanted) {
     Chart most(QGO_GRAPH);
     Fill(most, 60);
     EXPECT_EQ(Entries(most).size(), 60U);
+}
+
+// A legend at the right side takes its cells' width from the graph, so the graph's right edge tells how wide
+// the widest label listed is: labels the host leaves out, however long, take no room. Without labels of the
+// host's, the chart numbers its subsets.
+TEST(XyLegend, IsAsWideAsTheWidestLabelItLists) {
+    const std::string longLabel = "A label longer than any other";
+    std::vector<std::string> numberedInFull(26, "a");
+    numberedInFull[25] = "Subset 26";
+    const struct {
+        int subsets;
+        std::vector<std::string> labels;
+        std::vector<int> listed;
+        std::vector<std::string> twinLabels;
+        std::vector<int> twinListed;
+    } cases[] = {
+        {3, {longLabel, "b", "c"}, {1, 2, 1, 2, 1}, {"a", "b", "c"}, {1, 2}},
+        {3, {longLabel, "", ""}, {2, 1}, {"a", "", ""}, {1, 2}},
+        {26, {}, {0, 25, 3, 25}, numberedInFull, {0, 25}},
+    };
+    Host host(kWidth, kHeight);
+    const auto graphRight = [&](int subsets, const std::vector<std::string>& labels,
+                                const std::vector<int>& listed) {
+        Chart chart(host, QGO_GRAPH, kWidth, kHeight);
+        Fill(chart, subsets, labels);
+        chart.SetInts(QGP_naSUBSETSINLEGEND, listed);
+        EXPECT_TRUE(chart.Set(QGP_nLEGENDLOCATION, QGLL_RIGHT).Build(kWidth, kHeight));
+        return chart.GetValue<RECT>(QGP_naGRAPHRECTPIXELS).right;
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(graphRight(c.subsets, c.labels, c.listed),
+                  graphRight(c.subsets, c.twinLabels, c.twinListed))
+            << "case " << &c - cases;
+    }
+    // The measure is no blind one: a longer label listed narrows the graph, and so does a longer number.
+    EXPECT_LT(graphRight(3, {longLabel, "b", "c"}, {0, 1}), graphRight(3, {longLabel, "b", "c"}, {1, 2}));
+    EXPECT_LT(graphRight(26, {}, {0, 25}), graphRight(26, {}, {0, 1}));
 }
 
 TEST(XyLegend, LiesOutsideTheGraphAndItsTable) {
@@ -195,6 +242,26 @@ std::pair<int, int> BoxEdges(const Drawing& drawing, int band) {
 
 int MiddleOf(const DrawnText& text) {
     return text.position.y + std::abs(text.font.lfHeight) / 2;
+}
+
+// The host may name more bands than the bar has; a label of no band takes no room beside it.
+TEST(XyLegend, AColourBarMakesRoomForTheLabelsOfItsBandsAlone) {
+    const std::string longLabel = "A label longer than any other";
+    for (const int location : {QGLL_LEFT, QGLL_RIGHT}) {
+        const auto firstLabelAt = [&](const std::vector<std::string>& labels) {
+            Chart chart(QGO_SGRAPH);
+            ContourBar(chart, -15, 5, 10, 3);
+            chart.SetLabels(QGP_szaCONTOURLEGENDLABELS, labels).Set(QGP_nLEGENDLOCATION, location);
+            EXPECT_TRUE(chart.Build(kWidth, kHeight));
+            const DrawnText* text = ReadDrawing(chart).Find("deep");
+            return text == nullptr ? POINT{} : text->position;
+        };
+        const POINT named = firstLabelAt({"deep", "shallow", "dry"});
+        const POINT beyond = firstLabelAt({"deep", "shallow", "dry", "", longLabel});
+        EXPECT_EQ(beyond.x, named.x) << location;
+        EXPECT_EQ(beyond.y, named.y) << location;
+        EXPECT_NE(firstLabelAt({"deep", "shallow", longLabel}).x, named.x) << location;
+    }
 }
 
 TEST(XyLegend, AColourBarAtASideWritesEachBoundAtItsEdge) {

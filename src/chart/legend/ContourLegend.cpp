@@ -163,9 +163,13 @@ int BuildContourRanges(ChartState& state, const ContourRanges& ranges) {
 int ContourLegendCellWidth(const ChartState& state, Canvas& canvas, int rangeCellWidth) {
     constexpr std::string_view kLabelGap = "     ";
     const Font font = LabelFont(state, state.layout.legend.font);
-    int width = state.legend.contourLabels.IsEmpty() ? rangeCellWidth / 2 : 0;
-    for (std::string label : state.legend.contourLabels) {
-        width = std::max(width, canvas.Measurer().Width(font, label.append(kLabelGap)));
+    if (state.legend.contourLabels.IsEmpty()) {
+        return SatAdd(rangeCellWidth / 2, font.width);
+    }
+    // Only the labels of the bands drawn take room: a host may name many more bands than there are.
+    int width = 0;
+    for (Band& band : ListedBands(state)) {
+        width = std::max(width, canvas.Measurer().Width(font, band.lower.append(kLabelGap)));
     }
     return SatAdd(width, font.width);
 }

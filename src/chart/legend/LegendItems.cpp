@@ -11,12 +11,13 @@ namespace qg {
 
 void AddLegendItem(ChartState& state, Canvas& canvas, LegendItem item) {
     LegendLayout& legend = state.layout.legend;
+    if (legend.items.size() >= kMaxLegendItems) {
+        return;  // neither kept nor measured: a host may list thousands
+    }
     item.sampleWidth = LegendSampleWidth(state.legend, item.sample, legend.font.width);
     item.textWidth = canvas.MeasureTextWidth(LabelFont(state, legend.font), item.text);
     legend.widestItem = std::max(legend.widestItem, item.Width(legend.font.width));
-    if (legend.items.size() < kMaxLegendItems) {
-        legend.items.push_back(std::move(item));
-    }
+    legend.items.push_back(std::move(item));
 }
 
 LegendItem SubsetLegendItem(const ChartState& state, int subset) {

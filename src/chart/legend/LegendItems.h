@@ -8,10 +8,11 @@
 
 namespace qg {
 
-// Further entries are measured but not kept.
+// Further entries are neither measured nor kept.
 inline constexpr std::size_t kMaxLegendItems = 299;
 
-// Measures the entry in the legend font, raises legend.widestItem to it, and appends it.
+// Measures the entry in the legend font, raises legend.widestItem to it, and appends it, unless the legend
+// holds kMaxLegendItems already.
 void AddLegendItem(ChartState& state, Canvas& canvas, LegendItem item);
 
 // A subset's entry with its label and, in the monochrome style with symbols, its point symbol. It is a box

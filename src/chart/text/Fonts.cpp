@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <ranges>
 #include <string>
+#include <vector>
 
 namespace qg {
 namespace {
@@ -105,26 +107,27 @@ Rect Frame(const ChartLayout& layout, const Margins& margins) {
             ToInt(kExtent - SideRoom(layout, margins.right)), ToInt(kExtent - verticalRoom(margins.bottom))};
 }
 
-// Visits the stored labels, and of the numbered ones that follow them the first of the widest. Those are told
-// apart by the widths of their digits, which differ in many faces: measuring each of a million unnamed
-// points would take seconds.
-template <typename Visit>
-void ForEachCandidateLabel(const CLabelArray& labels, int count, TextMeasurer& measurer, const Font& font,
-                           Visit visit) {
-    const int stored = std::min(labels.GetSize(), count);
-    for (int index = 0; index < stored; ++index) {
-        visit(index);
-    }
-    if (stored >= count) {
-        return;
-    }
+// Visits the stored labels among `indices`, which ascend without repeats, and of the numbered ones among them
+// only the first of the widest. Those are told apart by the widths of their digits, which differ in many
+// faces: measuring each of a million unnamed points would take seconds.
+template <typename Ascending, typename Visit>
+void ForEachCandidateLabel(const CLabelArray& labels, const Ascending& indices, TextMeasurer& measurer,
+                           const Font& font, Visit visit) {
     std::array<int, 10> digitWidths{};
-    for (std::size_t digit = 0; digit < digitWidths.size(); ++digit) {
-        digitWidths[digit] = measurer.Width(font, std::string(1, static_cast<char>('0' + digit)));
-    }
-    int widest = stored;
+    bool digitsMeasured = false;
+    int widest = -1;
     std::int64_t widestDigits = -1;
-    for (int index = stored; index < count; ++index) {
+    for (const int index : indices) {
+        if (index < labels.GetSize()) {
+            visit(index);
+            continue;
+        }
+        if (!digitsMeasured) {
+            for (std::size_t digit = 0; digit < digitWidths.size(); ++digit) {
+                digitWidths[digit] = measurer.Width(font, std::string(1, static_cast<char>('0' + digit)));
+            }
+            digitsMeasured = true;
+        }
         std::int64_t digits = 0;
         for (std::int64_t number = std::int64_t{index} + 1; number > 0; number /= 10) {
             digits += digitWidths[static_cast<std::size_t>(number % 10)];
@@ -134,7 +137,28 @@ void ForEachCandidateLabel(const CLabelArray& labels, int count, TextMeasurer& m
             widestDigits = digits;
         }
     }
-    visit(widest);
+    if (widest >= 0) {
+        visit(widest);
+    }
+}
+
+// The indices of the first `count` labels.
+auto FirstIndices(int count) {
+    return std::views::iota(0, std::max(count, 0));
+}
+
+// The subsets that the host lists for the legend, ascending and once each, leaving out entries that name no
+// subset; a list may hold a subset many times.
+std::vector<int> ListedSubsets(const ChartState& state) {
+    std::vector<int> listed;
+    for (const int subset : state.legend.subsets) {
+        if (subset >= 0 && subset < state.data.subsets) {
+            listed.push_back(subset);
+        }
+    }
+    std::ranges::sort(listed);
+    listed.erase(std::ranges::unique(listed).begin(), listed.end());
+    return listed;
 }
 
 bool HasSize(FontSize size) {
@@ -199,21 +223,19 @@ WidestLabel CalcMaxLabelWidth(ChartState& state, Canvas& canvas, FontSize size, 
     const Font font = LabelFont(state, size);
     const CLabelArray& labels = state.data.subsetLabels;
     WidestLabel widest;
+    bool considered = false;  // the first candidate is the widest so far even if its label is empty
     const auto consider = [&](int subset) {
         const int width = canvas.Measurer().Width(font, labels.GetLabel(subset));
-        if (width > widest.width || (width == widest.width && subset < widest.index)) {
+        if (!considered || width > widest.width || (width == widest.width && subset < widest.index)) {
             widest = {subset, width};
+            considered = true;
         }
     };
 
     if (choice == SubsetChoice::InLegend && !state.legend.subsets.IsEmpty()) {
-        for (const int subset : state.legend.subsets) {
-            if (subset >= 0 && subset < state.data.subsets) {
-                consider(subset);
-            }
-        }
+        ForEachCandidateLabel(labels, ListedSubsets(state), canvas.Measurer(), font, consider);
     } else {
-        ForEachCandidateLabel(labels, state.data.subsets, canvas.Measurer(), font, consider);
+        ForEachCandidateLabel(labels, FirstIndices(state.data.subsets), canvas.Measurer(), font, consider);
     }
     state.layout.widestSubsetLabel = widest.index;
     return {widest.index, HasSize(size) ? widest.width : 0};
@@ -231,12 +253,13 @@ WidestLabel CalcMaxPointLabelWidth(ChartState& state, Canvas& canvas) {
     } else if (widest.index >= 0) {
         widest.width = measure(labels.GetLabel(widest.index));
     } else {
-        ForEachCandidateLabel(labels, state.data.points, canvas.Measurer(), font, [&](int point) {
+        const auto consider = [&](int point) {
             const int width = measure(labels.GetLabel(point));
             if (width > widest.width) {
                 widest = {point, width};
             }
-        });
+        };
+        ForEachCandidateLabel(labels, FirstIndices(state.data.points), canvas.Measurer(), font, consider);
         state.layout.widestPointLabel = widest.index;
     }
     return {widest.index, HasSize(size) ? widest.width : 0};
