@@ -182,7 +182,7 @@ void LayoutLegendArea(ChartState& chart, const Graph3DState& graph, Canvas& canv
 
     if (IsColorBar(chart, graph)) {
         const int rangeCell = MeasureGrid(chart, graph, canvas, count).cellWidth;
-        LayoutContourLegend(chart, count, ContourLegendCellWidth(chart, canvas, rangeCell));
+        LayoutContourLegend(chart, count, ContourLegendCellWidth(chart, canvas, rangeCell, kMaxBandTexts));
         return;
     }
     if (count == 0 || count > kMaxShownLegendEntries)

@@ -141,8 +141,9 @@ int BarDrop(const ChartState& chart, const XyState& xy) {
 void LayoutContourBar(ChartState& chart, Canvas& canvas, const XyState& xy) {
     const int count = ListsContourRanges(chart, xy) ? chart.legend.subsets.GetSize()
                                                     : Saturate(chart.layout.legend.items.size());
-    LayoutContourLegend(chart, count,
-                        ContourLegendCellWidth(chart, canvas, MeasureGrid(chart, canvas, xy).cellWidth));
+    LayoutContourLegend(
+        chart, count,
+        ContourLegendCellWidth(chart, canvas, MeasureGrid(chart, canvas, xy).cellWidth, kMostContourRanges));
     int& bandHeight = chart.layout.legend.groups.front().bandHeight;
     bandHeight = SatAdd(bandHeight, BarDrop(chart, xy));
 }

@@ -244,9 +244,13 @@ int MiddleOf(const DrawnText& text) {
     return text.position.y + std::abs(text.font.lfHeight) / 2;
 }
 
-// The host may name more bands than the bar has; a label of no band takes no room beside it.
-TEST(XyLegend, AColourBarMakesRoomForTheLabelsOfItsBandsAlone) {
+// A colour bar makes room for every label of the host's that may name one of its bands, as the data may add
+// bands, but not for labels past the most bands that a bar can have.
+TEST(XyLegend, AColourBarMakesRoomForTheLabelsThatMayNameItsBands) {
     const std::string longLabel = "A label longer than any other";
+    std::vector<std::string> beyondTheMost{"deep", "shallow", "dry"};
+    beyondTheMost.resize(1100);
+    beyondTheMost.back() = longLabel;
     for (const int location : {QGLL_LEFT, QGLL_RIGHT}) {
         const auto firstLabelAt = [&](const std::vector<std::string>& labels) {
             Chart chart(QGO_SGRAPH);
@@ -257,9 +261,10 @@ TEST(XyLegend, AColourBarMakesRoomForTheLabelsOfItsBandsAlone) {
             return text == nullptr ? POINT{} : text->position;
         };
         const POINT named = firstLabelAt({"deep", "shallow", "dry"});
-        const POINT beyond = firstLabelAt({"deep", "shallow", "dry", "", longLabel});
+        const POINT beyond = firstLabelAt(beyondTheMost);
         EXPECT_EQ(beyond.x, named.x) << location;
         EXPECT_EQ(beyond.y, named.y) << location;
+        EXPECT_NE(firstLabelAt({"deep", "shallow", "dry", "", longLabel}).x, named.x) << location;
         EXPECT_NE(firstLabelAt({"deep", "shallow", longLabel}).x, named.x) << location;
     }
 }

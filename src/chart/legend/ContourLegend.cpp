@@ -160,16 +160,24 @@ int BuildContourRanges(ChartState& state, const ContourRanges& ranges) {
     return count;
 }
 
-int ContourLegendCellWidth(const ChartState& state, Canvas& canvas, int rangeCellWidth) {
+int ContourLegendCellWidth(const ChartState& state, Canvas& canvas, int rangeCellWidth, int mostBands) {
     constexpr std::string_view kLabelGap = "     ";
     const Font font = LabelFont(state, state.layout.legend.font);
-    if (state.legend.contourLabels.IsEmpty()) {
+    const CLabelArray& hostLabels = state.legend.contourLabels;
+    if (hostLabels.IsEmpty()) {
         return SatAdd(rangeCellWidth / 2, font.width);
     }
-    // Only the labels of the bands drawn take room: a host may name many more bands than there are.
     int width = 0;
-    for (Band& band : ListedBands(state)) {
-        width = std::max(width, canvas.Measurer().Width(font, band.lower.append(kLabelGap)));
+    const auto consider = [&](std::string label) {
+        width = std::max(width, canvas.Measurer().Width(font, label.append(kLabelGap)));
+    };
+    // Each label that may name a band takes room, so that the bar keeps its width as the data change its
+    // bands. A host may give many more; those are never drawn.
+    for (int band = 0; band < std::min(hostLabels.GetSize(), mostBands); ++band) {
+        consider(hostLabels.GetLabel(band));
+    }
+    for (const Band& band : ListedBands(state)) {
+        consider(band.lower);
     }
     return SatAdd(width, font.width);
 }

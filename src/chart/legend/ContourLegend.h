@@ -22,9 +22,9 @@ struct ContourRanges {
 // the ranges from there. Returns how many there are.
 int BuildContourRanges(ChartState& state, const ContourRanges& ranges);
 
-// The cell of a colour bar's label: for the widest of the host's labels of the bands drawn, or else half of
-// `rangeCellWidth`.
-int ContourLegendCellWidth(const ChartState& state, Canvas& canvas, int rangeCellWidth);
+// The cell of a colour bar's label: for the widest of the host's labels, the first `mostBands` of them and
+// those of the bands drawn, or else half of `rangeCellWidth`.
+int ContourLegendCellWidth(const ChartState& state, Canvas& canvas, int rangeCellWidth, int mostBands);
 
 // One row or one column of `count` cells, and its band.
 void LayoutContourLegend(ChartState& state, int count, int cellWidth);
