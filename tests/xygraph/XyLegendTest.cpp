@@ -245,12 +245,15 @@ int MiddleOf(const DrawnText& text) {
 }
 
 // A colour bar makes room for every label of the host's that may name one of its bands, as the data may add
-// bands, but not for labels past the most bands that a bar can have.
+// bands, but not for labels past the most bands that a bar can have: 1025.
 TEST(XyLegend, AColourBarMakesRoomForTheLabelsThatMayNameItsBands) {
     const std::string longLabel = "A label longer than any other";
-    std::vector<std::string> beyondTheMost{"deep", "shallow", "dry"};
-    beyondTheMost.resize(1100);
-    beyondTheMost.back() = longLabel;
+    const auto longAt = [&](std::size_t index) {
+        std::vector<std::string> labels{"deep", "shallow", "dry"};
+        labels.resize(std::max(labels.size(), index + 1));
+        labels[index] = longLabel;
+        return labels;
+    };
     for (const int location : {QGLL_LEFT, QGLL_RIGHT}) {
         const auto firstLabelAt = [&](const std::vector<std::string>& labels) {
             Chart chart(QGO_SGRAPH);
@@ -261,11 +264,12 @@ TEST(XyLegend, AColourBarMakesRoomForTheLabelsThatMayNameItsBands) {
             return text == nullptr ? POINT{} : text->position;
         };
         const POINT named = firstLabelAt({"deep", "shallow", "dry"});
-        const POINT beyond = firstLabelAt(beyondTheMost);
+        const POINT beyond = firstLabelAt(longAt(1025));
         EXPECT_EQ(beyond.x, named.x) << location;
         EXPECT_EQ(beyond.y, named.y) << location;
-        EXPECT_NE(firstLabelAt({"deep", "shallow", "dry", "", longLabel}).x, named.x) << location;
-        EXPECT_NE(firstLabelAt({"deep", "shallow", longLabel}).x, named.x) << location;
+        for (const std::size_t index : {2, 4, 1024}) {
+            EXPECT_NE(firstLabelAt(longAt(index)).x, named.x) << location << ' ' << index;
+        }
     }
 }
 

@@ -176,6 +176,8 @@ int ContourLegendCellWidth(const ChartState& state, Canvas& canvas, int rangeCel
     for (int band = 0; band < std::min(hostLabels.GetSize(), mostBands); ++band) {
         consider(hostLabels.GetLabel(band));
     }
+    // A bar without contour ranges (contours not allowed, or a legend list that asks for no subsets) shows
+    // the host's subsets, whose bands may lie past those.
     for (const Band& band : ListedBands(state)) {
         consider(band.lower);
     }
