@@ -245,8 +245,9 @@ int MiddleOf(const DrawnText& text) {
 }
 
 // A colour bar makes room for every label of the host's that may name one of its bands, as the data may add
-// bands, but not for labels past the most bands that a bar can have: 1025.
+// bands, but not for labels past the most bands that a bar can have.
 TEST(XyLegend, AColourBarMakesRoomForTheLabelsThatMayNameItsBands) {
+    constexpr std::size_t kMostBands = 1025;  // of an x/y graph's bar
     const std::string longLabel = "A label longer than any other";
     const auto longAt = [&](std::size_t index) {
         std::vector<std::string> labels{"deep", "shallow", "dry"};
@@ -264,10 +265,10 @@ TEST(XyLegend, AColourBarMakesRoomForTheLabelsThatMayNameItsBands) {
             return text == nullptr ? POINT{} : text->position;
         };
         const POINT named = firstLabelAt({"deep", "shallow", "dry"});
-        const POINT beyond = firstLabelAt(longAt(1025));
+        const POINT beyond = firstLabelAt(longAt(kMostBands));
         EXPECT_EQ(beyond.x, named.x) << location;
         EXPECT_EQ(beyond.y, named.y) << location;
-        for (const std::size_t index : {2, 4, 1024}) {
+        for (const std::size_t index : {std::size_t{2}, std::size_t{4}, kMostBands - 1}) {
             EXPECT_NE(firstLabelAt(longAt(index)).x, named.x) << location << ' ' << index;
         }
     }
