@@ -84,11 +84,7 @@ int SubsetCells(const ChartState& chart, const Graph3DState& graph, int bands) {
         return bands;
     if (list.IsEmpty())
         return std::max(subsets, 0);
-    std::vector<bool> named(static_cast<std::size_t>(std::max(subsets, 0)));
-    for (const int entry : list)
-        if (entry >= 0 && entry < subsets)
-            named[static_cast<std::size_t>(entry)] = true;
-    return Saturate(std::ranges::count(named, true));
+    return Saturate(ListedSubsets(chart).size());
 }
 
 // A monochrome style colours the legend's entries one after another, skipped places included.

@@ -147,20 +147,6 @@ auto FirstIndices(int count) {
     return std::views::iota(0, std::max(count, 0));
 }
 
-// The subsets that the host lists for the legend, ascending and once each, leaving out entries that name no
-// subset; a list may hold a subset many times.
-std::vector<int> ListedSubsets(const ChartState& state) {
-    std::vector<int> listed;
-    for (const int subset : state.legend.subsets) {
-        if (subset >= 0 && subset < state.data.subsets) {
-            listed.push_back(subset);
-        }
-    }
-    std::ranges::sort(listed);
-    listed.erase(std::ranges::unique(listed).begin(), listed.end());
-    return listed;
-}
-
 bool HasSize(FontSize size) {
     return size.height != 0 && size.width != 0;
 }
@@ -217,6 +203,18 @@ FontSize FitTextFont(Canvas& canvas, const Font& font, int maxWidth, std::string
         size = Shrunk(size);
     }
     return size;
+}
+
+std::vector<int> ListedSubsets(const ChartState& state) {
+    std::vector<int> listed;
+    for (const int subset : state.legend.subsets) {
+        if (subset >= 0 && subset < state.data.subsets) {
+            listed.push_back(subset);
+        }
+    }
+    std::ranges::sort(listed);
+    listed.erase(std::ranges::unique(listed).begin(), listed.end());
+    return listed;
 }
 
 WidestLabel CalcMaxLabelWidth(ChartState& state, Canvas& canvas, FontSize size, SubsetChoice choice) {

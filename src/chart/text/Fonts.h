@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "chart/ChartState.h"
 #include "chart/image/Canvas.h"
@@ -57,6 +58,10 @@ struct WidestLabel {
 };
 
 enum class SubsetChoice { All, InLegend };
+
+// The subsets that the host lists for the legend, ascending and once each, leaving out entries that name no
+// subset; a list may hold a subset many times.
+std::vector<int> ListedSubsets(const ChartState& state);
 
 // The widest subset label in the label font of this size. Leaves its index in layout.widestSubsetLabel.
 WidestLabel CalcMaxLabelWidth(ChartState& state, Canvas& canvas, FontSize size, SubsetChoice choice);
